@@ -1,0 +1,36 @@
+// The mathematical pendulum: a point bob on a weightless rod, no friction.
+// Plain state and two operations; the window that shows it lives in ui/.
+#pragma once
+
+#include <cstdint>
+
+// The float nearest to 9.80665 m/s^2; its exact value 9.8066501617431640625
+// is what every step uses, widened.
+inline constexpr float Gravity = 9.80665f;
+inline constexpr long double Pi = 3.1415926535897932385L;
+
+inline constexpr double PixelsPerCm = 3;
+// Pivot (308, 48) less half the bob's 40 x 40 box.
+inline constexpr double BobLeftOffset = 288;
+inline constexpr double BobTopOffset = 28;
+
+struct PendulumState {
+    double Theta[2] = {};  // rad from the downward vertical, + to the right; [0] now, [1] next
+    double Omega[2] = {};  // rad/s; same slots
+    double LengthCm = 0;
+    double StepSeconds = 0;
+    double BobLeft = 0;    // top-left corner of the bob's box, window px
+    double BobTop = 0;
+};
+
+// Starts a swing from the initial-values window's integers. Leaves the bob's
+// box where it is, so the next step can still wipe the old rod.
+// The length must not be zero; nothing here checks it.
+void Reset(PendulumState &state, std::int32_t angleDeg, std::int32_t speedCmPerS,
+           std::int32_t lengthCm);
+
+// One predictor-corrector (Heun) step of d2theta/dt2 = -(g/L) sin theta into
+// the slot-1 values, and the bob's box for the new angle. The slot-1 values
+// become current only with CommitStep, which the scene calls after redrawing.
+void Advance(PendulumState &state, std::uint32_t intervalMs);
+void CommitStep(PendulumState &state);
