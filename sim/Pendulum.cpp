@@ -1,5 +1,6 @@
 #include "Pendulum.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Intermediates are carried in long double and rounded to double where a
@@ -36,4 +37,13 @@ void CommitStep(PendulumState &state)
 {
     state.Theta[0] = state.Theta[1];
     state.Omega[0] = state.Omega[1];
+}
+
+int PixelOf(double windowCoordinate)
+{
+    constexpr double limit = 1 << 30;
+    if (std::isnan(windowCoordinate))
+        return 0;
+    // nearbyint rounds in the default mode, to nearest with ties to even.
+    return static_cast<int>(std::nearbyint(std::clamp(windowCoordinate, -limit, limit)));
 }

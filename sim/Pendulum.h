@@ -34,3 +34,8 @@ void Reset(PendulumState &state, std::int32_t angleDeg, std::int32_t speedCmPerS
 // become current only with CommitStep, which the scene calls after redrawing.
 void Advance(PendulumState &state, std::uint32_t intervalMs);
 void CommitStep(PendulumState &state);
+
+// A box corner or line end in whole window pixels: halves go to the even
+// neighbour (340.5 -> 340, 341.5 -> 342). Far-off values are held at +-2^30 so
+// the conversion to int is always defined.
+int PixelOf(double windowCoordinate);
