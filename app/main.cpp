@@ -1,6 +1,6 @@
+#include "Main.h"
 #include "Application.h"
 #include "Data.h"
-#include "Main.h"
 
 int main(int argc, char *argv[])
 {

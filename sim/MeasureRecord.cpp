@@ -34,7 +34,8 @@ std::string FormatReading(std::int64_t number, double lapMs)
     *end++ = '-';
     *end++ = ' ';
     // to_chars ignores the C locale, which the GUI sets from the environment.
-    end = std::to_chars(end, buffer + sizeof buffer - 2, lapMs / 1000, std::chars_format::fixed, 2).ptr;
+    end = std::to_chars(end, buffer + sizeof buffer - 2, lapMs / 1000, std::chars_format::fixed, 2)
+              .ptr;
     *end++ = ' ';
     *end++ = 's';
     return {buffer, end};

@@ -9,13 +9,13 @@
 inline constexpr int MaxStoredReadings = 20;
 
 struct MeasureRecord {
-    std::int32_t MeasureCount = 0;       // presses since the last Start
-    std::int32_t StartMs = 0;            // clock at the first press
-    double LapTimes[MaxStoredReadings + 1] = {};  // ms from the first press to press n; [0] unused
+    std::int32_t MeasureCount = 0;               // presses since the last Start
+    std::int32_t StartMs = 0;                    // clock at the first press
+    double LapTimes[MaxStoredReadings + 1] = {}; // ms from the first press to press n; [0] unused
 };
 
 struct MeasureResult {
-    std::string line;  // "2 - 2.01 s"
+    std::string line; // "2 - 2.01 s"
     bool stopRun = false;
 };
 

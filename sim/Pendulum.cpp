@@ -29,8 +29,10 @@ void Advance(PendulumState &s, std::uint32_t intervalMs)
         static_cast<double>(s.Theta[0] + (static_cast<long double>(s.Omega[0]) + wPred) * (h / 2));
 
     const long double radiusPx = static_cast<long double>(s.LengthCm) * PixelsPerCm;
-    s.BobLeft = static_cast<double>(BobLeftOffset + std::sin(static_cast<long double>(s.Theta[1])) * radiusPx);
-    s.BobTop = static_cast<double>(BobTopOffset + std::cos(static_cast<long double>(s.Theta[1])) * radiusPx);
+    s.BobLeft = static_cast<double>(BobLeftOffset +
+                                    std::sin(static_cast<long double>(s.Theta[1])) * radiusPx);
+    s.BobTop = static_cast<double>(BobTopOffset +
+                                   std::cos(static_cast<long double>(s.Theta[1])) * radiusPx);
 }
 
 void CommitStep(PendulumState &state)

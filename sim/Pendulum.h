@@ -15,11 +15,11 @@ inline constexpr double BobLeftOffset = 288;
 inline constexpr double BobTopOffset = 28;
 
 struct PendulumState {
-    double Theta[2] = {};  // rad from the downward vertical, + to the right; [0] now, [1] next
-    double Omega[2] = {};  // rad/s; same slots
+    double Theta[2] = {}; // rad from the downward vertical, + to the right; [0] now, [1] next
+    double Omega[2] = {}; // rad/s; same slots
     double LengthCm = 0;
     double StepSeconds = 0;
-    double BobLeft = 0;    // top-left corner of the bob's box, window px
+    double BobLeft = 0; // top-left corner of the bob's box, window px
     double BobTop = 0;
 };
 

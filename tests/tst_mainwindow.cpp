@@ -91,8 +91,8 @@ private slots:
         QTRY_VERIFY(program.form1.isActiveWindow());
         QCOMPARE(program.form1.BobBox(), QRect(64, 348, 40, 40));
         const QImage frame = program.form1.grab().toImage();
-        QVERIFY(isBlack(frame, 84, 386));   // bob below the caption
-        QVERIFY(!isBlack(frame, 80, 383));  // inside the bob's circle, under the caption
+        QVERIFY(isBlack(frame, 84, 386));  // bob below the caption
+        QVERIFY(!isBlack(frame, 80, 383)); // inside the bob's circle, under the caption
     }
 
     void aTickRepaintsOnlyWhatChanged()
@@ -118,11 +118,19 @@ private slots:
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("angle");
         QTest::addColumn<QRect>("box");
-        QTest::addRow("left, short, pushed right") << "50" << "60" << "-30" << FirstBoxFrom(-30, 50, 60);
-        QTest::addRow("right, long, pushed left") << "-100" << "130" << "45" << FirstBoxFrom(45, -100, 130);
-        QTest::addRow("at rest below the pivot") << "0" << "100" << "0" << QRect(288, 328, 40, 40);
+        QTest::addRow("left, short, pushed right") << "50"
+                                                   << "60"
+                                                   << "-30" << FirstBoxFrom(-30, 50, 60);
+        QTest::addRow("right, long, pushed left") << "-100"
+                                                  << "130"
+                                                  << "45" << FirstBoxFrom(45, -100, 130);
+        QTest::addRow("at rest below the pivot") << "0"
+                                                 << "100"
+                                                 << "0" << QRect(288, 328, 40, 40);
         // A click on OK takes the focus first, which clamps the field being edited.
-        QTest::addRow("angle clamped by the click") << "0" << "100" << "200" << FirstBoxFrom(90, 0, 100);
+        QTest::addRow("angle clamped by the click") << "0"
+                                                    << "100"
+                                                    << "200" << FirstBoxFrom(90, 0, 100);
     }
 
     void okAppliesNewValues()
@@ -294,14 +302,18 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("effect");
-        QTest::addRow("Alt+N from the log") << "Memo1" << int(Qt::Key_N) << int(Qt::AltModifier) << "settings";
-        QTest::addRow("Alt+S from the count field") << "SpinEdit2" << int(Qt::Key_S) << int(Qt::AltModifier) << "running";
+        QTest::addRow("Alt+N from the log")
+            << "Memo1" << int(Qt::Key_N) << int(Qt::AltModifier) << "settings";
+        QTest::addRow("Alt+S from the count field")
+            << "SpinEdit2" << int(Qt::Key_S) << int(Qt::AltModifier) << "running";
         QTest::addRow("S alone on a button") << "Button4" << int(Qt::Key_S) << 0 << "running";
         QTest::addRow("N alone on a button") << "Button3" << int(Qt::Key_N) << 0 << "settings";
         QTest::addRow("S alone in the log types") << "Memo1" << int(Qt::Key_S) << 0 << "nothing";
         QTest::addRow("Enter on Meraj") << "Button3" << int(Qt::Key_Return) << 0 << "reading";
-        QTest::addRow("keypad Enter on Meraj") << "Button3" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "reading";
-        QTest::addRow("Shift+Enter on Meraj") << "Button3" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "nothing";
+        QTest::addRow("keypad Enter on Meraj")
+            << "Button3" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "reading";
+        QTest::addRow("Shift+Enter on Meraj")
+            << "Button3" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "nothing";
         QTest::addRow("Space on Nastavenia") << "Button2" << int(Qt::Key_Space) << 0 << "settings";
         QTest::addRow("Enter at start-up") << "" << int(Qt::Key_Return) << 0 << "settings";
     }
@@ -333,8 +345,9 @@ private slots:
     {
         Program program;
         TForm1 &form1 = program.form1;
-        const QList<QWidget *> order{form1.Button1, form1.Memo1, form1.Button3, form1.Button4,
-                                     form1.SpinEdit2->editor(), form1.Button2};
+        const QList<QWidget *> order{
+            form1.Button1, form1.Memo1, form1.Button3, form1.Button4, form1.SpinEdit2->editor(),
+            form1.Button2};
         for (QWidget *next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

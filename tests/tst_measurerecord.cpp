@@ -25,23 +25,31 @@ private slots:
     void presses_data()
     {
         QTest::addColumn<QList<Press>>("presses");
-        QTest::addRow("laps from the first press") << QList<Press>{
-            {0, 10, "1 - 0.00 s", false}, {2010, 10, "2 - 2.01 s", false}, {4020, 10, "3 - 4.02 s", false}};
-        QTest::addRow("first press mid-run is zero") << QList<Press>{
-            {7340, 10, "1 - 0.00 s", false}, {27440, 10, "2 - 20.10 s", false}};
-        QTest::addRow("count 0 stops on the first press") << QList<Press>{
-            {500, 0, "1 - 0.00 s", true}, {500, 0, "2 - 0.00 s", false}};
-        QTest::addRow("count set below the readings taken never stops") << QList<Press>{
-            {0, 10, "1 - 0.00 s", false}, {10, 10, "2 - 0.01 s", false}, {20, 10, "3 - 0.02 s", false},
-            {30, 1, "4 - 0.03 s", false}, {40, 1, "5 - 0.04 s", false}};
-        QTest::addRow("before any start the clock reads 0") << QList<Press>{
-            {0, 10, "1 - 0.00 s", false}, {0, 10, "2 - 0.00 s", false}, {0, 10, "3 - 0.00 s", false}};
-        QTest::addRow("negative count never stops") << QList<Press>{
-            {0, -1, "1 - 0.00 s", false}, {10, -1, "2 - 0.01 s", false}};
+        QTest::addRow("laps from the first press") << QList<Press>{{0, 10, "1 - 0.00 s", false},
+                                                                   {2010, 10, "2 - 2.01 s", false},
+                                                                   {4020, 10, "3 - 4.02 s", false}};
+        QTest::addRow("first press mid-run is zero")
+            << QList<Press>{{7340, 10, "1 - 0.00 s", false}, {27440, 10, "2 - 20.10 s", false}};
+        QTest::addRow("count 0 stops on the first press")
+            << QList<Press>{{500, 0, "1 - 0.00 s", true}, {500, 0, "2 - 0.00 s", false}};
+        QTest::addRow("count set below the readings taken never stops")
+            << QList<Press>{{0, 10, "1 - 0.00 s", false},
+                            {10, 10, "2 - 0.01 s", false},
+                            {20, 10, "3 - 0.02 s", false},
+                            {30, 1, "4 - 0.03 s", false},
+                            {40, 1, "5 - 0.04 s", false}};
+        QTest::addRow("before any start the clock reads 0")
+            << QList<Press>{{0, 10, "1 - 0.00 s", false},
+                            {0, 10, "2 - 0.00 s", false},
+                            {0, 10, "3 - 0.00 s", false}};
+        QTest::addRow("negative count never stops")
+            << QList<Press>{{0, -1, "1 - 0.00 s", false}, {10, -1, "2 - 0.01 s", false}};
         // Started about 24.9 days in, past 2^31 ms, and timed across the clock's wrap at 2^32.
-        QTest::addRow("clock past 2^31 ms") << QList<Press>{
-            {2147483650u, 10, "1 - 0.00 s", false}, {2147485660u, 10, "2 - 2.01 s", false},
-            {4294967290u, 10, "3 - 2147483.64 s", false}, {10u, 10, "4 - 2147483.66 s", false}};
+        QTest::addRow("clock past 2^31 ms")
+            << QList<Press>{{2147483650u, 10, "1 - 0.00 s", false},
+                            {2147485660u, 10, "2 - 2.01 s", false},
+                            {4294967290u, 10, "3 - 2147483.64 s", false},
+                            {10u, 10, "4 - 2147483.66 s", false}};
     }
 
     void presses()

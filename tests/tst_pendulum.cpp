@@ -96,7 +96,8 @@ private slots:
         QCOMPARE(signChanges.mid(0, 2), (QList<int>{100, 201}));
         const double firstFour[] = {-0.1745112, 0.1745286, -0.1745101, 0.1745240};
         for (int i = 0; i < 4; ++i)
-            QVERIFY2(std::abs(extremes[i] - firstFour[i]) < 5e-8, qPrintable(QString::number(extremes[i], 'f', 8)));
+            QVERIFY2(std::abs(extremes[i] - firstFour[i]) < 5e-8,
+                     qPrintable(QString::number(extremes[i], 'f', 8)));
 
         // The scheme loses a little energy every step, and nothing makes it up.
         const auto amplitudeNear = [&](int further) {

@@ -69,11 +69,11 @@ struct Form {
 // Every focus-out reason the watched widget receives.
 class FocusOutLog : public QObject
 {
-  public:
+public:
     explicit FocusOutLog(QWidget *watched) { watched->installEventFilter(this); }
     QList<Qt::FocusReason> reasons;
 
-  protected:
+protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::FocusOut)
@@ -103,7 +103,7 @@ class TestSpin : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 

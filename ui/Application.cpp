@@ -1,7 +1,10 @@
 #include "Application.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <exception>
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
@@ -11,6 +14,13 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
         icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.torvela.torvela.png").arg(size),
                      QSize(size, size));
     setWindowIcon(icon);
+
+    // Every text on screen is Slovak, so Qt's own texts (the log's context
+    // menu, the failure report's button) are too, whatever the system locale.
+    auto *qtTexts = new QTranslator(this);
+    if (qtTexts->load(QLocale(QLocale::Slovak), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtTexts);
     // Lets the desktop match the windows to the launcher entry.
     setDesktopFileName(QStringLiteral("org.torvela.torvela"));
 }

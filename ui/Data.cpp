@@ -43,6 +43,10 @@ void TForm2::createControls()
     SpinEdit1 = makeField(-200, 200, 10, 0, {168, 8, 49, 22});
     SpinEdit2 = makeField(10, 130, 10, 100, {168, 48, 49, 22});
     SpinEdit3 = makeField(-90, 90, 1, 10, {168, 88, 49, 22});
+    // A field is named by its label, without the closing colon.
+    for (auto [label, field] :
+         {std::pair{Label1, SpinEdit1}, {Label2, SpinEdit2}, {Label3, SpinEdit3}})
+        field->setFieldName(label->text().section(QLatin1Char(':'), 0, 0));
 
     Button1 = new TButton(QStringLiteral("OK"), this);
     Button1->setGeometry(160, 128, 75, 25);

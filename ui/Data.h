@@ -21,9 +21,9 @@ public:
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;
-    TSpinEdit *SpinEdit1;  // speed, cm/s, + to the right
-    TSpinEdit *SpinEdit2;  // length, cm
-    TSpinEdit *SpinEdit3;  // angle, degrees from the downward vertical, + to the right
+    TSpinEdit *SpinEdit1; // speed, cm/s, + to the right
+    TSpinEdit *SpinEdit2; // length, cm
+    TSpinEdit *SpinEdit3; // angle, degrees from the downward vertical, + to the right
     TButton *Button1;
 
     static constexpr QSize ClientSize{268, 169};

@@ -26,7 +26,8 @@ QFont SansFont(int pixelHeight, bool bold)
 
 QFont ArialFont(int pixelHeight, bool bold)
 {
-    return makeFont({"Arial", "Liberation Sans", "sans-serif"}, QFont::SansSerif, pixelHeight, bold);
+    return makeFont({"Arial", "Liberation Sans", "sans-serif"}, QFont::SansSerif, pixelHeight,
+                    bold);
 }
 
 QFont CourierFont(int pixelHeight, bool bold)

@@ -33,6 +33,9 @@ TForm1::TForm1()
     setFixedSize(ClientSize);
     move(269, 101);
     setFont(SansFont(WindowFontPx));
+    // The scene is painted on the window itself, so the window describes it.
+    setAccessibleDescription(QStringLiteral(
+        "Matematické kyvadlo: otočný bod, tyč a závažie, ktoré sa kýve pod otočným bodom"));
     createControls();
 
     // The activation handler must know where the focus came from: the
@@ -55,10 +58,14 @@ void TForm1::createControls()
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setAccessibleName(QStringLiteral("Záznam meraní"));
+    Memo1->setAccessibleDescription(
+        QStringLiteral("Namerané časy: poradové číslo merania a sekundy od prvého merania"));
 
     SpinEdit2 = new TSpinEdit(0, 10, 1, 10, this);
     SpinEdit2->setGeometry(16, 392, 73, 26);
     SpinEdit2->setFont(controlFont);
+    SpinEdit2->setFieldName(CountCaption);
 
     const auto makeButton = [&](const QString &text, QRect place, void (TForm1::*handler)()) {
         auto *button = new TButton(text, this);

@@ -143,6 +143,14 @@ void TSpinEdit::setText(const QString &text)
     m_editor->setText(text);
 }
 
+void TSpinEdit::setFieldName(const QString &name)
+{
+    setAccessibleName(name);
+    m_editor->setAccessibleName(name);
+    m_up->setAccessibleName(name + QStringLiteral(": zvýšiť"));
+    m_down->setAccessibleName(name + QStringLiteral(": znížiť"));
+}
+
 QSize TSpinEdit::sizeHint() const
 {
     const QSize editorHint = m_editor->sizeHint();

@@ -35,7 +35,7 @@ class TSpinEdit : public QWidget
 {
     Q_OBJECT
 
-  public:
+public:
     TSpinEdit(std::int32_t minimum, std::int32_t maximum, std::int32_t step, std::int32_t value,
               QWidget *parent = nullptr);
 
@@ -54,19 +54,23 @@ class TSpinEdit : public QWidget
 
     QSize sizeHint() const override;
 
-  signals:
+    // The name a screen reader gives the field; its editor, which has the
+    // focus, and its arrows carry it too.
+    void setFieldName(const QString &name);
+
+signals:
     // Every key press in the field, after Up/Down have stepped and before the
     // typing filter, so Enter reaches the handler and is then still refused.
     // A handler may hide the window; it must not delete the field synchronously.
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     void characterRefused();
 
-  protected:
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
-  private:
+private:
     void stepBy(std::int64_t delta);
     bool filterKeyPress(QKeyEvent *event);
     void clampOnLeaving(const QFocusEvent *event);
