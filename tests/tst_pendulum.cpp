@@ -196,6 +196,37 @@ private slots:
         QVERIFY(pendulum.BobLeft < 288);
     }
 
+    void pixelOf_data()
+    {
+        QTest::addColumn<double>("coordinate");
+        QTest::addColumn<int>("pixel");
+        QTest::addRow("half rounds down to even") << 340.5 << 340;
+        QTest::addRow("half rounds up to even") << 341.5 << 342;
+        QTest::addRow("negative half") << -102.5 << -102;
+        QTest::addRow("just below a half") << 340.49999 << 340;
+        QTest::addRow("far right is held") << 1e300 << (1 << 30);
+        QTest::addRow("far left is held") << -HUGE_VAL << -(1 << 30);
+        QTest::addRow("not a number") << std::nan("") << 0;
+    }
+
+    void pixelOf()
+    {
+        QFETCH(double, coordinate);
+        QFETCH(int, pixel);
+        QCOMPARE(PixelOf(coordinate), pixel);
+    }
+
+    // The model checks nothing, but even the most extreme integers give
+    // finite or at worst infinite values, never undefined behaviour.
+    void extremeInitialValues()
+    {
+        PendulumState pendulum = startedAt(INT32_MIN, INT32_MAX, INT32_MIN);
+        Advance(pendulum, 10);
+        QVERIFY(std::isfinite(pendulum.BobLeft) && std::isfinite(pendulum.BobTop));
+        pendulum = startedAt(0, 5, 0);
+        QVERIFY(std::isinf(pendulum.Omega[0]));
+    }
+
     void resetKeepsTheOldBoxForTheWipe()
     {
         PendulumState pendulum = startedAt(10, 0, 100);
