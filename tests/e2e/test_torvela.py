@@ -1,0 +1,321 @@
+#!/usr/bin/env python3
+"""The built program on a real X server, worked by mouse and keyboard.
+
+    test_torvela.py --program PATH [unittest options]
+"""
+
+import argparse
+import math
+import os
+import signal
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xdesktop import Desktop, poll  # noqa: E402
+
+MAIN = "Torvela"
+SETTINGS = "Zadaj pociatocne hodnoty"
+
+# Places in the main window's client area.
+NASTAVENIA = (541, 44)
+START = (541, 228)
+MERAJ = (540, 260)
+STOP = (540, 300)
+LOG = (56, 200)
+COUNT = (36, 405)
+EMPTY_SPOT = (560, 420)
+PIVOT = (308, 48)
+SWING_AREA = (121, 33, 376, 400)
+
+# Places in the initial-values window's client area: the text part of each field.
+SPEED = (184, 19)
+LENGTH = (184, 59)
+ANGLE = (184, 99)
+OK = (197, 140)
+
+BOB = 40
+STARTUP_BOX = (340, 323)
+# Where the bob is drawn before the first activation puts it in place.
+UNSTEPPED_BOX = (288, 340)
+DEFAULTS = {"angle": 10, "speed": 0, "length": 100}
+
+G = 9.8066501617431640625
+
+
+def first_box(angle, speed, length):
+    """The bob's box after one step from these initial values."""
+    th0 = angle * math.pi / 180
+    om0 = speed / length
+    h = 0.01
+    k = -(G * 100) / length
+    wp = om0 + h * k * math.sin(th0)
+    th1 = th0 + (om0 + wp) * (h / 2)
+    left = 288 + math.sin(th1) * length * 3
+    top = 28 + math.cos(th1) * length * 3
+    return round(left), round(top)
+
+
+def distance_to_segment(p, a, b):
+    (px, py), (ax, ay), (bx, by) = p, a, b
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - (ax + t * dx), py - (ay + t * dy))
+
+
+def picture_faults(image, box, previous=None):
+    """What is wrong with the bob at box and its rod in a grab of the client area.
+
+    The probes sit two pixels in and two out of the disc's edge, so a bob
+    off by more than a pixel either way shows.
+    """
+    left, top = box
+    centre = (left + BOB // 2, top + BOB // 2)
+    cx, cy = centre
+    faults = []
+    for p in [centre, (left + 1, cy), (left + BOB - 2, cy), (cx, top + 1), (cx, top + BOB - 2)]:
+        if not image.is_black(*p):
+            faults.append(f"{p} in the disc is {image.pixel(*p)}")
+    outside = [(left - 2, cy), (left + BOB + 1, cy), (cx, top - 2), (cx, top + BOB + 1)]
+    if previous and math.dist(previous, box) > BOB + 2:
+        outside.append((previous[0] + BOB // 2, previous[1] + BOB // 2))
+    for p in outside:
+        # The rod itself is black where it meets the disc.
+        if distance_to_segment(p, PIVOT, centre) > 2 and image.is_black(*p):
+            faults.append(f"{p} outside the disc is black")
+    # Along the rod between the pivot's circle and the disc, allowing for the
+    # rounding of a 1-pixel line.
+    length = math.dist(PIVOT, centre)
+    for along in range(12, int(length) - BOB // 2 - 2, 8):
+        x = round(PIVOT[0] + (cx - PIVOT[0]) * along / length)
+        y = round(PIVOT[1] + (cy - PIVOT[1]) * along / length)
+        if not any(image.is_black(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+            faults.append(f"no rod at {(x, y)}")
+    return faults
+
+
+class Torvela(unittest.TestCase):
+    program_path = None
+    desktop = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.close()
+
+    def setUp(self):
+        self.process = None
+        self.launch()
+
+    def launch(self):
+        """A fresh program, once its first activation has put the bob in place."""
+        if self.process:
+            self.desktop.stop(self.process)
+        self.process = self.desktop.start([self.program_path], "torvela")
+        # Unlike tearDown, cleanups also run when setUp fails.
+        self.addCleanup(self.desktop.stop, self.process)
+        self.main = self.desktop.wait_window(MAIN)
+        self.wait_bob(STARTUP_BOX)
+
+    # --- looking -----------------------------------------------------------
+
+    def wait_bob(self, box, previous=None):
+        faults = []
+
+        def right():
+            faults[:] = picture_faults(self.main.grab(), box, previous)
+            return not faults
+        poll(right, lambda: f"the bob at {box}: " + "; ".join(faults[:8]))
+
+    def swing_area(self):
+        return self.main.grab(area=SWING_AREA)
+
+    def wait_moving(self):
+        before = self.swing_area()
+        poll(lambda: self.swing_area() != before, "the bob to move")
+
+    def assert_still(self, stretch=0.5):
+        """The swing area alike in every grab over a stretch of time."""
+        first = self.swing_area()
+        began = time.monotonic()
+        frames = 1
+        while time.monotonic() < began + stretch or frames < 3:
+            if self.swing_area() != first:
+                self.fail(f"the bob moved within {time.monotonic() - began:.2f} s")
+            frames += 1
+
+    def log_lines(self):
+        def copy():
+            self.main.click(*LOG)
+            self.desktop.key("ctrl+a", "ctrl+c")
+        return self.desktop.copied_text(copy).splitlines()
+
+    def wait_log(self, count):
+        """The log once it has count lines."""
+        lines = []
+
+        def long_enough():
+            lines[:] = self.log_lines()
+            return len(lines) >= count
+        poll(long_enough, lambda: f"{count} lines in the log, have {lines}")
+        return lines
+
+    def field_text(self, window, place):
+        def copy():
+            window.click(*place)
+            self.desktop.key("ctrl+a", "ctrl+c")
+        return self.desktop.copied_text(copy)
+
+    # --- doing -------------------------------------------------------------
+
+    def open_settings(self):
+        self.main.click(*NASTAVENIA)
+        settings = self.desktop.wait_window(SETTINGS)
+        self.desktop.wait_active(settings)
+        return settings
+
+    def enter(self, window, place, entry):
+        """Types a text over the field's, or presses keys in it."""
+        window.click(*place)
+        if isinstance(entry, str):
+            self.desktop.key("ctrl+a")
+            self.desktop.type(entry)
+        else:
+            self.desktop.key(*entry)
+
+    # --- cases -------------------------------------------------------------
+
+    def test_startup(self):
+        image = self.main.grab()
+        self.assertEqual(picture_faults(image, STARTUP_BOX, previous=UNSTEPPED_BOX), [])
+        self.assertEqual(self.desktop.visible_windows(SETTINGS), [])
+        self.assertEqual(self.log_lines(), ["Memo1"])
+        self.assertEqual(self.field_text(self.main, COUNT), "10")
+        self.assert_still()
+
+    def test_initial_values_are_applied(self):
+        """Each way back from the initial-values window restarts the swing from its fields."""
+        def by_ok(settings):
+            settings.click(*OK)
+
+        def by_enter(settings):
+            self.desktop.key("Return")
+
+        def by_close_box(settings):
+            settings.click_close_box()
+
+        def by_click_on_main(settings):
+            self.main.click(*EMPTY_SPOT)
+
+        # how, what goes into the fields (typed text or keys), values the
+        # fields then hold, whether the initial-values window stays
+        cases = [
+            (by_ok, [(ANGLE, "-20"), (LENGTH, "80")], {"angle": -20, "length": 80}, False),
+            (by_ok, [(ANGLE, "30"), (LENGTH, "60")], {"angle": 30, "length": 60}, False),
+            (by_ok, [(SPEED, ["Up"] * 20), (LENGTH, ["Down"] * 5), (ANGLE, "0")],
+             {"speed": 200, "length": 50, "angle": 0}, False),
+            (by_enter, [(ANGLE, "0")], {"angle": 0}, False),
+            (by_enter, [(ANGLE, "-20"), (SPEED, "+0")], {"angle": -20}, False),
+            (by_close_box, [(ANGLE, "-20")], {"angle": -20}, False),
+            (by_click_on_main, [(ANGLE, "15"), (LENGTH, "120")],
+             {"angle": 15, "length": 120}, True),
+        ]
+        for how, entries, values, stays in cases:
+            values = dict(DEFAULTS, **values)
+            with self.subTest(how=how.__name__, **values):
+                self.launch()
+                settings = self.open_settings()
+                for place, entry in entries:
+                    self.enter(settings, place, entry)
+                how(settings)
+                if stays:
+                    self.desktop.wait_window(SETTINGS)
+                else:
+                    self.desktop.wait_hidden(SETTINGS)
+                self.desktop.wait_active(self.main)
+                self.wait_bob(first_box(**values), previous=STARTUP_BOX)
+
+    def test_readings_between_start_and_stop(self):
+        self.main.click(*START)
+        self.wait_moving()
+        began = time.monotonic()
+        self.main.click(*MERAJ)
+        # At least one tick of the model clock between the two readings.
+        self.wait_moving()
+        self.main.click(*MERAJ)
+        self.main.click(*STOP)
+        lines = self.wait_log(4)
+        spent = time.monotonic() - began
+        self.assertEqual(len(lines), 4, lines)
+        self.assertEqual(lines[:2], ["Memo1", "1 - 0.00 s"])
+        self.assertRegex(lines[2], r"^2 - \d+\.\d\d s$")
+        self.assertEqual(lines[3], "-" * 15)
+        seconds = float(lines[2].split()[2])
+        self.assertGreater(seconds, 0)
+        # The model clock cannot run ahead of the wall clock.
+        self.assertLessEqual(seconds, spent + 0.05)
+        self.assert_still()
+
+    def test_count_ends_the_run(self):
+        self.enter(self.main, COUNT, "2")
+        self.desktop.key("Tab")
+        self.assertEqual(self.field_text(self.main, COUNT), "2")
+        self.main.click(*START)
+        self.wait_moving()
+        self.main.click(*MERAJ)
+        self.main.click(*MERAJ)
+        self.wait_log(3)
+        self.wait_moving()
+        self.main.click(*MERAJ)
+        lines = self.wait_log(4)
+        self.assertEqual(len(lines), 4, lines)
+        for number, line in enumerate(lines[1:], start=1):
+            self.assertRegex(line, rf"^{number} - \d+\.\d\d s$")
+        self.assert_still()
+
+    def test_access_keys(self):
+        self.desktop.key("alt+s")
+        self.wait_moving()
+        self.desktop.key("alt+n")
+        settings = self.desktop.wait_window(SETTINGS)
+        self.desktop.wait_active(settings)
+
+    def test_closing_the_main_window_ends_the_program(self):
+        def by_close_box():
+            self.main.click_close_box()
+
+        def by_alt_f4():
+            self.main.click(*EMPTY_SPOT)
+            self.desktop.wait_active(self.main)
+            self.desktop.key("alt+F4")
+
+        for how in (by_close_box, by_alt_f4):
+            with self.subTest(how=how.__name__):
+                self.launch()
+                self.open_settings()
+                how()
+                poll(lambda: self.process.poll() is not None, "the program to end")
+                self.assertEqual(self.process.returncode, 0, self.desktop.log(self.process))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True, help="the built torvela")
+    options, rest = parser.parse_known_args()
+    Torvela.program_path = os.path.abspath(options.program)
+    # A SIGTERM unwinds like Ctrl+C, so that the X server and the program end too.
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
+    try:
+        result = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False).result
+    finally:
+        if Torvela.desktop:
+            Torvela.desktop.close()
+    sys.exit(not result.wasSuccessful())
+
+
+if __name__ == "__main__":
+    main()

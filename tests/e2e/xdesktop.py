@@ -1,0 +1,324 @@
+"""A private X desktop (Xvfb and openbox) and a person's hands on it.
+
+Everything is learnt from the X server itself: windows by their titles and map
+state, client areas by their absolute place, pixels from grabs of the screen
+and text through the clipboard. Every wait polls a condition against a
+deadline, so a slow machine only makes the run longer.
+"""
+
+import os
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import uuid
+import zlib
+
+DEADLINE = 10.0
+
+
+def poll(condition, what, timeout=DEADLINE, interval=0.05):
+    """Returns the first truthy value of condition(); fails after timeout.
+
+    what is a text or a callable giving one, so that the message can tell
+    what was last seen.
+    """
+    end = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() >= end:
+            text = what() if callable(what) else what
+            raise AssertionError(f"gave up after {timeout:g} s waiting for {text}")
+        time.sleep(interval)
+
+
+class Image:
+    """An RGB grab of the screen or of a part of it."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    def pixel(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            raise IndexError(f"pixel ({x}, {y}) outside a {self.width}x{self.height} image")
+        i = (y * self.width + x) * 3
+        return tuple(self.rgb[i:i + 3])
+
+    def is_black(self, x, y):
+        # The frame lines and shadows are dark grey; only the drawing is black.
+        return max(self.pixel(x, y)) < 48
+
+    def crop(self, x, y, width, height):
+        x0, y0 = max(x, 0), max(y, 0)
+        x1, y1 = min(x + width, self.width), min(y + height, self.height)
+        rows = (self.rgb[(row * self.width + x0) * 3:(row * self.width + x1) * 3]
+                for row in range(y0, y1))
+        return Image(x1 - x0, y1 - y0, b"".join(rows))
+
+    def __eq__(self, other):
+        return (self.width, self.height, self.rgb) == (other.width, other.height, other.rgb)
+
+    def png(self):
+        def chunk(kind, data):
+            return (struct.pack(">I", len(data)) + kind + data +
+                    struct.pack(">I", zlib.crc32(kind + data)))
+        stride = self.width * 3
+        raw = b"".join(b"\0" + self.rgb[row * stride:(row + 1) * stride]
+                       for row in range(self.height))
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+class Window:
+    """A top-level window of the program, found by its title."""
+
+    def __init__(self, desktop, wid, title):
+        self.desktop, self.wid, self.title = desktop, wid, title
+
+    def __repr__(self):
+        return f"<window {self.wid} {self.title!r}>"
+
+    def geometry(self):
+        """The client area's absolute x, y, width and height."""
+        fields = {}
+        for line in self.desktop.run("xwininfo", "-id", self.wid).splitlines():
+            name, _, value = line.strip().partition(":")
+            fields[name] = value.strip()
+        return tuple(int(fields[name]) for name in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    @property
+    def origin(self):
+        return self.geometry()[:2]
+
+    def frame(self):
+        """The decorated frame's x, y, width, height and title bar height."""
+        x, y, width, height = self.geometry()
+        line = self.desktop.run("xprop", "-id", self.wid, "_NET_FRAME_EXTENTS")
+        left, right, top, bottom = (int(v) for v in line.split("=")[1].split(","))
+        return x - left, y - top, width + left + right, height + top + bottom, top
+
+    def click(self, x, y):
+        """A left click at (x, y) of the client area."""
+        ox, oy = self.origin
+        self.desktop.click(ox + x, oy + y)
+
+    def click_close_box(self):
+        # The close box is the title bar's rightmost button, a square as
+        # high as the bar.
+        x, y, width, _, bar = self.frame()
+        self.desktop.click(x + width - bar // 2, y + bar // 2)
+
+    def grab(self, image=None, area=None):
+        """The client area, or area (x, y, width, height) of it, from a screen grab."""
+        image = image or self.desktop.screenshot()
+        ox, oy, width, height = self.geometry()
+        x, y, width, height = area or (0, 0, width, height)
+        return image.crop(ox + x, oy + y, width, height)
+
+
+class Desktop:
+    """Xvfb on a free display with openbox, and the processes started on it."""
+
+    def __init__(self, width=1280, height=800):
+        self.size = (width, height)
+        self._processes = []
+        self._logs = 0
+        # Also the programs' XDG_RUNTIME_DIR, which must be private (0700).
+        self.dir = tempfile.mkdtemp(prefix="torvela-e2e-")
+        try:
+            display = self._start_server()
+            self.env = self._environment(display)
+            self._start_window_manager()
+        except BaseException:
+            self.close()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def _environment(self, display):
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                   XDG_RUNTIME_DIR=self.dir,
+                   # Keeps a user's own openbox and Qt settings out.
+                   XDG_CONFIG_HOME=os.path.join(self.dir, "config"))
+        for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                     "QT_ENABLE_HIGHDPI_SCALING", "SESSION_MANAGER"):
+            env.pop(name, None)
+        return env
+
+    def _start_server(self):
+        read_end, write_end = os.pipe()
+        try:
+            width, height = self.size
+            self.server = self.start(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                 f"{width}x{height}x24", "-nolisten", "tcp"],
+                "xvfb", pass_fds=(write_end,), env=os.environ)
+        finally:
+            os.close(write_end)
+        # Xvfb writes the display number once it accepts connections.
+        text = b""
+        end = time.monotonic() + DEADLINE
+        try:
+            while not text.endswith(b"\n"):
+                remaining = end - time.monotonic()
+                if remaining <= 0 or not select.select([read_end], [], [], remaining)[0]:
+                    raise AssertionError("Xvfb gave no display number in time")
+                chunk = os.read(read_end, 64)
+                if not chunk:
+                    raise AssertionError("Xvfb ended: " + self.log("xvfb"))
+                text += chunk
+        finally:
+            os.close(read_end)
+        return ":" + text.decode().strip()
+
+    def _start_window_manager(self):
+        self.window_manager = self.start(["openbox", "--sm-disable"], "openbox")
+
+        def running():
+            if self.window_manager.poll() is not None:
+                raise AssertionError("openbox ended: " + self.log("openbox"))
+            return "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+        poll(running, "openbox to manage the screen")
+
+    # --- processes ---------------------------------------------------------
+
+    def start(self, args, name, env=None, **options):
+        """Starts a process in a group of its own, its output going to a log."""
+        self._logs += 1
+        path = os.path.join(self.dir, f"{self._logs:02d}-{name}.log")
+        with open(path, "wb") as log:
+            process = subprocess.Popen(args, stdout=log, stderr=subprocess.STDOUT,
+                                       env=env or self.env, start_new_session=True,
+                                       **options)
+        process.log_path = path
+        self._processes.append(process)
+        return process
+
+    def log(self, name_or_process):
+        path = getattr(name_or_process, "log_path", None)
+        if path is None:
+            path = next(os.path.join(self.dir, f) for f in sorted(os.listdir(self.dir))
+                        if f.endswith(f"-{name_or_process}.log"))
+        with open(path, errors="replace") as log:
+            return log.read()[-4000:]
+
+    @staticmethod
+    def stop(process):
+        """Ends a process started here, and what it started, by its group."""
+        if process.poll() is None:
+            for sig in (signal.SIGTERM, signal.SIGKILL):
+                try:
+                    os.killpg(process.pid, sig)
+                except ProcessLookupError:
+                    break
+                try:
+                    process.wait(timeout=5)
+                    break
+                except subprocess.TimeoutExpired:
+                    continue
+        process.wait()
+
+    def close(self):
+        while self._processes:
+            self.stop(self._processes.pop())
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def run(self, *args, check=True, text=True):
+        return subprocess.run(args, env=self.env, capture_output=True, text=text,
+                              timeout=DEADLINE, check=check).stdout
+
+    # --- windows -----------------------------------------------------------
+
+    def visible_windows(self, title):
+        # xdotool matches without regard to case, and Qt keeps an unmapped
+        # window named after the program; the name is compared exactly too.
+        found = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
+                         check=False)
+        windows = []
+        for wid in found.split():
+            name = subprocess.run(["xdotool", "getwindowname", wid], env=self.env,
+                                  capture_output=True, text=True, timeout=DEADLINE)
+            if name.returncode == 0 and name.stdout.rstrip("\n") == title:
+                windows.append(Window(self, wid, title))
+        return windows
+
+    def wait_window(self, title):
+        def one():
+            windows = self.visible_windows(title)
+            return len(windows) == 1 and windows[0]
+        return poll(one, f"one visible window titled {title!r}")
+
+    def wait_hidden(self, title):
+        poll(lambda: not self.visible_windows(title), f"{title!r} to hide")
+
+    def active_window(self):
+        return self.run("xdotool", "getactivewindow", check=False).strip()
+
+    def wait_active(self, window):
+        poll(lambda: self.active_window() == window.wid, f"{window} to have the focus")
+
+    # --- hands and eyes ----------------------------------------------------
+
+    def pointer(self):
+        fields = dict(f.split(":") for f in self.run("xdotool", "getmouselocation").split())
+        return int(fields["x"]), int(fields["y"])
+
+    def click(self, x, y):
+        # Not mousemove --sync: it waits for ever when the pointer is already there.
+        self.run("xdotool", "mousemove", str(x), str(y))
+        poll(lambda: self.pointer() == (x, y), f"the pointer at ({x}, {y})")
+        self.run("xdotool", "click", "1")
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--delay", "30", *keys)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "20", "--", text)
+
+    def screenshot(self):
+        width, height = self.size
+        rgb = self.run("import", "-window", "root", "-depth", "8", "rgb:-", text=False)
+        if len(rgb) != width * height * 3:
+            raise AssertionError(f"a screen grab of {len(rgb)} bytes")
+        return Image(width, height, rgb)
+
+    def _clipboard(self):
+        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
+                                capture_output=True, timeout=DEADLINE)
+        return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
+
+    def copied_text(self, copy):
+        """The text that copy() puts on the clipboard.
+
+        A marker goes there first, so that what was copied earlier is never
+        taken for the new text.
+        """
+        marker = f"torvela-e2e-{uuid.uuid4()}"
+        holder = self.start(["xclip", "-quiet", "-selection", "clipboard", "-i"], "xclip",
+                            stdin=subprocess.PIPE)
+        try:
+            holder.stdin.write(marker.encode())
+            holder.stdin.close()
+            poll(lambda: self._clipboard() == marker, "the clipboard to hold a marker")
+            copy()
+            seen = []
+
+            def replaced():
+                seen[:] = [self._clipboard()]
+                return seen[0] not in (None, marker)
+            poll(replaced, "copied text on the clipboard")
+            return seen[0]
+        finally:
+            self.stop(holder)
+            self._processes.remove(holder)
