@@ -95,6 +95,19 @@ private slots:
         QVERIFY(!isBlack(frame, 80, 383)); // inside the bob's circle, under the caption
     }
 
+    // Without a window manager a click can start a run before the window
+    // was ever activated; the model must still start from the fields.
+    void stepBeforeTheFirstActivation()
+    {
+        TForm1 form1;
+        TForm2 form2(form1);
+        form1.SetInitialValuesWindow(&form2);
+        QTest::mouseClick(form1.Button1, Qt::LeftButton);
+        form1.Timer1->stop();
+        QCOMPARE(form1.Pendulum().LengthCm, 100.0);
+        QCOMPARE(form1.BobBox(), FirstBoxFrom(10, 0, 100));
+    }
+
     void aTickRepaintsOnlyWhatChanged()
     {
         Program program;
