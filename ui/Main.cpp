@@ -49,11 +49,9 @@ TForm1::TForm1()
 
 void TForm1::createControls()
 {
-    const QFont controlFont = SansFont(ControlFontPx);
-
     Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), this);
     Memo1->setGeometry(8, 56, 97, 265);
-    Memo1->setFont(controlFont);
+    Memo1->setFont(ControlFont);
     Memo1->setTabChangesFocus(true);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -64,13 +62,13 @@ void TForm1::createControls()
 
     SpinEdit2 = new TSpinEdit(0, 10, 1, 10, this);
     SpinEdit2->setGeometry(16, 392, 73, 26);
-    SpinEdit2->setFont(controlFont);
+    SpinEdit2->setFont(ControlFont);
     SpinEdit2->setFieldName(CountCaption);
 
     const auto makeButton = [&](const QString &text, QRect place, void (TForm1::*handler)()) {
         auto *button = new TButton(text, this);
         button->setGeometry(place);
-        button->setFont(controlFont);
+        button->setFont(ControlFont);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
@@ -138,7 +136,7 @@ void TForm1::paintEvent(QPaintEvent *)
     drawHeading(painter);
     drawCircle(painter, Shape1);
     drawCircle(painter, Shape3);
-    painter.setFont(SansFont(ControlFontPx));
+    painter.setFont(ControlFont);
     drawLabel(painter, Label3, CountCaption);
     painter.setFont(font());
     drawLabel(painter, Label6, CreditAffiliation);
@@ -161,7 +159,7 @@ void TForm1::drawBevel(QPainter &painter) const
 void TForm1::drawHeading(QPainter &painter) const
 {
     painter.save();
-    painter.setFont(CourierFont(27, true));
+    painter.setFont(HeadingFont);
     drawLabel(painter, Label1, Heading);
     painter.restore();
 }

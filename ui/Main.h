@@ -2,6 +2,7 @@
 // the count field and the log of readings.
 #pragma once
 
+#include "Look.h"
 #include "MeasureRecord.h"
 #include "Pendulum.h"
 
@@ -86,6 +87,10 @@ private:
     const QRect Label3{16, 368, 79, 16};
     const QRect Label6{512, 344, 47, 13};
     const QRect Label2{504, 368, 69, 13};
+
+    // Built once: the scene is repainted on every 10 ms tick.
+    const QFont ControlFont = SansFont(ControlFontPx);
+    const QFont HeadingFont = CourierFont(27, true);
 
     QPointer<TForm2> Form2;
     QPointer<QWindow> lastFocusWindow;
