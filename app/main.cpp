@@ -1,13 +1,10 @@
-#include "Main.h"
 #include "Application.h"
-#include "Data.h"
+#include "Laboratory.h"
 
 int main(int argc, char *argv[])
 {
-    TApplication application(argc, argv);
-    TForm1 form1;
-    TForm2 form2(form1);
-    form1.SetInitialValuesWindow(&form2);
-    form1.show();
+    Application application(argc, argv);
+    Laboratory laboratory;
+    laboratory.mainWindow.show();
     return application.exec();
 }

@@ -7,24 +7,24 @@
 static void BM_Advance(benchmark::State &run)
 {
     PendulumState pendulum;
-    Reset(pendulum, 10, 0, 100);
+    reset(pendulum, 10, 0, 100);
     for (auto _ : run) {
-        Advance(pendulum, 10);
-        CommitStep(pendulum);
+        advance(pendulum, 10);
+        commitStep(pendulum);
         benchmark::DoNotOptimize(pendulum);
     }
 }
 BENCHMARK(BM_Advance);
 
-static void BM_Measure(benchmark::State &run)
+static void BM_TakeReading(benchmark::State &run)
 {
     MeasureRecord record;
     std::uint32_t clockMs = 0;
     for (auto _ : run) {
-        if (record.MeasureCount == 20)
-            Clear(record);
+        if (record.readingCount == 20)
+            clear(record);
         clockMs += 2010;
-        benchmark::DoNotOptimize(Measure(record, clockMs, 10));
+        benchmark::DoNotOptimize(takeReading(record, clockMs, 10));
     }
 }
-BENCHMARK(BM_Measure);
+BENCHMARK(BM_TakeReading);

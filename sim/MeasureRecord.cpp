@@ -2,31 +2,31 @@
 
 #include <charconv>
 
-void Clear(MeasureRecord &record)
+void clear(MeasureRecord &record)
 {
     record = MeasureRecord{};
 }
 
-MeasureResult Measure(MeasureRecord &record, std::uint32_t elapsedMs, std::int32_t countLimit)
+MeasureResult takeReading(MeasureRecord &record, std::uint32_t elapsedMs, std::int32_t countLimit)
 {
     // Wrapping increment: a count past 2^31 presses must not be undefined.
-    record.MeasureCount =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(record.MeasureCount) + 1u);
-    if (record.MeasureCount == 1)
-        record.StartMs = static_cast<std::int32_t>(elapsedMs);
+    record.readingCount =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(record.readingCount) + 1u);
+    if (record.readingCount == 1)
+        record.startMs = static_cast<std::int32_t>(elapsedMs);
 
     // Both readings are taken modulo 2^32, so the difference is too: read
-    // StartMs as signed and a run begun past 2^31 ms (about 25 days) would
+    // startMs as signed and a run begun past 2^31 ms (about 25 days) would
     // show 4294967.30 s at its first press.
-    const std::uint32_t lapMs = elapsedMs - static_cast<std::uint32_t>(record.StartMs);
-    if (record.MeasureCount >= 1 && record.MeasureCount <= MaxStoredReadings)
-        record.LapTimes[record.MeasureCount] = lapMs;
+    const std::uint32_t lapMs = elapsedMs - static_cast<std::uint32_t>(record.startMs);
+    if (record.readingCount >= 1 && record.readingCount <= MaxStoredReadings)
+        record.lapMs[record.readingCount] = lapMs;
 
-    return {FormatReading(record.MeasureCount, lapMs),
-            std::int64_t{countLimit} == std::int64_t{record.MeasureCount} - 1};
+    return {formatReading(record.readingCount, lapMs),
+            std::int64_t{countLimit} == std::int64_t{record.readingCount} - 1};
 }
 
-std::string FormatReading(std::int64_t number, double lapMs)
+std::string formatReading(std::int64_t number, double lapMs)
 {
     char buffer[64];
     char *end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;

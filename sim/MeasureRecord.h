@@ -9,9 +9,9 @@
 inline constexpr int MaxStoredReadings = 20;
 
 struct MeasureRecord {
-    std::int32_t MeasureCount = 0;               // presses since the last Start
-    std::int32_t StartMs = 0;                    // clock at the first press
-    double LapTimes[MaxStoredReadings + 1] = {}; // ms from the first press to press n; [0] unused
+    std::int32_t readingCount = 0;            // presses since the last Start
+    std::int32_t startMs = 0;                 // clock at the first press
+    double lapMs[MaxStoredReadings + 1] = {}; // ms from the first press to press n; [0] unused
 };
 
 struct MeasureResult {
@@ -19,11 +19,11 @@ struct MeasureResult {
     bool stopRun = false;
 };
 
-void Clear(MeasureRecord &record);
+void clear(MeasureRecord &record);
 
 // countLimit is how many readings after the first end the run: the run stops
 // exactly when that many have been taken, and never once it has been passed.
-MeasureResult Measure(MeasureRecord &record, std::uint32_t elapsedMs, std::int32_t countLimit);
+MeasureResult takeReading(MeasureRecord &record, std::uint32_t elapsedMs, std::int32_t countLimit);
 
 // "N - S.SS s" with a point, whatever the process locale.
-std::string FormatReading(std::int64_t number, double lapMs);
+std::string formatReading(std::int64_t number, double lapMs);

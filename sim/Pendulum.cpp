@@ -7,41 +7,41 @@
 // value is stored, so the swing decays at the same rate, step for step, as the
 // figures it was checked against.
 
-void Reset(PendulumState &state, std::int32_t angleDeg, std::int32_t speedCmPerS,
+void reset(PendulumState &state, std::int32_t angleDeg, std::int32_t speedCmPerS,
            std::int32_t lengthCm)
 {
-    state.Theta[0] = static_cast<double>(angleDeg * Pi / 180);
-    state.LengthCm = lengthCm;
-    state.Omega[0] = static_cast<double>(static_cast<long double>(speedCmPerS) / lengthCm);
+    state.theta[0] = static_cast<double>(angleDeg * Pi / 180);
+    state.lengthCm = lengthCm;
+    state.omega[0] = static_cast<double>(static_cast<long double>(speedCmPerS) / lengthCm);
 }
 
-void Advance(PendulumState &s, std::uint32_t intervalMs)
+void advance(PendulumState &s, std::uint32_t intervalMs)
 {
-    s.StepSeconds = static_cast<double>(static_cast<long double>(intervalMs) / 1000);
-    const long double h = s.StepSeconds;
-    const auto k = [&s] { return -(static_cast<long double>(Gravity) * 100) / s.LengthCm; };
+    s.stepSeconds = static_cast<double>(static_cast<long double>(intervalMs) / 1000);
+    const long double h = s.stepSeconds;
+    const auto k = [&s] { return -(static_cast<long double>(Gravity) * 100) / s.lengthCm; };
 
-    const double a1 = static_cast<double>(k() * std::sin(static_cast<long double>(s.Theta[0])));
-    const double wPred = static_cast<double>(s.Omega[0] + h * a1);
-    const double a2 = static_cast<double>(k() * std::sin(s.Theta[0] + h * wPred));
-    s.Omega[1] = static_cast<double>(s.Omega[0] + (static_cast<long double>(a1) + a2) * (h / 2));
-    s.Theta[1] =
-        static_cast<double>(s.Theta[0] + (static_cast<long double>(s.Omega[0]) + wPred) * (h / 2));
+    const double a1 = static_cast<double>(k() * std::sin(static_cast<long double>(s.theta[0])));
+    const double wPred = static_cast<double>(s.omega[0] + h * a1);
+    const double a2 = static_cast<double>(k() * std::sin(s.theta[0] + h * wPred));
+    s.omega[1] = static_cast<double>(s.omega[0] + (static_cast<long double>(a1) + a2) * (h / 2));
+    s.theta[1] =
+        static_cast<double>(s.theta[0] + (static_cast<long double>(s.omega[0]) + wPred) * (h / 2));
 
-    const long double radiusPx = static_cast<long double>(s.LengthCm) * PixelsPerCm;
-    s.BobLeft = static_cast<double>(BobLeftOffset +
-                                    std::sin(static_cast<long double>(s.Theta[1])) * radiusPx);
-    s.BobTop = static_cast<double>(BobTopOffset +
-                                   std::cos(static_cast<long double>(s.Theta[1])) * radiusPx);
+    const long double radiusPx = static_cast<long double>(s.lengthCm) * PixelsPerCm;
+    s.bobLeft = static_cast<double>(BobLeftOffset +
+                                    std::sin(static_cast<long double>(s.theta[1])) * radiusPx);
+    s.bobTop = static_cast<double>(BobTopOffset +
+                                   std::cos(static_cast<long double>(s.theta[1])) * radiusPx);
 }
 
-void CommitStep(PendulumState &state)
+void commitStep(PendulumState &state)
 {
-    state.Theta[0] = state.Theta[1];
-    state.Omega[0] = state.Omega[1];
+    state.theta[0] = state.theta[1];
+    state.omega[0] = state.omega[1];
 }
 
-int PixelOf(double windowCoordinate)
+int pixelOf(double windowCoordinate)
 {
     constexpr double limit = 1 << 30;
     if (std::isnan(windowCoordinate))

@@ -2,23 +2,18 @@
 // GUI tests (offscreen platform).
 #pragma once
 
-#include "Button.h"
-#include "Data.h"
-#include "Main.h"
-#include "Spin.h"
+#include "Laboratory.h"
+#include "PushButton.h"
+#include "SpinField.h"
 
 #include <QLineEdit>
 #include <QTest>
 
-struct Program {
-    TForm1 form1;
-    TForm2 form2{form1};
-
+struct Program : Laboratory {
     Program()
     {
-        form1.SetInitialValuesWindow(&form2);
-        form1.show();
-        activate(form1);
+        mainWindow.show();
+        activate(mainWindow);
     }
 
     // On the offscreen platform a synthetic click activates nothing.
@@ -30,11 +25,11 @@ struct Program {
 
     void openSettings()
     {
-        QTest::mouseClick(form1.Button2, Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(&form2));
+        QTest::mouseClick(mainWindow.settingsButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(&initialValuesWindow));
     }
 
-    static void typeInto(TSpinEdit *field, const QString &text)
+    static void typeInto(SpinField *field, const QString &text)
     {
         field->editor()->setFocus();
         field->editor()->selectAll();
@@ -43,10 +38,10 @@ struct Program {
 };
 
 // The box after one step from these initial values, as the model computes it.
-inline QRect FirstBoxFrom(int angleDeg, int speedCmPerS, int lengthCm)
+inline QRect firstBoxFrom(int angleDeg, int speedCmPerS, int lengthCm)
 {
     PendulumState pendulum;
-    Reset(pendulum, angleDeg, speedCmPerS, lengthCm);
-    Advance(pendulum, 10);
-    return {PixelOf(pendulum.BobLeft), PixelOf(pendulum.BobTop), 40, 40};
+    reset(pendulum, angleDeg, speedCmPerS, lengthCm);
+    advance(pendulum, 10);
+    return {pixelOf(pendulum.bobLeft), pixelOf(pendulum.bobTop), 40, 40};
 }

@@ -26,35 +26,35 @@ private slots:
     void accessibleNames()
     {
         Program program;
-        TForm1 &form1 = program.form1;
-        TForm2 &form2 = program.form2;
+        MainWindow &mainWindow = program.mainWindow;
+        InitialValuesWindow &initialValuesWindow = program.initialValuesWindow;
         const QList<QPair<QWidget *, QString>> named{
-            {form1.Button2, "Nastavenia"},
-            {form1.Button1, "Start"},
-            {form1.Button3, "Meraj"},
-            {form1.Button4, "Stop"},
-            {form1.Memo1, "Záznam meraní"},
-            {form1.SpinEdit2->editor(), "Počet meraní"},
-            {form1.SpinEdit2->upButton(), "Počet meraní: zvýšiť"},
-            {form2.Button1, "OK"},
-            {form2.SpinEdit1->editor(), "Rýchlosť kyvadla [cm/s]"},
-            {form2.SpinEdit2->editor(), "Dĺžka kyvadla [cm]"},
-            {form2.SpinEdit3->editor(), "Uhol kyvadla [°]"},
-            {form2.SpinEdit3->downButton(), "Uhol kyvadla [°]: znížiť"},
-            {form2.Label1, "Rýchlosť kyvadla [cm/s]: "},
+            {mainWindow.settingsButton, "Nastavenia"},
+            {mainWindow.startButton, "Start"},
+            {mainWindow.measureButton, "Meraj"},
+            {mainWindow.stopButton, "Stop"},
+            {mainWindow.log, "Záznam meraní"},
+            {mainWindow.countField->editor(), "Počet meraní"},
+            {mainWindow.countField->upButton(), "Počet meraní: zvýšiť"},
+            {initialValuesWindow.okButton, "OK"},
+            {initialValuesWindow.speedField->editor(), "Rýchlosť kyvadla [cm/s]"},
+            {initialValuesWindow.lengthField->editor(), "Dĺžka kyvadla [cm]"},
+            {initialValuesWindow.angleField->editor(), "Uhol kyvadla [°]"},
+            {initialValuesWindow.angleField->downButton(), "Uhol kyvadla [°]: znížiť"},
+            {initialValuesWindow.speedLabel, "Rýchlosť kyvadla [cm/s]: "},
         };
         for (const auto &[widget, name] : named)
             QCOMPARE(accessibleText(widget, QAccessible::Name), name);
-        QVERIFY(accessibleText(form1.Memo1, QAccessible::Description).contains("sekundy"));
-        QVERIFY(accessibleText(&form1, QAccessible::Description).contains("kyvadlo"));
-        QCOMPARE(accessibleText(&form1, QAccessible::Name), QStringLiteral("Torvela"));
+        QVERIFY(accessibleText(mainWindow.log, QAccessible::Description).contains("sekundy"));
+        QVERIFY(accessibleText(&mainWindow, QAccessible::Description).contains("kyvadlo"));
+        QCOMPARE(accessibleText(&mainWindow, QAccessible::Name), QStringLiteral("Torvela"));
     }
 
     // Qt's own texts come in Slovak too, whatever the locale the test runs under.
     void qtTextsInSlovak()
     {
         Program program;
-        std::unique_ptr<QMenu> menu(program.form1.Memo1->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(program.mainWindow.log->createStandardContextMenu());
         QStringList texts;
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())
@@ -66,7 +66,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    TApplication application(argc, argv);
+    Application application(argc, argv);
     TestDesktop test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -14,7 +14,7 @@ private slots:
     void startUpPicture()
     {
         Program program;
-        const QPixmap grabbed = program.form1.grab();
+        const QPixmap grabbed = program.mainWindow.grab();
         const double scale = grabbed.devicePixelRatio();
         QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
         const QImage frame = grabbed.toImage();
@@ -24,7 +24,7 @@ private slots:
             return frame.pixelColor(int(std::floor(x * scale)), int(std::floor(y * scale)));
         };
         const QColor black(Qt::black);
-        const QColor background = program.form1.palette().color(QPalette::Window);
+        const QColor background = program.mainWindow.palette().color(QPalette::Window);
 
         // The bob's disc fills its box (340, 323, 40 x 40) and no more.
         QCOMPARE(at(360.5, 343.5), black);
@@ -57,7 +57,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    TApplication application(argc, argv);
+    Application application(argc, argv);
     TestHighDpi test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,6 +1,6 @@
 #include "Application.h"
-#include "Button.h"
 #include "Program.h"
+#include "PushButton.h"
 
 #include <QClipboard>
 #include <QPaintEvent>
@@ -22,9 +22,9 @@ bool blackNear(const QImage &image, int x, int y)
     return isBlack(image, x - 1, y) || isBlack(image, x, y) || isBlack(image, x + 1, y);
 }
 
-QStringList logLines(const TForm1 &form1)
+QStringList logLines(const MainWindow &mainWindow)
 {
-    return form1.Memo1->toPlainText().split(QLatin1Char('\n'));
+    return mainWindow.log->toPlainText().split(QLatin1Char('\n'));
 }
 
 // Records the regions the main window paints.
@@ -59,14 +59,14 @@ private slots:
     void startUpFrame()
     {
         Program program;
-        TForm1 &form1 = program.form1;
-        QCOMPARE(form1.size(), TForm1::ClientSize);
-        QCOMPARE(form1.BobBox(), QRect(340, 323, 40, 40));
-        QCOMPARE(QApplication::focusWidget(), form1.Button2);
-        QVERIFY(!form1.Timer1->isActive());
-        QCOMPARE(form1.Memo1->toPlainText(), QStringLiteral("Memo1"));
+        MainWindow &mainWindow = program.mainWindow;
+        QCOMPARE(mainWindow.size(), MainWindow::ClientSize);
+        QCOMPARE(mainWindow.bobBox(), QRect(340, 323, 40, 40));
+        QCOMPARE(QApplication::focusWidget(), mainWindow.settingsButton);
+        QVERIFY(!mainWindow.tickTimer->isActive());
+        QCOMPARE(mainWindow.log->toPlainText(), QStringLiteral("Memo1"));
 
-        const QImage frame = form1.grab().toImage();
+        const QImage frame = mainWindow.grab().toImage();
         QVERIFY(isBlack(frame, 360, 343));      // bob
         QVERIFY(isBlack(frame, 308, 48));       // pivot
         QVERIFY(!isBlack(frame, 360, 323 - 2)); // just above the bob's box
@@ -84,13 +84,13 @@ private slots:
     void labelsCoverTheBob()
     {
         Program program;
-        program.form2.SpinEdit3->setText(QStringLiteral("-35"));
-        program.form2.SpinEdit2->setText(QStringLiteral("130"));
+        program.initialValuesWindow.angleField->setText(QStringLiteral("-35"));
+        program.initialValuesWindow.lengthField->setText(QStringLiteral("130"));
         program.openSettings();
-        QTest::mouseClick(program.form2.Button1, Qt::LeftButton);
-        QTRY_VERIFY(program.form1.isActiveWindow());
-        QCOMPARE(program.form1.BobBox(), QRect(64, 348, 40, 40));
-        const QImage frame = program.form1.grab().toImage();
+        QTest::mouseClick(program.initialValuesWindow.okButton, Qt::LeftButton);
+        QTRY_VERIFY(program.mainWindow.isActiveWindow());
+        QCOMPARE(program.mainWindow.bobBox(), QRect(64, 348, 40, 40));
+        const QImage frame = program.mainWindow.grab().toImage();
         QVERIFY(isBlack(frame, 84, 386));  // bob below the caption
         QVERIFY(!isBlack(frame, 80, 383)); // inside the bob's circle, under the caption
     }
@@ -99,27 +99,26 @@ private slots:
     // was ever activated; the model must still start from the fields.
     void stepBeforeTheFirstActivation()
     {
-        TForm1 form1;
-        TForm2 form2(form1);
-        form1.SetInitialValuesWindow(&form2);
-        QTest::mouseClick(form1.Button1, Qt::LeftButton);
-        form1.Timer1->stop();
-        QCOMPARE(form1.Pendulum().LengthCm, 100.0);
-        QCOMPARE(form1.BobBox(), FirstBoxFrom(10, 0, 100));
+        Laboratory laboratory;
+        MainWindow &mainWindow = laboratory.mainWindow;
+        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
+        mainWindow.tickTimer->stop();
+        QCOMPARE(mainWindow.pendulum().lengthCm, 100.0);
+        QCOMPARE(mainWindow.bobBox(), firstBoxFrom(10, 0, 100));
     }
 
     void aTickRepaintsOnlyWhatChanged()
     {
         Program program;
         PaintRecorder recorder;
-        program.form1.installEventFilter(&recorder);
-        const QRect before = program.form1.BobBox();
-        program.form1.StepPendulum();
-        program.form1.removeEventFilter(&recorder);
+        program.mainWindow.installEventFilter(&recorder);
+        const QRect before = program.mainWindow.bobBox();
+        program.mainWindow.step();
+        program.mainWindow.removeEventFilter(&recorder);
         QVERIFY(!recorder.regions.isEmpty());
         const QRect painted = recorder.regions.first().boundingRect();
-        const QRect rod = QRect(TForm1::Pivot, before.center()).normalized();
-        QVERIFY(painted.contains(before) && painted.contains(program.form1.BobBox()));
+        const QRect rod = QRect(MainWindow::PivotCentre, before.center()).normalized();
+        QVERIFY(painted.contains(before) && painted.contains(program.mainWindow.bobBox()));
         QVERIFY(painted.united(rod.united(before).adjusted(-3, -3, 3, 3)) ==
                 rod.united(before).adjusted(-3, -3, 3, 3));
         QVERIFY(!painted.contains(QPoint(560, 450)));
@@ -133,17 +132,17 @@ private slots:
         QTest::addColumn<QRect>("box");
         QTest::addRow("left, short, pushed right") << "50"
                                                    << "60"
-                                                   << "-30" << FirstBoxFrom(-30, 50, 60);
+                                                   << "-30" << firstBoxFrom(-30, 50, 60);
         QTest::addRow("right, long, pushed left") << "-100"
                                                   << "130"
-                                                  << "45" << FirstBoxFrom(45, -100, 130);
+                                                  << "45" << firstBoxFrom(45, -100, 130);
         QTest::addRow("at rest below the pivot") << "0"
                                                  << "100"
                                                  << "0" << QRect(288, 328, 40, 40);
         // A click on OK takes the focus first, which clamps the field being edited.
         QTest::addRow("angle clamped by the click") << "0"
                                                     << "100"
-                                                    << "200" << FirstBoxFrom(90, 0, 100);
+                                                    << "200" << firstBoxFrom(90, 0, 100);
     }
 
     void okAppliesNewValues()
@@ -154,21 +153,22 @@ private slots:
         QFETCH(QRect, box);
         Program program;
         program.openSettings();
-        QCOMPARE(QApplication::focusWidget(), program.form2.Button1);
-        Program::typeInto(program.form2.SpinEdit1, speed);
-        Program::typeInto(program.form2.SpinEdit2, length);
-        Program::typeInto(program.form2.SpinEdit3, angle);
-        QTest::mouseClick(program.form2.Button1, Qt::LeftButton);
-        QTRY_VERIFY(program.form1.isActiveWindow());
-        QVERIFY(!program.form2.isVisible());
-        QCOMPARE(program.form1.BobBox(), box);
+        QCOMPARE(QApplication::focusWidget(), program.initialValuesWindow.okButton);
+        Program::typeInto(program.initialValuesWindow.speedField, speed);
+        Program::typeInto(program.initialValuesWindow.lengthField, length);
+        Program::typeInto(program.initialValuesWindow.angleField, angle);
+        QTest::mouseClick(program.initialValuesWindow.okButton, Qt::LeftButton);
+        QTRY_VERIFY(program.mainWindow.isActiveWindow());
+        QVERIFY(!program.initialValuesWindow.isVisible());
+        QCOMPARE(program.mainWindow.bobBox(), box);
         // Exactly one step from the new values: the swing restarted.
         PendulumState expected;
-        Reset(expected, program.form2.SpinEdit3->Value(), program.form2.SpinEdit1->Value(),
-              program.form2.SpinEdit2->Value());
-        Advance(expected, 10);
-        QCOMPARE(program.form1.Pendulum().Theta[0], expected.Theta[1]);
-        QCOMPARE(program.form1.Pendulum().Omega[0], expected.Omega[1]);
+        reset(expected, program.initialValuesWindow.angleField->value(),
+              program.initialValuesWindow.speedField->value(),
+              program.initialValuesWindow.lengthField->value());
+        advance(expected, 10);
+        QCOMPARE(program.mainWindow.pendulum().theta[0], expected.theta[1]);
+        QCOMPARE(program.mainWindow.pendulum().omega[0], expected.omega[1]);
     }
 
     // Enter applies the field's text as typed; whatever is typed or pasted,
@@ -193,7 +193,7 @@ private slots:
         QFETCH(double, modelLength);
         Program program;
         program.openSettings();
-        TSpinEdit *length = program.form2.SpinEdit2;
+        SpinField *length = program.initialValuesWindow.lengthField;
         if (pasted) {
             QGuiApplication::clipboard()->setText(typed);
             length->editor()->setFocus();
@@ -203,28 +203,28 @@ private slots:
             Program::typeInto(length, typed);
         }
         QCOMPARE(length->text(), typed);
-        QSignalSpy beeps(length, &TSpinEdit::characterRefused);
+        QSignalSpy beeps(length, &SpinField::characterRefused);
         QTest::keyClick(length->editor(), Qt::Key_Return);
-        QTRY_VERIFY(program.form1.isActiveWindow());
-        QVERIFY(!program.form2.isVisible());
+        QTRY_VERIFY(program.mainWindow.isActiveWindow());
+        QVERIFY(!program.initialValuesWindow.isVisible());
         QCOMPARE(beeps.count(), 1);
         QCOMPARE(length->text(), typed);
-        QCOMPARE(program.form1.Pendulum().LengthCm, modelLength);
+        QCOMPARE(program.mainWindow.pendulum().lengthCm, modelLength);
     }
 
     void closeBoxAppliesWithoutOk()
     {
         Program program;
         program.openSettings();
-        Program::typeInto(program.form2.SpinEdit3, QStringLiteral("0"));
-        Program::typeInto(program.form2.SpinEdit1, QStringLiteral("0"));
-        program.form2.close();
-        QTRY_VERIFY(program.form1.isActiveWindow());
-        QCOMPARE(program.form1.BobBox(), QRect(288, 328, 40, 40));
+        Program::typeInto(program.initialValuesWindow.angleField, QStringLiteral("0"));
+        Program::typeInto(program.initialValuesWindow.speedField, QStringLiteral("0"));
+        program.initialValuesWindow.close();
+        QTRY_VERIFY(program.mainWindow.isActiveWindow());
+        QCOMPARE(program.mainWindow.bobBox(), QRect(288, 328, 40, 40));
 
         // Shown again, the window gives the focus back to the field that had it.
         program.openSettings();
-        QCOMPARE(QApplication::focusWidget(), program.form2.SpinEdit1->editor());
+        QCOMPARE(QApplication::focusWidget(), program.initialValuesWindow.speedField->editor());
     }
 
     // The main window resets the swing when the focus comes from the
@@ -232,81 +232,81 @@ private slots:
     void activationSource()
     {
         Program program;
-        TForm1 &form1 = program.form1;
+        MainWindow &mainWindow = program.mainWindow;
         program.openSettings();
-        Program::typeInto(program.form2.SpinEdit3, QStringLiteral("20"));
-        Program::activate(form1);
-        QVERIFY(program.form2.isVisible());
-        QCOMPARE(form1.BobBox(), FirstBoxFrom(20, 0, 100));
+        Program::typeInto(program.initialValuesWindow.angleField, QStringLiteral("20"));
+        Program::activate(mainWindow);
+        QVERIFY(program.initialValuesWindow.isVisible());
+        QCOMPARE(mainWindow.bobBox(), firstBoxFrom(20, 0, 100));
 
         QWidget otherProgram;
         otherProgram.show();
         Program::activate(otherProgram);
-        const PendulumState before = form1.Pendulum();
-        Program::activate(form1);
-        QCOMPARE(form1.Pendulum().Theta[0], before.Theta[0]);
-        QCOMPARE(form1.BobBox(), FirstBoxFrom(20, 0, 100));
+        const PendulumState before = mainWindow.pendulum();
+        Program::activate(mainWindow);
+        QCOMPARE(mainWindow.pendulum().theta[0], before.theta[0]);
+        QCOMPARE(mainWindow.bobBox(), firstBoxFrom(20, 0, 100));
     }
 
     void readingsAndStop()
     {
         Program program;
-        TForm1 &form1 = program.form1;
-        QTest::mouseClick(form1.Button3, Qt::LeftButton);
-        QTest::mouseClick(form1.Button3, Qt::LeftButton);
-        QTest::mouseClick(form1.Button4, Qt::LeftButton);
-        QTest::mouseClick(form1.Button4, Qt::LeftButton);
-        QCOMPARE(logLines(form1), (QStringList{"Memo1", "1 - 0.00 s", "2 - 0.00 s",
-                                               "---------------", "---------------"}));
+        MainWindow &mainWindow = program.mainWindow;
+        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+        QTest::mouseClick(mainWindow.stopButton, Qt::LeftButton);
+        QTest::mouseClick(mainWindow.stopButton, Qt::LeftButton);
+        QCOMPARE(logLines(mainWindow), (QStringList{"Memo1", "1 - 0.00 s", "2 - 0.00 s",
+                                                    "---------------", "---------------"}));
     }
 
     void countFieldEndsTheRun()
     {
         Program program;
-        TForm1 &form1 = program.form1;
-        QTest::mouseClick(form1.Button1, Qt::LeftButton);
-        QVERIFY(form1.Timer1->isActive());
+        MainWindow &mainWindow = program.mainWindow;
+        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
+        QVERIFY(mainWindow.tickTimer->isActive());
         for (int reading = 1; reading <= 10; ++reading) {
-            QTRY_VERIFY(form1.Elapsed() >= std::uint32_t(reading) * 30);
-            QTest::mouseClick(form1.Button3, Qt::LeftButton);
-            QVERIFY(form1.Timer1->isActive());
+            QTRY_VERIFY(mainWindow.elapsedMs() >= std::uint32_t(reading) * 30);
+            QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+            QVERIFY(mainWindow.tickTimer->isActive());
         }
-        QTest::mouseClick(form1.Button3, Qt::LeftButton);
-        QVERIFY(!form1.Timer1->isActive());
-        const QString stoppedAt = logLines(form1).last().section(QStringLiteral(" - "), 1);
-        QVERIFY(logLines(form1).last().startsWith(QStringLiteral("11 - ")));
+        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+        QVERIFY(!mainWindow.tickTimer->isActive());
+        const QString stoppedAt = logLines(mainWindow).last().section(QStringLiteral(" - "), 1);
+        QVERIFY(logLines(mainWindow).last().startsWith(QStringLiteral("11 - ")));
         QVERIFY(stoppedAt != QStringLiteral("0.00 s"));
 
-        const QRect box = form1.BobBox();
-        QTest::mouseClick(form1.Button3, Qt::LeftButton);
-        QTest::mouseClick(form1.Button3, Qt::LeftButton);
-        const QStringList lines = logLines(form1);
+        const QRect box = mainWindow.bobBox();
+        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+        const QStringList lines = logLines(mainWindow);
         QCOMPARE(lines.mid(lines.size() - 2),
                  (QStringList{"12 - " + stoppedAt, "13 - " + stoppedAt}));
-        QCOMPARE(form1.BobBox(), box);
+        QCOMPARE(mainWindow.bobBox(), box);
     }
 
     // Start again: the clock and the readings start over, the swing goes on.
     void startStopStart()
     {
         Program program;
-        TForm1 &form1 = program.form1;
-        QTest::mouseClick(form1.Button1, Qt::LeftButton);
-        QTRY_VERIFY(form1.Elapsed() >= 50);
-        QTest::mouseClick(form1.Button4, Qt::LeftButton);
-        QTest::mouseClick(form1.Button3, Qt::LeftButton);
-        QCOMPARE(form1.Record().MeasureCount, 1);
+        MainWindow &mainWindow = program.mainWindow;
+        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
+        QTRY_VERIFY(mainWindow.elapsedMs() >= 50);
+        QTest::mouseClick(mainWindow.stopButton, Qt::LeftButton);
+        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+        QCOMPARE(mainWindow.measureRecord().readingCount, 1);
 
-        PendulumState expected = form1.Pendulum();
-        Advance(expected, 10);
-        CommitStep(expected);
-        QTest::mouseClick(form1.Button1, Qt::LeftButton);
-        QCOMPARE(form1.Elapsed(), 0u);
-        QCOMPARE(form1.Record().MeasureCount, 0);
-        QCOMPARE(form1.Pendulum().Theta[0], expected.Theta[0]);
-        QTest::mouseClick(form1.Button3, Qt::LeftButton);
-        QCOMPARE(logLines(form1).last(), QStringLiteral("1 - 0.00 s"));
-        QTest::mouseClick(form1.Button4, Qt::LeftButton);
+        PendulumState expected = mainWindow.pendulum();
+        advance(expected, 10);
+        commitStep(expected);
+        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
+        QCOMPARE(mainWindow.elapsedMs(), 0u);
+        QCOMPARE(mainWindow.measureRecord().readingCount, 0);
+        QCOMPARE(mainWindow.pendulum().theta[0], expected.theta[0]);
+        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+        QCOMPARE(logLines(mainWindow).last(), QStringLiteral("1 - 0.00 s"));
+        QTest::mouseClick(mainWindow.stopButton, Qt::LeftButton);
     }
 
     void keyboard_data()
@@ -316,18 +316,20 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("effect");
         QTest::addRow("Alt+N from the log")
-            << "Memo1" << int(Qt::Key_N) << int(Qt::AltModifier) << "settings";
+            << "log" << int(Qt::Key_N) << int(Qt::AltModifier) << "settings";
         QTest::addRow("Alt+S from the count field")
-            << "SpinEdit2" << int(Qt::Key_S) << int(Qt::AltModifier) << "running";
-        QTest::addRow("S alone on a button") << "Button4" << int(Qt::Key_S) << 0 << "running";
-        QTest::addRow("N alone on a button") << "Button3" << int(Qt::Key_N) << 0 << "settings";
-        QTest::addRow("S alone in the log types") << "Memo1" << int(Qt::Key_S) << 0 << "nothing";
-        QTest::addRow("Enter on Meraj") << "Button3" << int(Qt::Key_Return) << 0 << "reading";
+            << "countField" << int(Qt::Key_S) << int(Qt::AltModifier) << "running";
+        QTest::addRow("S alone on a button") << "stopButton" << int(Qt::Key_S) << 0 << "running";
+        QTest::addRow("N alone on a button")
+            << "measureButton" << int(Qt::Key_N) << 0 << "settings";
+        QTest::addRow("S alone in the log types") << "log" << int(Qt::Key_S) << 0 << "nothing";
+        QTest::addRow("Enter on Meraj") << "measureButton" << int(Qt::Key_Return) << 0 << "reading";
         QTest::addRow("keypad Enter on Meraj")
-            << "Button3" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "reading";
+            << "measureButton" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "reading";
         QTest::addRow("Shift+Enter on Meraj")
-            << "Button3" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "nothing";
-        QTest::addRow("Space on Nastavenia") << "Button2" << int(Qt::Key_Space) << 0 << "settings";
+            << "measureButton" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "nothing";
+        QTest::addRow("Space on Nastavenia")
+            << "settingsButton" << int(Qt::Key_Space) << 0 << "settings";
         QTest::addRow("Enter at start-up") << "" << int(Qt::Key_Return) << 0 << "settings";
     }
 
@@ -338,29 +340,29 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, effect);
         Program program;
-        TForm1 &form1 = program.form1;
-        const QHash<QString, QWidget *> controls{{"Memo1", form1.Memo1},
-                                                 {"SpinEdit2", form1.SpinEdit2->editor()},
-                                                 {"Button2", form1.Button2},
-                                                 {"Button3", form1.Button3},
-                                                 {"Button4", form1.Button4}};
+        MainWindow &mainWindow = program.mainWindow;
+        const QHash<QString, QWidget *> controls{{"log", mainWindow.log},
+                                                 {"countField", mainWindow.countField->editor()},
+                                                 {"settingsButton", mainWindow.settingsButton},
+                                                 {"measureButton", mainWindow.measureButton},
+                                                 {"stopButton", mainWindow.stopButton}};
         QWidget *target = focus.isEmpty() ? QApplication::focusWidget() : controls.value(focus);
         target->setFocus();
-        const int linesBefore = logLines(form1).size();
+        const int linesBefore = logLines(mainWindow).size();
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(program.form2.isVisible(), effect == "settings");
-        QCOMPARE(form1.Timer1->isActive(), effect == "running");
-        QCOMPARE(logLines(form1).size() - linesBefore, effect == "reading" ? 1 : 0);
-        form1.Timer1->stop();
+        QCOMPARE(program.initialValuesWindow.isVisible(), effect == "settings");
+        QCOMPARE(mainWindow.tickTimer->isActive(), effect == "running");
+        QCOMPARE(logLines(mainWindow).size() - linesBefore, effect == "reading" ? 1 : 0);
+        mainWindow.tickTimer->stop();
     }
 
     void tabOrder()
     {
         Program program;
-        TForm1 &form1 = program.form1;
-        const QList<QWidget *> order{
-            form1.Button1, form1.Memo1, form1.Button3, form1.Button4, form1.SpinEdit2->editor(),
-            form1.Button2};
+        MainWindow &mainWindow = program.mainWindow;
+        const QList<QWidget *> order{mainWindow.startButton,          mainWindow.log,
+                                     mainWindow.measureButton,        mainWindow.stopButton,
+                                     mainWindow.countField->editor(), mainWindow.settingsButton};
         for (QWidget *next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -371,7 +373,7 @@ private slots:
     {
         Program program;
         program.openSettings();
-        QTimer::singleShot(0, &program.form1, &QWidget::close);
+        QTimer::singleShot(0, &program.mainWindow, &QWidget::close);
         QTimer deadline;
         deadline.setSingleShot(true);
         connect(&deadline, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
@@ -383,9 +385,9 @@ private slots:
     void failureIsReportedAndTheLoopGoesOn()
     {
         Program program;
-        auto *application = qobject_cast<TApplication *>(qApp);
+        auto *application = qobject_cast<Application *>(qApp);
         QVERIFY(application);
-        QSignalSpy reports(application, &TApplication::failureReported);
+        QSignalSpy reports(application, &Application::failureReported);
         QTimer closer;
         connect(&closer, &QTimer::timeout, [] {
             if (QWidget *box = QApplication::activeModalWidget())
@@ -397,14 +399,14 @@ private slots:
         QTRY_COMPARE(reports.count(), 1);
         QCOMPARE(reports.first().first().toString(), QStringLiteral("handler failed"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        QTest::mouseClick(program.form1.Button3, Qt::LeftButton);
-        QCOMPARE(logLines(program.form1).last(), QStringLiteral("1 - 0.00 s"));
+        QTest::mouseClick(program.mainWindow.measureButton, Qt::LeftButton);
+        QCOMPARE(logLines(program.mainWindow).last(), QStringLiteral("1 - 0.00 s"));
     }
 };
 
 int main(int argc, char *argv[])
 {
-    TApplication application(argc, argv);
+    Application application(argc, argv);
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -57,7 +57,7 @@ private slots:
         QFETCH(QList<Press>, presses);
         MeasureRecord record;
         for (const Press &press : presses) {
-            const MeasureResult result = Measure(record, press.clockMs, press.countLimit);
+            const MeasureResult result = takeReading(record, press.clockMs, press.countLimit);
             QCOMPARE(result.line, std::string(press.line));
             QCOMPARE(result.stopRun, press.stopRun);
         }
@@ -69,37 +69,37 @@ private slots:
     {
         MeasureRecord record;
         for (int n = 1; n <= 10; ++n)
-            QVERIFY(!Measure(record, 1000 + 2010 * n, 10).stopRun);
-        const MeasureResult eleventh = Measure(record, 1000 + 2010 * 11, 10);
+            QVERIFY(!takeReading(record, 1000 + 2010 * n, 10).stopRun);
+        const MeasureResult eleventh = takeReading(record, 1000 + 2010 * 11, 10);
         QCOMPARE(eleventh.line, std::string("11 - 20.10 s"));
         QVERIFY(eleventh.stopRun);
-        QCOMPARE(Measure(record, 1000 + 2010 * 11, 10).line, std::string("12 - 20.10 s"));
-        QCOMPARE(record.LapTimes[11], 20100.0);
+        QCOMPARE(takeReading(record, 1000 + 2010 * 11, 10).line, std::string("12 - 20.10 s"));
+        QCOMPARE(record.lapMs[11], 20100.0);
     }
 
     void readingsPastTheTableStillGiveTheirLine()
     {
         MeasureRecord record;
         for (std::uint32_t n = 1; n <= 25; ++n) {
-            const MeasureResult result = Measure(record, n * 100, 10);
-            QCOMPARE(result.line, FormatReading(n, (n - 1) * 100.0));
+            const MeasureResult result = takeReading(record, n * 100, 10);
+            QCOMPARE(result.line, formatReading(n, (n - 1) * 100.0));
         }
-        QCOMPARE(record.MeasureCount, 25);
+        QCOMPARE(record.readingCount, 25);
         for (int slot = 1; slot <= MaxStoredReadings; ++slot)
-            QCOMPARE(record.LapTimes[slot], (slot - 1) * 100.0);
-        QCOMPARE(record.LapTimes[0], 0.0);
+            QCOMPARE(record.lapMs[slot], (slot - 1) * 100.0);
+        QCOMPARE(record.lapMs[0], 0.0);
     }
 
     void clearStartsAgainFromOne()
     {
         MeasureRecord record;
-        Measure(record, 100, 10);
-        Measure(record, 900, 10);
-        Clear(record);
-        QCOMPARE(record.MeasureCount, 0);
-        QCOMPARE(record.StartMs, 0);
-        QCOMPARE(record.LapTimes[2], 0.0);
-        QCOMPARE(Measure(record, 3000, 10).line, std::string("1 - 0.00 s"));
+        takeReading(record, 100, 10);
+        takeReading(record, 900, 10);
+        clear(record);
+        QCOMPARE(record.readingCount, 0);
+        QCOMPARE(record.startMs, 0);
+        QCOMPARE(record.lapMs[2], 0.0);
+        QCOMPARE(takeReading(record, 3000, 10).line, std::string("1 - 0.00 s"));
     }
 
     // ctest points LOCPATH at a Slovak locale it generated, where the decimal
@@ -114,8 +114,8 @@ private slots:
         std::snprintf(printed, sizeof printed, "%.2f", 2.01);
         const bool isComma = std::string(printed) == "2,01";
         MeasureRecord record;
-        Measure(record, 0, 10);
-        const std::string line = Measure(record, 2010, 10).line;
+        takeReading(record, 0, 10);
+        const std::string line = takeReading(record, 2010, 10).line;
         std::setlocale(LC_NUMERIC, restore.c_str());
         QVERIFY2(isComma, printed);
         QCOMPARE(line, std::string("2 - 2.01 s"));

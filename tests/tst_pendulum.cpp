@@ -8,14 +8,14 @@ namespace {
 PendulumState startedAt(int angleDeg, int speedCmPerS, int lengthCm)
 {
     PendulumState pendulum;
-    Reset(pendulum, angleDeg, speedCmPerS, lengthCm);
+    reset(pendulum, angleDeg, speedCmPerS, lengthCm);
     return pendulum;
 }
 
 void step(PendulumState &pendulum)
 {
-    Advance(pendulum, 10);
-    CommitStep(pendulum);
+    advance(pendulum, 10);
+    commitStep(pendulum);
 }
 
 // Whole turns over the top: steps in which the angle crosses an odd multiple of pi.
@@ -27,9 +27,9 @@ Turns countTurns(PendulumState pendulum, int steps)
 {
     Turns turns;
     for (int n = 1; n <= steps; ++n) {
-        const double before = std::floor((pendulum.Theta[0] + M_PI) / (2 * M_PI));
+        const double before = std::floor((pendulum.theta[0] + M_PI) / (2 * M_PI));
         step(pendulum);
-        if (std::floor((pendulum.Theta[0] + M_PI) / (2 * M_PI)) != before) {
+        if (std::floor((pendulum.theta[0] + M_PI) / (2 * M_PI)) != before) {
             ++turns.count;
             turns.last = n;
             if (turns.first == 0)
@@ -54,23 +54,23 @@ private slots:
     void firstStepOfTheDefaultSwing()
     {
         PendulumState pendulum = startedAt(10, 0, 100);
-        QCOMPARE(pendulum.Theta[0], 0.17453292519943295);
-        QCOMPARE(pendulum.Omega[0], 0.0);
-        QCOMPARE(pendulum.LengthCm, 100.0);
+        QCOMPARE(pendulum.theta[0], 0.17453292519943295);
+        QCOMPARE(pendulum.omega[0], 0.0);
+        QCOMPARE(pendulum.lengthCm, 100.0);
 
-        Advance(pendulum, 10);
-        QCOMPARE(pendulum.StepSeconds, 0.01);
-        QVERIFY(std::abs(pendulum.Theta[1] - 0.1744478) < 5e-8);
-        QVERIFY(std::abs(pendulum.Omega[1] - -0.0170208) < 5e-8);
-        QVERIFY(std::abs(pendulum.BobLeft - 340.069) < 5e-4);
-        QVERIFY(std::abs(pendulum.BobTop - 323.447) < 5e-4);
-        QCOMPARE(std::lrint(pendulum.BobLeft), 340L);
-        QCOMPARE(std::lrint(pendulum.BobTop), 323L);
+        advance(pendulum, 10);
+        QCOMPARE(pendulum.stepSeconds, 0.01);
+        QVERIFY(std::abs(pendulum.theta[1] - 0.1744478) < 5e-8);
+        QVERIFY(std::abs(pendulum.omega[1] - -0.0170208) < 5e-8);
+        QVERIFY(std::abs(pendulum.bobLeft - 340.069) < 5e-4);
+        QVERIFY(std::abs(pendulum.bobTop - 323.447) < 5e-4);
+        QCOMPARE(std::lrint(pendulum.bobLeft), 340L);
+        QCOMPARE(std::lrint(pendulum.bobTop), 323L);
         // The current slots wait for the scene to redraw first.
-        QCOMPARE(pendulum.Theta[0], 0.17453292519943295);
-        CommitStep(pendulum);
-        QCOMPARE(pendulum.Theta[0], pendulum.Theta[1]);
-        QCOMPARE(pendulum.Omega[0], pendulum.Omega[1]);
+        QCOMPARE(pendulum.theta[0], 0.17453292519943295);
+        commitStep(pendulum);
+        QCOMPARE(pendulum.theta[0], pendulum.theta[1]);
+        QCOMPARE(pendulum.omega[0], pendulum.omega[1]);
     }
 
     // The turning points of the default swing: the further steps across which
@@ -83,11 +83,11 @@ private slots:
         QList<double> extremes;
         double extreme = 0;
         for (int further = 1; further <= 100'000; ++further) {
-            const double omegaBefore = pendulum.Omega[0];
+            const double omegaBefore = pendulum.omega[0];
             step(pendulum);
-            if (std::abs(pendulum.Theta[0]) > std::abs(extreme))
-                extreme = pendulum.Theta[0];
-            if ((omegaBefore < 0) != (pendulum.Omega[0] < 0)) {
+            if (std::abs(pendulum.theta[0]) > std::abs(extreme))
+                extreme = pendulum.theta[0];
+            if ((omegaBefore < 0) != (pendulum.omega[0] < 0)) {
                 signChanges.append(further);
                 extremes.append(extreme);
                 extreme = 0;
@@ -127,7 +127,7 @@ private slots:
         QFETCH(int, firstStep);
         QFETCH(int, lastStep);
         const PendulumState pendulum = startedAt(angleDeg, 200, 10);
-        QCOMPARE(pendulum.Omega[0], 20.0);
+        QCOMPARE(pendulum.omega[0], 20.0);
         const Turns counted = countTurns(pendulum, 20'000);
         QCOMPARE(counted.count, turns);
         QCOMPARE(counted.first, firstStep);
@@ -141,7 +141,7 @@ private slots:
             step(pendulum);
         for (int n = 0; n < 20'000; ++n) {
             step(pendulum);
-            QVERIFY(std::abs(pendulum.Theta[0] - 124 * M_PI) < M_PI);
+            QVERIFY(std::abs(pendulum.theta[0] - 124 * M_PI) < M_PI);
         }
     }
 
@@ -168,9 +168,9 @@ private slots:
         QFETCH(long, left);
         QFETCH(long, top);
         PendulumState pendulum = startedAt(angleDeg, speedCmPerS, lengthCm);
-        Advance(pendulum, 10);
-        QCOMPARE(std::lrint(pendulum.BobLeft), left);
-        QCOMPARE(std::lrint(pendulum.BobTop), top);
+        advance(pendulum, 10);
+        QCOMPARE(std::lrint(pendulum.bobLeft), left);
+        QCOMPARE(std::lrint(pendulum.bobTop), top);
     }
 
     void restStaysAtRest()
@@ -178,25 +178,25 @@ private slots:
         PendulumState pendulum = startedAt(0, 0, 100);
         for (int n = 0; n < 1000; ++n) {
             step(pendulum);
-            QCOMPARE(pendulum.BobLeft, 288.0);
-            QCOMPARE(pendulum.BobTop, 328.0);
+            QCOMPARE(pendulum.bobLeft, 288.0);
+            QCOMPARE(pendulum.bobTop, 328.0);
         }
     }
 
     void negativeSpeedSwingsLeft()
     {
         PendulumState pendulum = startedAt(0, -50, 100);
-        QCOMPARE(pendulum.Omega[0], -0.5);
-        double previous = pendulum.Theta[0];
+        QCOMPARE(pendulum.omega[0], -0.5);
+        double previous = pendulum.theta[0];
         for (int n = 0; n < 20; ++n) {
             step(pendulum);
-            QVERIFY(pendulum.Theta[0] < previous);
-            previous = pendulum.Theta[0];
+            QVERIFY(pendulum.theta[0] < previous);
+            previous = pendulum.theta[0];
         }
-        QVERIFY(pendulum.BobLeft < 288);
+        QVERIFY(pendulum.bobLeft < 288);
     }
 
-    void pixelOf_data()
+    void pixelRounding_data()
     {
         QTest::addColumn<double>("coordinate");
         QTest::addColumn<int>("pixel");
@@ -209,11 +209,11 @@ private slots:
         QTest::addRow("not a number") << std::nan("") << 0;
     }
 
-    void pixelOf()
+    void pixelRounding()
     {
         QFETCH(double, coordinate);
         QFETCH(int, pixel);
-        QCOMPARE(PixelOf(coordinate), pixel);
+        QCOMPARE(::pixelOf(coordinate), pixel);
     }
 
     // The model checks nothing, but even the most extreme integers give
@@ -221,20 +221,20 @@ private slots:
     void extremeInitialValues()
     {
         PendulumState pendulum = startedAt(INT32_MIN, INT32_MAX, INT32_MIN);
-        Advance(pendulum, 10);
-        QVERIFY(std::isfinite(pendulum.BobLeft) && std::isfinite(pendulum.BobTop));
+        advance(pendulum, 10);
+        QVERIFY(std::isfinite(pendulum.bobLeft) && std::isfinite(pendulum.bobTop));
         pendulum = startedAt(0, 5, 0);
-        QVERIFY(std::isinf(pendulum.Omega[0]));
+        QVERIFY(std::isinf(pendulum.omega[0]));
     }
 
     void resetKeepsTheOldBoxForTheWipe()
     {
         PendulumState pendulum = startedAt(10, 0, 100);
         step(pendulum);
-        const double left = pendulum.BobLeft, top = pendulum.BobTop;
-        Reset(pendulum, -30, 100, 50);
-        QCOMPARE(pendulum.BobLeft, left);
-        QCOMPARE(pendulum.BobTop, top);
+        const double left = pendulum.bobLeft, top = pendulum.bobTop;
+        reset(pendulum, -30, 100, 50);
+        QCOMPARE(pendulum.bobLeft, left);
+        QCOMPARE(pendulum.bobTop, top);
     }
 };
 

@@ -7,7 +7,7 @@
 #include <QTranslator>
 #include <exception>
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
@@ -25,7 +25,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral("org.torvela.torvela"));
 }
 
-bool TApplication::notify(QObject *receiver, QEvent *event)
+bool Application::notify(QObject *receiver, QEvent *event)
 {
     // An exception must not unwind through Qt's event loop: that is undefined.
     try {
@@ -38,7 +38,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     return false;
 }
 
-void TApplication::reportFailure(const QString &message)
+void Application::reportFailure(const QString &message)
 {
     emit failureReported(message);
     // Captioned with the program file's name; a running timer goes on ticking

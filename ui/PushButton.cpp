@@ -1,14 +1,14 @@
-#include "Button.h"
+#include "PushButton.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
 
-TButton::TButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
+PushButton::PushButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
 {
     setAutoDefault(false);
 }
 
-void TButton::keyPressEvent(QKeyEvent *event)
+void PushButton::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain = (held & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
@@ -32,7 +32,7 @@ void TButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
-bool TButton::event(QEvent *event)
+bool PushButton::event(QEvent *event)
 {
     // An access key presses the button at once and leaves the focus where it
     // is; Qt would move the focus and animate a delayed click.

@@ -1,4 +1,4 @@
-#include "Spin.h"
+#include "SpinField.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,14 +24,14 @@ constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 struct Form {
     QWidget window;
     QLineEdit *before = new QLineEdit(&window);
-    TSpinEdit *field;
+    SpinField *field;
     QPushButton *button = new QPushButton(QStringLiteral("OK"), &window);
-    TSpinEdit *second = new TSpinEdit(0, 10, 1, 5, &window);
+    SpinField *second = new SpinField(0, 10, 1, 5, &window);
     QAction *shortcut = new QAction(&window);
     int shortcutHits = 0;
 
     Form(std::int32_t minimum, std::int32_t maximum, std::int32_t step, const QString &text)
-        : field(new TSpinEdit(minimum, maximum, step, minimum, &window))
+        : field(new SpinField(minimum, maximum, step, minimum, &window))
     {
         // Chained explicitly through the compound field, as the program's windows do.
         QWidget::setTabOrder(before, field);
@@ -145,13 +145,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QVariant, parsed);
 
-        QCOMPARE(optionalInt(ParseSpinText(text)), parsed);
+        QCOMPARE(optionalInt(parseSpinText(text)), parsed);
         const std::int32_t minimum = 10; // reading never clamps to 10..130
-        QCOMPARE(ReadSpinValue(text, minimum), parsed.isValid() ? parsed.toInt() : minimum);
+        QCOMPARE(readSpinValue(text, minimum), parsed.isValid() ? parsed.toInt() : minimum);
 
-        TSpinEdit field(minimum, 130, 1, 50);
+        SpinField field(minimum, 130, 1, 50);
         field.setText(text);
-        QCOMPARE(field.Value(), parsed.isValid() ? parsed.toInt() : minimum);
+        QCOMPARE(field.value(), parsed.isValid() ? parsed.toInt() : minimum);
     }
 
     void stepping_data()
@@ -193,7 +193,7 @@ private slots:
         QFETCH(std::int32_t, maximum);
         QFETCH(std::int32_t, expected);
 
-        QCOMPARE(StepSpinValue(value, delta, minimum, maximum), expected);
+        QCOMPARE(stepSpinValue(value, delta, minimum, maximum), expected);
     }
 
     void characterFilter_data()
@@ -231,7 +231,7 @@ private slots:
         QFETCH(QChar, separator);
         QFETCH(bool, accepted);
 
-        QCOMPARE(IsAcceptedSpinChar(c, separator), accepted);
+        QCOMPARE(isAcceptedSpinChar(c, separator), accepted);
     }
 
     void clampedOnLeaving_data()
@@ -262,7 +262,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, written);
 
-        const std::optional<QString> result = ClampedSpinText(text, 10, 130);
+        const std::optional<QString> result = clampedSpinText(text, 10, 130);
         QCOMPARE(result.has_value(), !written.isNull());
         if (result)
             QCOMPARE(*result, written);
@@ -291,7 +291,7 @@ private slots:
         QFETCH(QRect, down);
 
         QWidget window;
-        auto *field = new TSpinEdit(0, 9, 1, 0, &window);
+        auto *field = new SpinField(0, 9, 1, 0, &window);
         field->setGeometry(QRect(QPoint(5, 5), size));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -382,7 +382,7 @@ private slots:
         QLocale::setDefault(locale);
         Form form(10, 130, 1, QString());
         QVERIFY(showFocused(form.window, form.field));
-        QSignalSpy refused(form.field, &TSpinEdit::characterRefused);
+        QSignalSpy refused(form.field, &SpinField::characterRefused);
 
         events.simulate(form.editor());
 
@@ -395,7 +395,7 @@ private slots:
         Form form(10, 130, 1, QStringLiteral("15"));
         QVERIFY(showFocused(form.window, form.field));
         form.editor()->setCursorPosition(1);
-        QSignalSpy refused(form.field, &TSpinEdit::characterRefused);
+        QSignalSpy refused(form.field, &SpinField::characterRefused);
 
         QTest::keyClick(form.editor(), 'x');
 
@@ -410,13 +410,13 @@ private slots:
         Form form(10, 130, 1, QString());
         QVERIFY(showFocused(form.window, form.field));
         QApplication::clipboard()->setText(QStringLiteral("a b,c"));
-        QSignalSpy refused(form.field, &TSpinEdit::characterRefused);
+        QSignalSpy refused(form.field, &SpinField::characterRefused);
 
         QTest::keyClick(form.editor(), Qt::Key_V, Qt::ControlModifier);
 
         QCOMPARE(form.field->text(), QStringLiteral("a b,c"));
         QCOMPARE(refused.count(), 0);
-        QCOMPARE(form.field->Value(), 10);
+        QCOMPARE(form.field->value(), 10);
     }
 
     void enterRaisesKeyDownThenIsRefused_data()
@@ -443,7 +443,7 @@ private slots:
         Form form(10, 130, 1, QStringLiteral("500"));
         QVERIFY(showFocused(form.window, form.field));
         QStringList log;
-        connect(form.field, &TSpinEdit::keyDown, &form.window,
+        connect(form.field, &SpinField::keyDown, &form.window,
                 [&](int down, Qt::KeyboardModifiers held) {
                     if (down == Qt::Key_Control) // QTest presses the modifier first, as a user does
                         return;
@@ -451,7 +451,7 @@ private slots:
                     if (handlerHidesWindow)
                         form.window.hide();
                 });
-        connect(form.field, &TSpinEdit::characterRefused, &form.window,
+        connect(form.field, &SpinField::characterRefused, &form.window,
                 [&] { log << QStringLiteral("refused"); });
 
         QTest::keyClick(form.editor(), Qt::Key(key), modifiers);
@@ -523,9 +523,9 @@ private slots:
         Form form(minimum, maximum, step, text);
         QVERIFY(showFocused(form.window, form.field));
         QStringList textsAtKeyDown;
-        connect(form.field, &TSpinEdit::keyDown, &form.window,
+        connect(form.field, &SpinField::keyDown, &form.window,
                 [&](int, Qt::KeyboardModifiers) { textsAtKeyDown << form.field->text(); });
-        QSignalSpy refused(form.field, &TSpinEdit::characterRefused);
+        QSignalSpy refused(form.field, &SpinField::characterRefused);
 
         switch (trigger) {
         case Trigger::UpKey:
@@ -567,11 +567,11 @@ private slots:
         const int direction = up ? 1 : -1;
 
         QTest::mousePress(arrow, Qt::LeftButton);
-        QCOMPARE(form.field->Value(), 500 + direction); // the press itself steps once
-        QTRY_VERIFY((form.field->Value() - 500) * direction >= 5);
+        QCOMPARE(form.field->value(), 500 + direction); // the press itself steps once
+        QTRY_VERIFY((form.field->value() - 500) * direction >= 5);
         QTest::mouseRelease(arrow, Qt::LeftButton);
 
-        QVERIFY((form.field->Value() - 500) * direction >= 5);
+        QVERIFY((form.field->value() - 500) * direction >= 5);
         QCOMPARE(QApplication::focusWidget(), form.editor());
     }
 
@@ -603,13 +603,13 @@ private slots:
         QScrollArea area;
         auto *content = new QWidget;
         content->resize(200, 2000);
-        auto *field = new TSpinEdit(10, 130, 1, 50, content);
+        auto *field = new SpinField(10, 130, 1, 50, content);
         field->setGeometry(10, 1000, 73, 26);
         area.setWidget(content);
         area.resize(220, 200);
         QVERIFY(showFocused(area, field));
         area.verticalScrollBar()->setValue(900);
-        QSignalSpy keyDown(field, &TSpinEdit::keyDown);
+        QSignalSpy keyDown(field, &SpinField::keyDown);
 
         const auto wheel = [](QWidget *target, int angle) {
             const QPointF at(target->width() / 2.0, target->height() / 2.0);
@@ -750,4 +750,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSpin)
-#include "tst_spin.moc"
+#include "tst_spinfield.moc"

@@ -14,43 +14,43 @@ class QToolButton;
 
 // Decimal digits 0-9 with an optional leading '+' or '-', within the signed
 // 32-bit range; anything else (spaces included) is nullopt.
-std::optional<std::int32_t> ParseSpinText(QStringView text);
+std::optional<std::int32_t> parseSpinText(QStringView text);
 
 // The parsed text, or the minimum when it is not an integer. Never clamps.
-std::int32_t ReadSpinValue(QStringView text, std::int32_t minimum);
+std::int32_t readSpinValue(QStringView text, std::int32_t minimum);
 
 // value + delta held to [minimum, maximum].
-std::int32_t StepSpinValue(std::int32_t value, std::int64_t delta, std::int32_t minimum,
+std::int32_t stepSpinValue(std::int32_t value, std::int64_t delta, std::int32_t minimum,
                            std::int32_t maximum);
 
 // Whether one typed character may go into the field. Enter ('\r', '\n') is refused.
-bool IsAcceptedSpinChar(QChar c, QChar decimalSeparator);
+bool isAcceptedSpinChar(QChar c, QChar decimalSeparator);
 
 // The text to write when the focus leaves the field: the nearer end of the
 // range for an integer outside it, nullopt to leave the text as it is.
-std::optional<QString> ClampedSpinText(QStringView text, std::int32_t minimum,
+std::optional<QString> clampedSpinText(QStringView text, std::int32_t minimum,
                                        std::int32_t maximum);
 
-class TSpinEdit : public QWidget
+class SpinField : public QWidget
 {
     Q_OBJECT
 
 public:
-    TSpinEdit(std::int32_t minimum, std::int32_t maximum, std::int32_t step, std::int32_t value,
+    SpinField(std::int32_t minimum, std::int32_t maximum, std::int32_t step, std::int32_t value,
               QWidget *parent = nullptr);
 
-    std::int32_t Value() const;
+    std::int32_t value() const;
 
     QString text() const;
     void setText(const QString &text);
 
-    std::int32_t minimum() const { return m_minimum; }
-    std::int32_t maximum() const { return m_maximum; }
-    std::int32_t step() const { return m_step; }
+    const std::int32_t minimum;
+    const std::int32_t maximum;
+    const std::int32_t step;
 
-    QLineEdit *editor() const { return m_editor; }
-    QToolButton *upButton() const { return m_up; }
-    QToolButton *downButton() const { return m_down; }
+    QLineEdit *editor() const { return lineEdit; }
+    QToolButton *upButton() const { return upArrow; }
+    QToolButton *downButton() const { return downArrow; }
 
     QSize sizeHint() const override;
 
@@ -75,10 +75,7 @@ private:
     bool filterKeyPress(QKeyEvent *event);
     void clampOnLeaving(const QFocusEvent *event);
 
-    std::int32_t m_minimum;
-    std::int32_t m_maximum;
-    std::int32_t m_step;
-    QLineEdit *m_editor;
-    QToolButton *m_up;
-    QToolButton *m_down;
+    QLineEdit *lineEdit;
+    QToolButton *upArrow;
+    QToolButton *downArrow;
 };

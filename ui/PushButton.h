@@ -5,12 +5,12 @@
 
 #include <QPushButton>
 
-class TButton : public QPushButton
+class PushButton : public QPushButton
 {
     Q_OBJECT
 
 public:
-    TButton(const QString &text, QWidget *parent);
+    PushButton(const QString &text, QWidget *parent);
 
 protected:
     bool event(QEvent *event) override;

@@ -1,4 +1,4 @@
-#include "Spin.h"
+#include "SpinField.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -43,7 +43,7 @@ QChar localeDecimalSeparator()
 
 } // namespace
 
-std::optional<std::int32_t> ParseSpinText(QStringView text)
+std::optional<std::int32_t> parseSpinText(QStringView text)
 {
     qsizetype i = 0;
     bool negative = false;
@@ -68,12 +68,12 @@ std::optional<std::int32_t> ParseSpinText(QStringView text)
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-std::int32_t ReadSpinValue(QStringView text, std::int32_t minimum)
+std::int32_t readSpinValue(QStringView text, std::int32_t minimum)
 {
-    return ParseSpinText(text).value_or(minimum);
+    return parseSpinText(text).value_or(minimum);
 }
 
-std::int32_t StepSpinValue(std::int32_t value, std::int64_t delta, std::int32_t minimum,
+std::int32_t stepSpinValue(std::int32_t value, std::int64_t delta, std::int32_t minimum,
                            std::int32_t maximum)
 {
     const std::int64_t sum = std::int64_t{value} + delta;
@@ -85,7 +85,7 @@ std::int32_t StepSpinValue(std::int32_t value, std::int64_t delta, std::int32_t 
     return static_cast<std::int32_t>(sum);
 }
 
-bool IsAcceptedSpinChar(QChar c, QChar decimalSeparator)
+bool isAcceptedSpinChar(QChar c, QChar decimalSeparator)
 {
     if (c == u'\r' || c == u'\n')
         return false;
@@ -93,73 +93,73 @@ bool IsAcceptedSpinChar(QChar c, QChar decimalSeparator)
            c.category() == QChar::Other_Control;
 }
 
-std::optional<QString> ClampedSpinText(QStringView text, std::int32_t minimum, std::int32_t maximum)
+std::optional<QString> clampedSpinText(QStringView text, std::int32_t minimum, std::int32_t maximum)
 {
-    const std::optional<std::int32_t> value = ParseSpinText(text);
+    const std::optional<std::int32_t> value = parseSpinText(text);
     if (!value || (*value >= minimum && *value <= maximum))
         return std::nullopt;
     return QString::number(*value > maximum ? maximum : minimum);
 }
 
-TSpinEdit::TSpinEdit(std::int32_t minimum, std::int32_t maximum, std::int32_t step,
+SpinField::SpinField(std::int32_t minimum, std::int32_t maximum, std::int32_t step,
                      std::int32_t value, QWidget *parent)
-    : QWidget(parent), m_minimum(minimum), m_maximum(maximum), m_step(step),
-      m_editor(new QLineEdit(QString::number(value), this)), m_up(new QToolButton(this)),
-      m_down(new QToolButton(this))
+    : QWidget(parent), minimum(minimum), maximum(maximum), step(step),
+      lineEdit(new QLineEdit(QString::number(value), this)), upArrow(new QToolButton(this)),
+      downArrow(new QToolButton(this))
 {
     Q_ASSERT(minimum <= maximum);
     // Input-method commits bypass key events and so the typing filter.
-    m_editor->setAttribute(Qt::WA_InputMethodEnabled, false);
-    m_editor->installEventFilter(this);
+    lineEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    lineEdit->installEventFilter(this);
     // Lets a click on an arrow bring the focus into an unfocused field, as a click on the text
     // does.
-    setFocusPolicy(m_editor->focusPolicy());
-    setFocusProxy(m_editor);
+    setFocusPolicy(lineEdit->focusPolicy());
+    setFocusProxy(lineEdit);
 
     const std::int64_t delta = step;
-    for (QToolButton *button : {m_up, m_down}) {
+    for (QToolButton *button : {upArrow, downArrow}) {
         button->setAutoRepeat(true);
         // An arrow click must not take the focus, or it would count as leaving the field.
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QToolButton::pressed, this,
-                [this, delta, up = button == m_up] { stepBy(up ? delta : -delta); });
+                [this, delta, up = button == upArrow] { stepBy(up ? delta : -delta); });
     }
-    m_up->setArrowType(Qt::UpArrow);
-    m_down->setArrowType(Qt::DownArrow);
+    upArrow->setArrowType(Qt::UpArrow);
+    downArrow->setArrowType(Qt::DownArrow);
 }
 
-std::int32_t TSpinEdit::Value() const
+std::int32_t SpinField::value() const
 {
-    return ReadSpinValue(m_editor->text(), m_minimum);
+    return readSpinValue(lineEdit->text(), minimum);
 }
 
-QString TSpinEdit::text() const
+QString SpinField::text() const
 {
-    return m_editor->text();
+    return lineEdit->text();
 }
 
-void TSpinEdit::setText(const QString &text)
+void SpinField::setText(const QString &text)
 {
-    m_editor->setText(text);
+    lineEdit->setText(text);
 }
 
-void TSpinEdit::setFieldName(const QString &name)
+void SpinField::setFieldName(const QString &name)
 {
     setAccessibleName(name);
-    m_editor->setAccessibleName(name);
-    m_up->setAccessibleName(name + QStringLiteral(": zvýšiť"));
-    m_down->setAccessibleName(name + QStringLiteral(": znížiť"));
+    lineEdit->setAccessibleName(name);
+    upArrow->setAccessibleName(name + QStringLiteral(": zvýšiť"));
+    downArrow->setAccessibleName(name + QStringLiteral(": znížiť"));
 }
 
-QSize TSpinEdit::sizeHint() const
+QSize SpinField::sizeHint() const
 {
-    const QSize editorHint = m_editor->sizeHint();
+    const QSize editorHint = lineEdit->sizeHint();
     return {editorHint.width() + ButtonWidth, editorHint.height()};
 }
 
-bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
+bool SpinField::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editor) {
+    if (watched == lineEdit) {
         switch (event->type()) {
         case QEvent::ShortcutOverride: {
             // The field's own keys win over window shortcuts bound to them.
@@ -180,12 +180,12 @@ bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool TSpinEdit::filterKeyPress(QKeyEvent *event)
+bool SpinField::filterKeyPress(QKeyEvent *event)
 {
     const int key = event->key();
     const bool stepKey = isStepKey(event);
     if (stepKey)
-        stepBy(key == Qt::Key_Up ? std::int64_t{m_step} : -std::int64_t{m_step});
+        stepBy(key == Qt::Key_Up ? std::int64_t{step} : -std::int64_t{step});
 
     emit keyDown(key, event->modifiers());
 
@@ -200,7 +200,7 @@ bool TSpinEdit::filterKeyPress(QKeyEvent *event)
     const bool refused =
         isEnterKey(event) ||
         (!isCommand(event) && std::any_of(typed.cbegin(), typed.cend(), [separator](QChar c) {
-            return !IsAcceptedSpinChar(c, separator);
+            return !isAcceptedSpinChar(c, separator);
         }));
     if (!refused)
         return false;
@@ -210,36 +210,35 @@ bool TSpinEdit::filterKeyPress(QKeyEvent *event)
     return true;
 }
 
-void TSpinEdit::clampOnLeaving(const QFocusEvent *event)
+void SpinField::clampOnLeaving(const QFocusEvent *event)
 {
     // A popup or another window taking the focus is not leaving for another control.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
     const QWidget *next = QApplication::focusWidget();
-    if (!next || next == m_editor || next->window() != window())
+    if (!next || next == lineEdit || next->window() != window())
         return;
-    if (const std::optional<QString> clamped =
-            ClampedSpinText(m_editor->text(), m_minimum, m_maximum))
-        m_editor->setText(*clamped);
+    if (const std::optional<QString> clamped = clampedSpinText(lineEdit->text(), minimum, maximum))
+        lineEdit->setText(*clamped);
 }
 
-void TSpinEdit::stepBy(std::int64_t delta)
+void SpinField::stepBy(std::int64_t delta)
 {
-    m_editor->setText(QString::number(StepSpinValue(Value(), delta, m_minimum, m_maximum)));
+    lineEdit->setText(QString::number(stepSpinValue(value(), delta, minimum, maximum)));
 }
 
-void TSpinEdit::resizeEvent(QResizeEvent *)
+void SpinField::resizeEvent(QResizeEvent *)
 {
     const int w = width();
     const int h = height();
     const int buttonWidth = std::min(ButtonWidth, w / 2);
     const int upHeight = h / 2;
-    m_editor->setGeometry(0, 0, w - buttonWidth, h);
-    m_up->setGeometry(w - buttonWidth, 0, buttonWidth, upHeight);
-    m_down->setGeometry(w - buttonWidth, upHeight, buttonWidth, h - upHeight);
+    lineEdit->setGeometry(0, 0, w - buttonWidth, h);
+    upArrow->setGeometry(w - buttonWidth, 0, buttonWidth, upHeight);
+    downArrow->setGeometry(w - buttonWidth, upHeight, buttonWidth, h - upHeight);
 }
 
-void TSpinEdit::wheelEvent(QWheelEvent *event)
+void SpinField::wheelEvent(QWheelEvent *event)
 {
     // Wheel turns over the editor or the arrows end here instead of scrolling an ancestor.
     event->accept();

@@ -4,9 +4,9 @@
 
 #include <QFont>
 
-QFont SansFont(int pixelHeight, bool bold = false);    // MS Sans Serif
-QFont ArialFont(int pixelHeight, bool bold = false);   // Arial
-QFont CourierFont(int pixelHeight, bool bold = false); // Courier New
+QFont sansFont(int pixelHeight, bool bold = false);    // MS Sans Serif
+QFont arialFont(int pixelHeight, bool bold = false);   // Arial
+QFont courierFont(int pixelHeight, bool bold = false); // Courier New
 
 inline constexpr int WindowFontPx = 11;  // 8 pt at 96 dpi
 inline constexpr int ControlFontPx = 13; // 10 pt at 96 dpi

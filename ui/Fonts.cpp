@@ -1,4 +1,4 @@
-#include "Look.h"
+#include "Fonts.h"
 
 #include <QStringList>
 
@@ -17,20 +17,20 @@ QFont makeFont(const QStringList &families, QFont::StyleHint hint, int pixelHeig
 
 } // namespace
 
-QFont SansFont(int pixelHeight, bool bold)
+QFont sansFont(int pixelHeight, bool bold)
 {
     // MS Sans Serif has no metric twin; Liberation Sans at the same pixel height is closest.
     return makeFont({"MS Sans Serif", "Liberation Sans", "Arial", "sans-serif"}, QFont::SansSerif,
                     pixelHeight, bold);
 }
 
-QFont ArialFont(int pixelHeight, bool bold)
+QFont arialFont(int pixelHeight, bool bold)
 {
     return makeFont({"Arial", "Liberation Sans", "sans-serif"}, QFont::SansSerif, pixelHeight,
                     bold);
 }
 
-QFont CourierFont(int pixelHeight, bool bold)
+QFont courierFont(int pixelHeight, bool bold)
 {
     return makeFont({"Courier New", "Liberation Mono", "monospace"}, QFont::Monospace, pixelHeight,
                     bold);
