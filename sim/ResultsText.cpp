@@ -1,0 +1,83 @@
+#include "ResultsText.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+std::string formatInt(long long value)
+{
+    char buffer[24];
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
+}
+
+// As the log does it: the ms difference over 1000, with 2 decimals.
+std::string secondsOf(std::uint32_t ms)
+{
+    return formatFixed(ms / 1000.0, 2);
+}
+
+} // namespace
+
+std::string formatFixed(double value, int decimals)
+{
+    // to_chars ignores the C and C++ locales, which the GUI sets from the environment.
+    // Room for DBL_MAX's 309 digits, a sign, a point and 20 decimals.
+    char buffer[340];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::fixed, std::clamp(decimals, 0, 20));
+    std::string text(buffer, result.ptr);
+    if (text.size() > 1 && text.front() == '-' &&
+        text.find_first_not_of("0.", 1) == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
+std::string csvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+std::string csvRow(std::span<const std::string> fields)
+{
+    std::string row;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            row += ',';
+        row += csvField(fields[i]);
+    }
+    row += "\r\n";
+    return row;
+}
+
+std::string readingsCsv(std::span<const std::uint32_t> readingsMs, int angleDeg, int speedCmPerS,
+                        int lengthCm)
+{
+    static const std::string header[] = {"n",         "t_s",       "dt_s",
+                                         "length_cm", "angle_deg", "speed_cm_s"};
+    std::string document = csvRow(header);
+    if (readingsMs.empty())
+        return document;
+
+    std::string fields[] = {
+        {}, {}, {}, formatInt(lengthCm), formatInt(angleDeg), formatInt(speedCmPerS)};
+    document.reserve(document.size() + readingsMs.size() * 40);
+    for (std::size_t i = 0; i < readingsMs.size(); ++i) {
+        fields[0] = formatInt(static_cast<long long>(i) + 1);
+        fields[1] = secondsOf(readingsMs[i] - readingsMs[0]);
+        fields[2] = i == 0 ? std::string() : secondsOf(readingsMs[i] - readingsMs[i - 1]);
+        document += csvRow(fields);
+    }
+    return document;
+}

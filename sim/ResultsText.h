@@ -1,0 +1,25 @@
+// The results as text: numbers with a point whatever the process locale, and
+// the readings as a CSV document (RFC 4180) that spreadsheets open as it is.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Fixed notation, rounded to nearest; decimals is held to 0..20. A value that
+// rounds to zero has no minus sign.
+std::string formatFixed(double value, int decimals);
+
+// Quoted, with its quotes doubled, when it holds a comma, a quote, CR or LF.
+std::string csvField(std::string_view text);
+
+// The fields joined with commas, ended with CRLF.
+std::string csvRow(std::span<const std::string> fields);
+
+// Header n,t_s,dt_s,length_cm,angle_deg,speed_cm_s, then one row a reading:
+// t_s is counted from the first reading and rounded as the log shows it,
+// dt_s from the one before (empty on the first row); clock differences are
+// taken modulo 2^32.
+std::string readingsCsv(std::span<const std::uint32_t> readingsMs, int angleDeg, int speedCmPerS,
+                        int lengthCm);

@@ -1,0 +1,154 @@
+#include "RunData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Grow by doubling, as push_back would, but never past the bound, so a full
+// store holds exactly what it may keep.
+template <typename T> void makeRoomForOne(std::vector<T> &items, std::size_t bound)
+{
+    if (items.size() == items.capacity())
+        items.reserve(std::min(bound, std::max<std::size_t>(1024, items.capacity() * 2)));
+}
+
+} // namespace
+
+void RunData::clear()
+{
+    m_readings.clear();
+    m_readingsTruncated = false;
+    m_samples.clear();
+    m_oldest = 0;
+}
+
+void RunData::addReading(std::uint32_t clockMs)
+{
+    if (m_readings.size() >= MaxReadings) {
+        m_readingsTruncated = true;
+        return;
+    }
+    makeRoomForOne(m_readings, MaxReadings);
+    m_readings.push_back(clockMs);
+}
+
+void RunData::addSample(std::uint32_t clockMs, double thetaRad)
+{
+    const ThetaSample sample{clockMs, static_cast<float>(thetaRad)};
+    if (m_samples.size() < MaxSamples) {
+        makeRoomForOne(m_samples, MaxSamples);
+        m_samples.push_back(sample);
+        return;
+    }
+    m_samples[m_oldest] = sample;
+    m_oldest = (m_oldest + 1) % MaxSamples;
+}
+
+ThetaSample RunData::sample(std::size_t index) const
+{
+    std::size_t slot = m_oldest + index;
+    if (slot >= m_samples.size())
+        slot -= m_samples.size();
+    return m_samples[slot];
+}
+
+std::vector<ThetaSample> thinForPlot(const RunData &run, std::uint32_t fromMs, std::uint32_t toMs,
+                                     int columnCount)
+{
+    std::vector<ThetaSample> points;
+    const std::size_t count = run.sampleCount();
+    const std::uint32_t spanMs = toMs - fromMs;
+    if (columnCount <= 0 || count == 0 || spanMs == 0)
+        return points;
+
+    // Offsets from the oldest sample grow with the index (the store spans far
+    // less than 2^32 ms); the window's ends are read as signed offsets so that
+    // one reaching back before the oldest sample is not taken for the far future.
+    const std::uint32_t originMs = run.sample(0).clockMs;
+    const auto offsetOf = [originMs](std::uint32_t clockMs) {
+        return static_cast<std::int64_t>(static_cast<std::int32_t>(clockMs - originMs));
+    };
+    const std::int64_t fromOffset = offsetOf(fromMs);
+    const std::int64_t toOffset = fromOffset + spanMs;
+
+    // Binary search for the first sample in the window.
+    std::size_t low = 0, high = count;
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (offsetOf(run.sample(mid).clockMs) < fromOffset)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+
+    std::int64_t column = -1;
+    std::size_t first = 0, lowest = 0, highest = 0, last = 0;
+    const auto flush = [&] {
+        std::size_t picked[] = {first, lowest, highest, last};
+        std::sort(std::begin(picked), std::end(picked));
+        const auto end = std::unique(std::begin(picked), std::end(picked));
+        for (auto at = std::begin(picked); at != end; ++at)
+            points.push_back(run.sample(*at));
+    };
+    for (std::size_t index = low; index < count; ++index) {
+        const ThetaSample sample = run.sample(index);
+        const std::int64_t offset = offsetOf(sample.clockMs);
+        if (offset >= toOffset)
+            break;
+        const std::int64_t sampleColumn = (offset - fromOffset) * columnCount / spanMs;
+        if (sampleColumn != column) {
+            if (column >= 0)
+                flush();
+            column = sampleColumn;
+            first = lowest = highest = index;
+        }
+        last = index;
+        if (sample.thetaRad < run.sample(lowest).thetaRad)
+            lowest = index;
+        if (sample.thetaRad > run.sample(highest).thetaRad)
+            highest = index;
+    }
+    if (column >= 0)
+        flush();
+    return points;
+}
+
+double wrapAngleDeg(double thetaRad)
+{
+    // remainder() is exact, so only the conversion to degrees rounds.
+    const double degrees =
+        std::remainder(thetaRad, 2 * std::numbers::pi) * (180 / std::numbers::pi);
+    if (degrees <= -180 || degrees > 180)
+        return 180;
+    return degrees + 0.0; // no -0
+}
+
+IntervalStatistics intervalStatistics(std::span<const std::uint32_t> readingsMs)
+{
+    IntervalStatistics statistics;
+    if (readingsMs.size() < 2)
+        return statistics;
+
+    // Welford: intervals of days with ms spreads would lose the spread to
+    // rounding in a sum of squares.
+    double mean = 0, squares = 0;
+    int count = 0;
+    for (std::size_t i = 1; i < readingsMs.size(); ++i) {
+        const double intervalS =
+            static_cast<std::uint32_t>(readingsMs[i] - readingsMs[i - 1]) / 1000.0;
+        ++count;
+        const double delta = intervalS - mean;
+        mean += delta / count;
+        squares += delta * (intervalS - mean);
+    }
+    statistics.count = count;
+    statistics.meanS = mean;
+    if (count >= 2) {
+        const double deviation = std::sqrt(squares / (count - 1));
+        statistics.sampleStdDevS = deviation;
+        statistics.standardErrorS = deviation / std::sqrt(static_cast<double>(count));
+    }
+    return statistics;
+}

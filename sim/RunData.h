@@ -1,0 +1,65 @@
+// What one run leaves for the results window: the hand readings and the
+// angle step by step, both bounded, and the sums drawn from them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+inline constexpr std::size_t MaxReadings = 100'000;
+// One hour at one sample per 10 ms step.
+inline constexpr std::size_t MaxSamples = 360'000;
+
+struct ThetaSample {
+    std::uint32_t clockMs = 0;
+    float thetaRad = 0;
+};
+
+class RunData
+{
+public:
+    // A new run; the memory already taken is kept for it.
+    void clear();
+
+    // Past MaxReadings further readings are dropped and readingsTruncated() says so.
+    void addReading(std::uint32_t clockMs);
+    std::span<const std::uint32_t> readings() const { return m_readings; }
+    bool readingsTruncated() const { return m_readingsTruncated; }
+
+    // Past MaxSamples each new sample replaces the oldest.
+    void addSample(std::uint32_t clockMs, double thetaRad);
+    std::size_t sampleCount() const { return m_samples.size(); }
+    // 0 is the oldest kept; index < sampleCount().
+    ThetaSample sample(std::size_t index) const;
+    // Memory held for samples, counted in samples: it grows with the run, never past MaxSamples.
+    std::size_t sampleCapacity() const { return m_samples.capacity(); }
+
+private:
+    std::vector<std::uint32_t> m_readings;
+    bool m_readingsTruncated = false;
+    std::vector<ThetaSample> m_samples; // a ring once full
+    std::size_t m_oldest = 0;
+};
+
+// The samples of the run with clockMs in [fromMs, toMs), at most four to a
+// pixel column (its first, lowest, highest and last, in time order), so a
+// polyline through them keeps the curve's shape. Clock values are read modulo
+// 2^32 relative to the oldest sample, so a window may straddle the wrap.
+std::vector<ThetaSample> thinForPlot(const RunData &run, std::uint32_t fromMs, std::uint32_t toMs,
+                                     int columnCount);
+
+// The angle as a bob's position shows it, in degrees in (-180, 180].
+double wrapAngleDeg(double thetaRad);
+
+struct IntervalStatistics {
+    int count = 0; // intervals, one fewer than the readings
+    std::optional<double> meanS;
+    std::optional<double> sampleStdDevS; // with n - 1; from two intervals up
+    std::optional<double> standardErrorS;
+};
+
+// The intervals between successive readings of the ms clock, each taken
+// modulo 2^32 as the log does.
+IntervalStatistics intervalStatistics(std::span<const std::uint32_t> readingsMs);
