@@ -38,33 +38,33 @@ void PeriodTimer::reset()
 void PeriodTimer::feed(double tS, double thetaRad)
 {
     if (!std::isfinite(tS) || !std::isfinite(thetaRad) || std::abs(thetaRad) > LargestUsableRad) {
-        m_hasPrevious = false;
-        m_onBottom = false;
+        hasPrevious = false;
+        onBottom = false;
         return;
     }
-    if (!m_hasPrevious) {
-        m_hasPrevious = true;
-        m_previousS = tS;
-        m_previousRad = thetaRad;
-        m_bottomTurn = turnAtOrBelow(thetaRad);
-        m_onBottom = bottomRad(m_bottomTurn) == thetaRad;
-        m_arrivedDirection = 0;
-        m_arrivedS = tS;
+    if (!hasPrevious) {
+        hasPrevious = true;
+        previousS = tS;
+        previousRad = thetaRad;
+        bottomTurn = turnAtOrBelow(thetaRad);
+        onBottom = bottomRad(bottomTurn) == thetaRad;
+        arrivedDirection = 0;
+        arrivedS = tS;
         return;
     }
 
-    const double fromS = m_previousS, fromRad = m_previousRad;
-    m_previousS = tS;
-    m_previousRad = thetaRad;
+    const double fromS = previousS, fromRad = previousRad;
+    previousS = tS;
+    previousRad = thetaRad;
     if (thetaRad == fromRad)
         return; // still wherever it was, on a bottom or not
 
     const int direction = thetaRad > fromRad ? 1 : -1;
     std::int64_t nextTurn;
-    if (m_onBottom) {
-        if (m_arrivedDirection == direction)
-            pass(direction, m_arrivedS);
-        nextTurn = m_bottomTurn + direction;
+    if (onBottom) {
+        if (arrivedDirection == direction)
+            pass(direction, arrivedS);
+        nextTurn = bottomTurn + direction;
     } else {
         const std::int64_t below = turnAtOrBelow(fromRad);
         nextTurn = direction > 0 ? below + 1 : below;
@@ -87,28 +87,28 @@ void PeriodTimer::feed(double tS, double thetaRad)
         }
     }
 
-    m_onBottom = landsOnBottom;
+    onBottom = landsOnBottom;
     if (landsOnBottom) {
-        m_bottomTurn = turnBelow;
-        m_arrivedDirection = direction;
-        m_arrivedS = tS;
+        bottomTurn = turnBelow;
+        arrivedDirection = direction;
+        arrivedS = tS;
     }
 }
 
 void PeriodTimer::pass(int direction, double tS)
 {
-    Passes &passes = direction > 0 ? m_up : m_down;
+    Passes &passes = direction > 0 ? upPasses : downPasses;
     passes.beforeLastS = passes.lastS;
     passes.lastS = tS;
     if (passes.count < 2)
         ++passes.count;
-    m_latestDirection = direction;
+    latestDirection = direction;
 }
 
 std::optional<double> PeriodTimer::periodS() const
 {
-    const Passes &passes = m_latestDirection > 0 ? m_up : m_down;
-    if (m_latestDirection == 0 || passes.count < 2)
+    const Passes &passes = latestDirection > 0 ? upPasses : downPasses;
+    if (latestDirection == 0 || passes.count < 2)
         return std::nullopt;
     return passes.lastS - passes.beforeLastS;
 }

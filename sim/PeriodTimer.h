@@ -28,17 +28,17 @@ private:
 
     void pass(int direction, double tS);
 
-    Passes m_up, m_down;
-    int m_latestDirection = 0;
+    Passes upPasses, downPasses;
+    int latestDirection = 0;
 
-    bool m_hasPrevious = false;
-    double m_previousS = 0;
-    double m_previousRad = 0;
+    bool hasPrevious = false;
+    double previousS = 0;
+    double previousRad = 0;
 
     // A sample exactly on a bottom only becomes a pass once the next one shows
     // the bob going on rather than turning back.
-    bool m_onBottom = false;
-    std::int64_t m_bottomTurn = 0;
-    int m_arrivedDirection = 0; // 0: we did not see it arrive
-    double m_arrivedS = 0;
+    bool onBottom = false;
+    std::int64_t bottomTurn = 0;
+    int arrivedDirection = 0; // 0: we did not see it arrive
+    double arrivedS = 0;
 };

@@ -18,40 +18,40 @@ template <typename T> void makeRoomForOne(std::vector<T> &items, std::size_t bou
 
 void RunData::clear()
 {
-    m_readings.clear();
-    m_readingsTruncated = false;
-    m_samples.clear();
-    m_oldest = 0;
+    readingsMs.clear();
+    truncated = false;
+    samples.clear();
+    oldest = 0;
 }
 
 void RunData::addReading(std::uint32_t clockMs)
 {
-    if (m_readings.size() >= MaxReadings) {
-        m_readingsTruncated = true;
+    if (readingsMs.size() >= MaxReadings) {
+        truncated = true;
         return;
     }
-    makeRoomForOne(m_readings, MaxReadings);
-    m_readings.push_back(clockMs);
+    makeRoomForOne(readingsMs, MaxReadings);
+    readingsMs.push_back(clockMs);
 }
 
 void RunData::addSample(std::uint32_t clockMs, double thetaRad)
 {
     const ThetaSample sample{clockMs, static_cast<float>(thetaRad)};
-    if (m_samples.size() < MaxSamples) {
-        makeRoomForOne(m_samples, MaxSamples);
-        m_samples.push_back(sample);
+    if (samples.size() < MaxSamples) {
+        makeRoomForOne(samples, MaxSamples);
+        samples.push_back(sample);
         return;
     }
-    m_samples[m_oldest] = sample;
-    m_oldest = (m_oldest + 1) % MaxSamples;
+    samples[oldest] = sample;
+    oldest = (oldest + 1) % MaxSamples;
 }
 
 ThetaSample RunData::sample(std::size_t index) const
 {
-    std::size_t slot = m_oldest + index;
-    if (slot >= m_samples.size())
-        slot -= m_samples.size();
-    return m_samples[slot];
+    std::size_t slot = oldest + index;
+    if (slot >= samples.size())
+        slot -= samples.size();
+    return samples[slot];
 }
 
 std::vector<ThetaSample> thinForPlot(const RunData &run, std::uint32_t fromMs, std::uint32_t toMs,

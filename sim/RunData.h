@@ -25,22 +25,22 @@ public:
 
     // Past MaxReadings further readings are dropped and readingsTruncated() says so.
     void addReading(std::uint32_t clockMs);
-    std::span<const std::uint32_t> readings() const { return m_readings; }
-    bool readingsTruncated() const { return m_readingsTruncated; }
+    std::span<const std::uint32_t> readings() const { return readingsMs; }
+    bool readingsTruncated() const { return truncated; }
 
     // Past MaxSamples each new sample replaces the oldest.
     void addSample(std::uint32_t clockMs, double thetaRad);
-    std::size_t sampleCount() const { return m_samples.size(); }
+    std::size_t sampleCount() const { return samples.size(); }
     // 0 is the oldest kept; index < sampleCount().
     ThetaSample sample(std::size_t index) const;
     // Memory held for samples, counted in samples: it grows with the run, never past MaxSamples.
-    std::size_t sampleCapacity() const { return m_samples.capacity(); }
+    std::size_t sampleCapacity() const { return samples.capacity(); }
 
 private:
-    std::vector<std::uint32_t> m_readings;
-    bool m_readingsTruncated = false;
-    std::vector<ThetaSample> m_samples; // a ring once full
-    std::size_t m_oldest = 0;
+    std::vector<std::uint32_t> readingsMs;
+    bool truncated = false;
+    std::vector<ThetaSample> samples; // a ring once full
+    std::size_t oldest = 0;
 };
 
 // The samples of the run with clockMs in [fromMs, toMs), at most four to a

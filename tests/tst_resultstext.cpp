@@ -102,7 +102,7 @@ private slots:
         MeasureRecord record;
         for (const std::uint32_t clockMs : readings) {
             std::getline(document, row);
-            const std::string line = Measure(record, clockMs, -1).line; // "n - t.tt s"
+            const std::string line = takeReading(record, clockMs, -1).line; // "n - t.tt s"
             const std::size_t dash = line.find(" - ");
             const std::string expected =
                 line.substr(0, dash) + "," + line.substr(dash + 3, line.size() - dash - 5);

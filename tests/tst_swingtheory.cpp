@@ -19,21 +19,21 @@ class ModelRun
 public:
     ModelRun(int angleDeg, int speedCmPerS, int lengthCm)
     {
-        Reset(m_state, angleDeg, speedCmPerS, lengthCm);
+        reset(state, angleDeg, speedCmPerS, lengthCm);
     }
     void step()
     {
-        Advance(m_state, 10);
-        CommitStep(m_state);
-        ++m_steps;
+        advance(state, 10);
+        commitStep(state);
+        ++steps;
     }
-    double thetaRad() const { return m_state.Theta[0]; }
-    double omegaRadPerS() const { return m_state.Omega[0]; }
-    double timeS() const { return m_steps * 0.01; }
+    double thetaRad() const { return state.theta[0]; }
+    double omegaRadPerS() const { return state.omega[0]; }
+    double timeS() const { return steps * 0.01; }
 
 private:
-    PendulumState m_state;
-    int m_steps = 0;
+    PendulumState state;
+    int steps = 0;
 };
 
 // One turn over the top, as the time the bob takes over each bit of angle:

@@ -1,13 +1,18 @@
 #include "MainWindow.h"
 
 #include "PushButton.h"
+#include "ResultsWindow.h"
 #include "SpinField.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -36,6 +41,13 @@ MainWindow::MainWindow()
         "Matematické kyvadlo: otočný bod, tyč a závažie, ktoré sa kýve pod otočným bodom"));
     createControls();
 
+    resultsAction = new QAction(QStringLiteral("Výsledky merania…"), this);
+    resultsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(resultsAction, &QAction::triggered, this, &MainWindow::openResults);
+    addAction(resultsAction);
+    log->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(log, &QWidget::customContextMenuRequested, this, &MainWindow::showLogMenu);
+
     // The activation handler must know where the focus came from: the
     // initial-values window, or another program. Popups and tool tips take the
     // focus window without activating anything, so they don't count.
@@ -44,6 +56,8 @@ MainWindow::MainWindow()
             lastFocusWindow = now;
     });
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls()
 {
@@ -108,6 +122,7 @@ void MainWindow::step()
     // Only what changed is repainted: the old rod and bob, then the new ones.
     QRegion changed = QRegion(rodBounds(model.bobLeft, model.bobTop)) + bob;
     advance(model, static_cast<std::uint32_t>(tickTimer->interval()));
+    recorder.stepped(model.stepSeconds, model.theta[1]);
     bob.moveTo(pixelOf(model.bobLeft), pixelOf(model.bobTop));
     changed += rodBounds(model.bobLeft, model.bobTop);
     changed += bob;
@@ -225,13 +240,16 @@ void MainWindow::resetFromInitialValues()
 {
     const InitialValues values = initialValues ? initialValues() : InitialValues{};
     reset(model, values.angleDeg, values.speedCmPerS, values.lengthCm);
+    recorder.swingReset({values.angleDeg, values.speedCmPerS, values.lengthCm});
 }
 
 void MainWindow::start()
 {
     runClockMs = 0;
     clear(record);
+    recorder.runStarted();
     step();
+    recorder.sampleTaken(runClockMs, model.theta[0]);
     tickTimer->start();
 }
 
@@ -247,6 +265,7 @@ void MainWindow::openInitialValues()
 void MainWindow::measure()
 {
     const MeasureResult reading = takeReading(record, runClockMs, countField->value());
+    recorder.readingTaken(runClockMs);
     log->appendPlainText(QString::fromStdString(reading.line));
     if (reading.stopRun)
         tickTimer->stop();
@@ -262,4 +281,53 @@ void MainWindow::tick()
 {
     runClockMs += static_cast<std::uint32_t>(tickTimer->interval());
     step();
+    recorder.sampleTaken(runClockMs, model.theta[0]);
+}
+
+// --- the results window -------------------------------------------------------
+
+void MainWindow::openResults()
+{
+    if (!resultsWindow) {
+        resultsWindow = std::make_unique<ResultsWindow>(recorder);
+        placeBeside(*resultsWindow);
+    }
+    resultsWindow->show();
+    resultsWindow->raise();
+    resultsWindow->activateWindow();
+}
+
+void MainWindow::placeBeside(QWidget &window) const
+{
+    // To the right if it fits on the screen, else to the left, else as far
+    // right as the screen allows.
+    const QRect outer = frameGeometry();
+    const QRect screen = this->screen()->availableGeometry();
+    const int gap = 8;
+    const int frameWidth = outer.width() - width();
+    const int outerWidth = window.width() + frameWidth;
+    int left = outer.right() + 1 + gap;
+    if (left + outerWidth > screen.right() + 1)
+        left = outer.left() - gap - outerWidth >= screen.left()
+                   ? outer.left() - gap - outerWidth
+                   : std::max(screen.left(), screen.right() + 1 - outerWidth);
+    const int top = std::clamp(outer.top(), screen.top(),
+                               std::max(screen.top(), screen.bottom() + 1 - window.height()));
+    window.move(left, top);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addAction(resultsAction);
+    menu.exec(event->globalPos());
+}
+
+void MainWindow::showLogMenu(const QPoint &position)
+{
+    // Qt's own edit menu, with the results at its end.
+    std::unique_ptr<QMenu> menu(log->createStandardContextMenu(position));
+    menu->addSeparator();
+    menu->addAction(resultsAction);
+    menu->exec(log->viewport()->mapToGlobal(position));
 }

@@ -6,6 +6,7 @@
 #include "InitialValues.h"
 #include "MeasureRecord.h"
 #include "Pendulum.h"
+#include "RunRecorder.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -13,12 +14,15 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+class QAction;
 class QPainter;
 class QPlainTextEdit;
 class QTimer;
 class QWindow;
 class PushButton;
+class ResultsWindow;
 class SpinField;
 
 class MainWindow : public QWidget
@@ -27,6 +31,7 @@ class MainWindow : public QWidget
 
 public:
     MainWindow();
+    ~MainWindow() override;
 
     // The initial-values window, as far as this one needs to know it: the
     // settings button opens it, focus coming back from it restarts the swing,
@@ -40,6 +45,9 @@ public:
     const MeasureRecord &measureRecord() const { return record; }
     std::uint32_t elapsedMs() const { return runClockMs; }
     QRect bobBox() const { return bob; }
+    const RunRecorder &runRecorder() const { return recorder; }
+    // Created the first time it is opened, so start-up costs nothing for it.
+    ResultsWindow *resultsWindowIfOpened() const { return resultsWindow.get(); }
 
     QPlainTextEdit *log;
     SpinField *countField;
@@ -48,6 +56,8 @@ public:
     PushButton *measureButton;
     PushButton *stopButton;
     QTimer *tickTimer;
+    // Opens the results window; Ctrl+R, and the last item of both context menus.
+    QAction *resultsAction;
 
     static constexpr QSize ClientSize{592, 466};
     static constexpr QPoint PivotCentre{308, 48};
@@ -56,6 +66,7 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void createControls();
@@ -66,6 +77,9 @@ private:
     void measure();
     void stop();
     void tick();
+    void openResults();
+    void showLogMenu(const QPoint &position);
+    void placeBeside(QWidget &window) const;
 
     void resetFromInitialValues();
     QPoint rodEnd(double bobLeft, double bobTop) const;
@@ -80,6 +94,8 @@ private:
     PendulumState model;
     MeasureRecord record;
     std::uint32_t runClockMs = 0;
+    RunRecorder recorder;
+    std::unique_ptr<ResultsWindow> resultsWindow;
 
     // Pictures painted on the window's own surface, not controls.
     const QRect frame{120, 32, 380, 403};

@@ -1,0 +1,484 @@
+#include "ResultsWindow.h"
+
+#include "ResultsText.h"
+#include "RunRecorder.h"
+#include "SwingTheory.h"
+#include "ThetaGraph.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cerrno>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double DegPerRad = 180 / std::numbers::pi;
+
+QString fixed(double value, int decimals)
+{
+    return QString::fromStdString(formatFixed(value, decimals));
+}
+
+// ms between two readings of the run's clock, modulo 2^32 as the log takes them.
+double secondsBetween(std::uint32_t earlierMs, std::uint32_t laterMs)
+{
+    return static_cast<std::uint32_t>(laterMs - earlierMs) / 1000.0;
+}
+
+// The period the hand timing should agree with: the model's own when it has
+// been seen, otherwise the one the physics gives.
+std::optional<double> referencePeriodS(const RunRecorder &recorder, const SwingTheory &theory)
+{
+    if (const auto measured = recorder.modelPeriodS())
+        return measured;
+    return theory.kind == SwingTheory::Kind::Rest ? std::nullopt : theory.periodS;
+}
+
+SwingTheory theoryOf(const RunParameters &parameters)
+{
+    // Before the first reset there is no swing to speak of.
+    if (parameters.lengthCm <= 0)
+        return {};
+    return swingTheory(parameters.angleDeg, parameters.speedCmPerS, parameters.lengthCm);
+}
+
+} // namespace
+
+// The readings as rows, computed when the view asks: a run may hold many.
+class ReadingsModel : public QAbstractTableModel
+{
+public:
+    explicit ReadingsModel(const RunRecorder &recorder, QObject *parent)
+        : QAbstractTableModel(parent), recorder(recorder)
+    {
+    }
+
+    // Rows are only ever added during a run; a new run starts the table over.
+    void follow()
+    {
+        const auto readings = recorder.data().readings();
+        const int rows = static_cast<int>(readings.size());
+        if (recorder.runNumber() != shownRun || rows < shownRows) {
+            beginResetModel();
+            shownRun = recorder.runNumber();
+            shownRows = rows;
+            endResetModel();
+        } else if (rows > shownRows) {
+            beginInsertRows({}, shownRows, rows - 1);
+            shownRows = rows;
+            endInsertRows();
+        }
+    }
+
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : shownRows;
+    }
+    int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : 3; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole || index.row() >= shownRows)
+            return {};
+        const auto readings = recorder.data().readings();
+        const std::size_t row = static_cast<std::size_t>(index.row());
+        switch (index.column()) {
+        case 0:
+            return QString::number(index.row() + 1);
+        case 1:
+            return fixed(secondsBetween(readings[0], readings[row]), 2);
+        default:
+            return row == 0 ? QString()
+                            : fixed(secondsBetween(readings[row - 1], readings[row]), 2);
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        static const QString titles[] = {QStringLiteral("n"), QStringLiteral("t [s]"),
+                                         QStringLiteral("Δt [s]")};
+        return titles[section];
+    }
+
+private:
+    const RunRecorder &recorder;
+    std::uint64_t shownRun = 0;
+    int shownRows = 0;
+};
+
+ResultsWindow::ResultsWindow(const RunRecorder &recorder)
+    : recorder(recorder), readingsModel(new ReadingsModel(recorder, this)),
+      lastFolder(QDir::homePath())
+{
+    setWindowTitle(QStringLiteral("Výsledky merania"));
+    resize(660, 640);
+    createControls();
+    refreshTimer.setInterval(RefreshIntervalMs);
+    connect(&refreshTimer, &QTimer::timeout, this, &ResultsWindow::refresh);
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
+void ResultsWindow::createControls()
+{
+    const auto makeText = [this] {
+        auto *label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+    const auto makeGroup = [this](const QString &title, QWidget *content) {
+        auto *group = new QGroupBox(title, this);
+        auto *layout = new QVBoxLayout(group);
+        layout->addWidget(content);
+        return group;
+    };
+    parametersText = makeText();
+    theoryText = makeText();
+    statisticsText = makeText();
+    boundNote = makeText();
+    boundNote->setWordWrap(true);
+    boundNote->hide();
+
+    table = new QTableView(this);
+    table->setModel(readingsModel);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setAccessibleName(QStringLiteral("Merania behu"));
+
+    graph = new ThetaGraph(recorder, this);
+
+    copyButton = new QPushButton(QStringLiteral("Kopírovať"), this);
+    saveCsvButton = new QPushButton(QStringLiteral("Uložiť CSV…"), this);
+    saveGraphButton = new QPushButton(QStringLiteral("Uložiť graf…"), this);
+    copyButton->setToolTip(QStringLiteral("Tabuľka, parametre a štatistika do schránky (Ctrl+C)"));
+    connect(copyButton, &QPushButton::clicked, this, &ResultsWindow::copyToClipboard);
+    connect(saveCsvButton, &QPushButton::clicked, this, &ResultsWindow::chooseCsvFile);
+    connect(saveGraphButton, &QPushButton::clicked, this, &ResultsWindow::chooseGraphFile);
+    auto *copyAction = new QAction(this);
+    copyAction->setShortcut(QKeySequence::Copy);
+    connect(copyAction, &QAction::triggered, this, &ResultsWindow::copyToClipboard);
+    addAction(copyAction);
+
+    auto *readings = new QWidget(this);
+    auto *readingsLayout = new QVBoxLayout(readings);
+    readingsLayout->setContentsMargins(0, 0, 0, 0);
+    readingsLayout->addWidget(table, 1);
+    readingsLayout->addWidget(boundNote);
+
+    auto *facts = new QVBoxLayout;
+    facts->addWidget(makeGroup(QStringLiteral("Parametre behu"), parametersText));
+    facts->addWidget(makeGroup(QStringLiteral("Čo hovorí fyzika"), theoryText));
+    facts->addWidget(makeGroup(QStringLiteral("Intervaly medzi meraniami"), statisticsText));
+    facts->addStretch(1);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(makeGroup(QStringLiteral("Merania"), readings), 2);
+    top->addLayout(facts, 3);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(copyButton);
+    buttons->addWidget(saveCsvButton);
+    buttons->addWidget(saveGraphButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 3);
+    layout->addWidget(makeGroup(QStringLiteral("Uhol θ v čase"), graph), 2);
+    layout->addLayout(buttons);
+}
+
+void ResultsWindow::showEvent(QShowEvent *event)
+{
+    shownRevision = recorder.revision() - 1; // whatever happened while hidden
+    refresh();
+    refreshTimer.start();
+    QWidget::showEvent(event);
+}
+
+void ResultsWindow::hideEvent(QHideEvent *event)
+{
+    refreshTimer.stop();
+    QWidget::hideEvent(event);
+}
+
+void ResultsWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ResultsWindow::refresh()
+{
+    if (recorder.revision() == shownRevision)
+        return;
+    shownRevision = recorder.revision();
+
+    const RunParameters &run = recorder.parameters();
+    const SwingTheory theory = theoryOf(run);
+    const auto setText = [](QLabel *label, const QString &text) {
+        if (label->text() != text)
+            label->setText(text);
+    };
+
+    setText(parametersText, QStringLiteral("Dĺžka  L = %1 cm\nPočiatočný uhol  θ₀ = %2°\n"
+                                           "Počiatočná rýchlosť  v₀ = %3 cm/s\ng = 9.80665 m/s²")
+                                .arg(run.lengthCm)
+                                .arg(run.angleDeg)
+                                .arg(run.speedCmPerS));
+
+    QStringList physics;
+    if (run.lengthCm > 0)
+        physics << QStringLiteral("Malé kmity:  T₀ = 2π√(L/g) = %1 s")
+                       .arg(fixed(smallSwingPeriodS(run.lengthCm), 4));
+    switch (theory.kind) {
+    case SwingTheory::Kind::Rest:
+        physics << QStringLiteral("Kyvadlo visí v pokoji: nekmitá.");
+        break;
+    case SwingTheory::Kind::Swing:
+        physics << QStringLiteral("Amplitúda z energie:  θₘ = %1°")
+                       .arg(fixed(theory.amplitudeRad * DegPerRad, 2))
+                << QStringLiteral("Presná perióda:  T(θₘ) = %1 s").arg(fixed(*theory.periodS, 4));
+        break;
+    case SwingTheory::Kind::OverTheTop:
+        physics << QStringLiteral("Kyvadlo má dosť energie, aby prešlo cez horný bod:\n"
+                                  "neprestajne sa otáča dokola.")
+                << QStringLiteral("Čas jednej otáčky:  %1 s").arg(fixed(*theory.periodS, 4));
+        break;
+    case SwingTheory::Kind::Separatrix:
+        physics << QStringLiteral("Kyvadlo práve vystúpi do horného bodu a tam zastane:\n"
+                                  "perióda je nekonečná.");
+        break;
+    }
+    const std::optional<double> modelPeriod = recorder.modelPeriodS();
+    physics << QStringLiteral("Perióda modelu (z prechodov θ = 0):  %1")
+                   .arg(modelPeriod ? fixed(*modelPeriod, 4) + QStringLiteral(" s")
+                                    : QStringLiteral("—"));
+    setText(theoryText, physics.join(QLatin1Char('\n')));
+
+    const IntervalStatistics statistics = intervalStatistics(recorder.data().readings());
+    QStringList lines;
+    if (statistics.count == 0) {
+        lines << QStringLiteral("Štatistika sa zobrazí od dvoch meraní.");
+    } else {
+        const auto seconds = [](const std::optional<double> &value) {
+            return value ? fixed(*value, 3) + QStringLiteral(" s") : QStringLiteral("—");
+        };
+        lines
+            << QStringLiteral("Počet intervalov:  n = %1").arg(statistics.count)
+            << QStringLiteral("Priemerný interval:  Δt̄ = %1").arg(seconds(statistics.meanS))
+            << QStringLiteral("Smerodajná odchýlka:  s = %1").arg(seconds(statistics.sampleStdDevS))
+            << QStringLiteral("Stredná chyba priemeru:  s/√n = %1")
+                   .arg(seconds(statistics.standardErrorS));
+        const std::optional<double> period = referencePeriodS(recorder, theory);
+        if (period && statistics.meanS && *period > 0) {
+            const double ratio = *statistics.meanS / *period;
+            QString hint;
+            if (std::abs(ratio - 0.5) < 0.05)
+                hint = QStringLiteral("  (meriate každý prechod dolnou polohou)");
+            else if (std::abs(ratio - 1) < 0.05)
+                hint = QStringLiteral("  (meriate každý celý kmit)");
+            lines << QStringLiteral("Pomer  Δt̄ / T = %1%2").arg(fixed(ratio, 3), hint);
+        }
+    }
+    setText(statisticsText, lines.join(QLatin1Char('\n')));
+
+    if (recorder.data().readingsTruncated() != boundNote->isVisible()) {
+        boundNote->setText(QStringLiteral("Dosiahnutý limit %1 meraní v jednom behu: "
+                                          "ďalšie sa už nezaznamenávajú.")
+                               .arg(MaxReadings));
+        boundNote->setVisible(recorder.data().readingsTruncated());
+    }
+
+    const bool atEnd = table->verticalScrollBar() == nullptr ||
+                       table->verticalScrollBar()->value() == table->verticalScrollBar()->maximum();
+    readingsModel->follow();
+    if (atEnd)
+        table->scrollToBottom();
+    graph->update();
+}
+
+QString ResultsWindow::tabSeparatedText(const QLocale &givenLocale) const
+{
+    QLocale locale = givenLocale;
+    // A group separator would make a spreadsheet read the number as text.
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto number = [&locale](std::optional<double> value, int decimals) {
+        return value ? locale.toString(*value, 'f', decimals) : QString();
+    };
+
+    QStringList rows{QStringLiteral("n\tt [s]\tΔt [s]")};
+    const auto readings = recorder.data().readings();
+    for (std::size_t i = 0; i < readings.size(); ++i)
+        rows << QStringLiteral("%1\t%2\t%3")
+                    .arg(i + 1)
+                    .arg(number(secondsBetween(readings[0], readings[i]), 2))
+                    .arg(i == 0 ? QString()
+                                : number(secondsBetween(readings[i - 1], readings[i]), 2));
+
+    const RunParameters &run = recorder.parameters();
+    const SwingTheory theory = theoryOf(run);
+    const IntervalStatistics statistics = intervalStatistics(readings);
+    const std::optional<double> period = referencePeriodS(recorder, theory);
+    std::optional<double> ratio;
+    if (period && statistics.meanS && *period > 0)
+        ratio = *statistics.meanS / *period;
+    const auto row = [&rows](const QString &label, const QString &value) {
+        rows << label + QLatin1Char('\t') + value;
+    };
+    rows << QString();
+    row(QStringLiteral("L [cm]"), QString::number(run.lengthCm));
+    row(QStringLiteral("θ₀ [°]"), QString::number(run.angleDeg));
+    row(QStringLiteral("v₀ [cm/s]"), QString::number(run.speedCmPerS));
+    row(QStringLiteral("g [m/s²]"), number(StandardGravityMPerS2, 5));
+    row(QStringLiteral("T₀ [s]"),
+        number(run.lengthCm > 0 ? std::optional(smallSwingPeriodS(run.lengthCm)) : std::nullopt,
+               4));
+    if (theory.kind == SwingTheory::Kind::OverTheTop) {
+        row(QStringLiteral("čas otáčky [s]"), number(theory.periodS, 4));
+    } else {
+        row(QStringLiteral("θₘ [°]"), number(theory.amplitudeRad * DegPerRad, 2));
+        row(QStringLiteral("T(θₘ) [s]"),
+            number(theory.kind == SwingTheory::Kind::Swing ? theory.periodS : std::nullopt, 4));
+    }
+    row(QStringLiteral("perióda modelu [s]"), number(recorder.modelPeriodS(), 4));
+    row(QStringLiteral("počet intervalov"), QString::number(statistics.count));
+    row(QStringLiteral("Δt̄ [s]"), number(statistics.meanS, 4));
+    row(QStringLiteral("s [s]"), number(statistics.sampleStdDevS, 4));
+    row(QStringLiteral("s/√n [s]"), number(statistics.standardErrorS, 4));
+    row(QStringLiteral("Δt̄ / T"), number(ratio, 4));
+    return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void ResultsWindow::copyToClipboard()
+{
+    QGuiApplication::clipboard()->setText(tabSeparatedText(QLocale::system()));
+}
+
+QString ResultsWindow::proposedFileName(const QString &suffix) const
+{
+    const RunParameters &run = recorder.parameters();
+    return QStringLiteral("kyvadlo-L%1-u%2-v%3.%4")
+        .arg(run.lengthCm)
+        .arg(run.angleDeg)
+        .arg(run.speedCmPerS)
+        .arg(suffix);
+}
+
+void ResultsWindow::chooseCsvFile()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Uložiť merania ako CSV"),
+        QDir(lastFolder).filePath(proposedFileName(QStringLiteral("csv"))),
+        QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty())
+        saveCsv(path);
+}
+
+void ResultsWindow::chooseGraphFile()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Uložiť graf ako PNG"),
+        QDir(lastFolder).filePath(proposedFileName(QStringLiteral("png"))),
+        QStringLiteral("PNG (*.png)"));
+    if (!path.isEmpty())
+        saveGraph(path);
+}
+
+bool ResultsWindow::saveCsv(const QString &path)
+{
+    const RunParameters &run = recorder.parameters();
+    const std::string document =
+        readingsCsv(recorder.data().readings(), run.angleDeg, run.speedCmPerS, run.lengthCm);
+    return writeFile(path, QByteArray::fromStdString(document));
+}
+
+bool ResultsWindow::saveGraph(const QString &path)
+{
+    // Twice the screen's density, so that it stays sharp in a report.
+    const qreal scale = 2 * devicePixelRatioF();
+    QImage image(graph->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        graph->paintGraph(painter, QRect(QPoint(), graph->size()), true);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        reportSaveFailure(path, QStringLiteral("Obrázok sa nepodarilo zakódovať do PNG."));
+        return false;
+    }
+    return writeFile(path, png);
+}
+
+bool ResultsWindow::writeFile(const QString &path, const QByteArray &contents)
+{
+    // QSaveFile writes beside the target and renames only when all is written,
+    // so a failure leaves nothing half-written behind.
+    const QFileInfo target(path);
+    if (target.isDir()) {
+        reportSaveFailure(path, QStringLiteral("Zadaný názov patrí priečinku, nie súboru."));
+        return false;
+    }
+    QSaveFile file(path);
+    errno = 0;
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
+    if (!written) {
+        const int error = errno;
+        QString reason;
+        if (!target.dir().exists())
+            reason = QStringLiteral("Priečinok %1 neexistuje.").arg(target.dir().path());
+        else if (error == ENOSPC || error == EDQUOT)
+            reason = QStringLiteral("Na disku nie je dosť miesta.");
+        else if (error == EACCES || error == EPERM || error == EROFS)
+            reason = QStringLiteral("Do priečinka nie je povolené zapisovať.");
+        else
+            reason = QStringLiteral("Systém hlási: %1").arg(file.errorString());
+        file.cancelWriting();
+        reportSaveFailure(path, reason);
+        return false;
+    }
+    lastFolder = target.absolutePath();
+    return true;
+}
+
+void ResultsWindow::reportSaveFailure(const QString &path, const QString &reason)
+{
+    const QString message = QStringLiteral("Súbor %1 sa nepodarilo uložiť.\n%2")
+                                .arg(QDir::toNativeSeparators(path), reason);
+    emit saveFailed(message);
+    QMessageBox::warning(this, windowTitle(), message);
+}

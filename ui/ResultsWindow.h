@@ -1,0 +1,76 @@
+// The results window: the current run's readings worked out next to what the
+// physics says, a graph of the swing, and the data out. It reads the run from
+// the recorder the main window keeps, and refreshes only while it is shown.
+#pragma once
+
+#include <QLocale>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+class ReadingsModel;
+class RunRecorder;
+class ThetaGraph;
+
+class ResultsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // No parent: the main window must be able to cover it.
+    explicit ResultsWindow(const RunRecorder &recorder);
+    ~ResultsWindow() override;
+
+    // Brings what is shown up to date with the recorder, if anything changed.
+    void refresh();
+
+    // The table, the parameters and the statistics as tab-separated text,
+    // numbers with the locale's decimal separator, for a spreadsheet of it.
+    QString tabSeparatedText(const QLocale &locale) const;
+
+    // Each writes the whole file or nothing, and on a failure says why in a
+    // message box and returns false.
+    bool saveCsv(const QString &path);
+    bool saveGraph(const QString &path);
+
+    // The names the save dialogs propose: the run's parameters in them.
+    QString proposedFileName(const QString &suffix) const;
+
+    QLabel *parametersText;
+    QLabel *theoryText;
+    QLabel *statisticsText;
+    QLabel *boundNote;
+    QTableView *table;
+    ThetaGraph *graph;
+    QPushButton *copyButton;
+    QPushButton *saveCsvButton;
+    QPushButton *saveGraphButton;
+
+    // Live, but no more often than a person can read.
+    static constexpr int RefreshIntervalMs = 100;
+
+signals:
+    void saveFailed(const QString &message);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createControls();
+    void copyToClipboard();
+    void chooseCsvFile();
+    void chooseGraphFile();
+    bool writeFile(const QString &path, const QByteArray &contents);
+    void reportSaveFailure(const QString &path, const QString &reason);
+
+    const RunRecorder &recorder;
+    ReadingsModel *readingsModel;
+    QTimer refreshTimer;
+    std::uint64_t shownRevision = 0;
+    QString lastFolder;
+};
