@@ -100,7 +100,7 @@ public:
     {
         if (role == Qt::TextAlignmentRole)
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        if (role != Qt::DisplayRole || index.row() >= shownRows)
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shownRows)
             return {};
         const auto readings = recorder.data().readings();
         const std::size_t row = static_cast<std::size_t>(index.row());
@@ -171,6 +171,8 @@ void ResultsWindow::createControls()
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setAccessibleName(QStringLiteral("Merania behu"));
+    // Ctrl+C copies the whole results, not the table's current cell.
+    table->installEventFilter(this);
 
     graph = new ThetaGraph(recorder, this);
 
@@ -235,6 +237,16 @@ void ResultsWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool ResultsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == table && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ResultsWindow::refresh()

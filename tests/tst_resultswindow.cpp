@@ -1,0 +1,385 @@
+#include "Application.h"
+#include "Program.h"
+#include "ResultsWindow.h"
+#include "RunRecorder.h"
+#include "ThetaGraph.h"
+
+#include <QAbstractItemModel>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// The readings' times as the log shows them, in seconds from the run's first.
+QList<double> loggedSeconds(const MainWindow &mainWindow)
+{
+    QList<double> seconds;
+    for (const QString &line : mainWindow.log->toPlainText().split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral(" - ")) && line.endsWith(QStringLiteral(" s")))
+            seconds << line.section(QStringLiteral(" - "), 1).chopped(2).toDouble();
+    return seconds;
+}
+
+QString cell(const QTableView *table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
+
+enum class Opening { Shortcut, LogMenu, SurfaceMenu };
+
+// Answers the next context menu: checks its last item, then chooses it with the keyboard.
+void chooseLastMenuItemWhenShown(QString *lastItemText)
+{
+    QTimer::singleShot(0, [lastItemText] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        const QAction *last = menu->actions().last();
+        *lastItemText = last->text() + QLatin1Char('|') + last->shortcut().toString();
+        QTest::keyClick(menu, Qt::Key_Up); // wraps round to the last item
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+// Closes whatever message box a failed save shows.
+struct MessageBoxCloser {
+    QTimer timer;
+    MessageBoxCloser()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        timer.start(20);
+    }
+};
+
+} // namespace
+
+class TestResultsWindow : public QObject
+{
+    Q_OBJECT
+
+    // A run with readings about every 0.3 s, then stopped.
+    static void takeReadings(Program &program, int count)
+    {
+        MainWindow &mainWindow = program.mainWindow;
+        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
+        for (int reading = 0; reading < count; ++reading) {
+            QTRY_VERIFY(mainWindow.elapsedMs() >= std::uint32_t(reading) * 300 + 100);
+            QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+        }
+        QTest::mouseClick(mainWindow.stopButton, Qt::LeftButton);
+    }
+
+    static ResultsWindow *openWithShortcut(Program &program)
+    {
+        QTest::keyClick(&program.mainWindow, Qt::Key_R, Qt::ControlModifier);
+        ResultsWindow *results = program.mainWindow.resultsWindowIfOpened();
+        if (results && QTest::qWaitForWindowActive(results))
+            results->refresh();
+        return results;
+    }
+
+private slots:
+    void opensThreeWays_data()
+    {
+        QTest::addColumn<Opening>("opening");
+        QTest::addRow("Ctrl+R") << Opening::Shortcut;
+        QTest::addRow("the log's menu") << Opening::LogMenu;
+        QTest::addRow("the picture's menu") << Opening::SurfaceMenu;
+    }
+
+    void opensThreeWays()
+    {
+        QFETCH(Opening, opening);
+        Program program;
+        MainWindow &mainWindow = program.mainWindow;
+        QVERIFY(!mainWindow.resultsWindowIfOpened());
+
+        QString lastItem;
+        if (opening == Opening::Shortcut) {
+            QTest::keyClick(mainWindow.log, Qt::Key_R, Qt::ControlModifier);
+        } else {
+            QWidget *target = opening == Opening::LogMenu ? mainWindow.log->viewport()
+                                                          : static_cast<QWidget *>(&mainWindow);
+            const QPoint at = opening == Opening::LogMenu ? QPoint(20, 20) : QPoint(200, 300);
+            chooseLastMenuItemWhenShown(&lastItem);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &event);
+            QCOMPARE(lastItem, QStringLiteral("Výsledky merania…|Ctrl+R"));
+        }
+        ResultsWindow *results = mainWindow.resultsWindowIfOpened();
+        QVERIFY(results);
+        QTRY_VERIFY(results->isActiveWindow());
+        QCOMPARE(results->windowTitle(), QStringLiteral("Výsledky merania"));
+        QVERIFY(!results->parentWidget());
+
+        // Escape hides it; opening again brings back the same window.
+        QTest::keyClick(results, Qt::Key_Escape);
+        QVERIFY(!results->isVisible());
+        Program::activate(mainWindow);
+        QTest::keyClick(&mainWindow, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(mainWindow.resultsWindowIfOpened(), results);
+        QTRY_VERIFY(results->isActiveWindow());
+    }
+
+    // The log keeps Qt's own edit menu, with the new item after a separator.
+    void logMenuKeepsTheEditItems()
+    {
+        Program program;
+        QStringList texts;
+        QTimer::singleShot(0, [&texts] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (const QAction *action : menu->actions())
+                texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+            menu->close();
+        });
+        QWidget *viewport = program.mainWindow.log->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                viewport->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(viewport, &event);
+        QVERIFY2(texts.size() > 4, qPrintable(texts.join(", ")));
+        QCOMPARE(texts.mid(texts.size() - 2),
+                 (QStringList{QStringLiteral("|"), QStringLiteral("Výsledky merania…")}));
+        QVERIFY(texts.join(",").remove(QLatin1Char('&')).contains(QStringLiteral("Kopírovať")));
+    }
+
+    void tableAndStatisticsAfterARun()
+    {
+        Program program;
+        takeReadings(program, 5);
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+
+        const QList<double> logged = loggedSeconds(program.mainWindow);
+        QCOMPARE(logged.size(), 5);
+        QCOMPARE(results->table->model()->rowCount(), 5);
+        double sum = 0;
+        for (int row = 0; row < 5; ++row) {
+            QCOMPARE(cell(results->table, row, 0), QString::number(row + 1));
+            QCOMPARE(cell(results->table, row, 1).toDouble(), logged[row]);
+            if (row == 0) {
+                QVERIFY(cell(results->table, row, 2).isEmpty());
+            } else {
+                QCOMPARE(cell(results->table, row, 2),
+                         QString::number(logged[row] - logged[row - 1], 'f', 2));
+                sum += logged[row] - logged[row - 1];
+            }
+        }
+        const QString statistics = results->statisticsText->text();
+        QVERIFY2(statistics.contains(QStringLiteral("n = 4")), qPrintable(statistics));
+        QVERIFY2(statistics.contains(QStringLiteral("Δt̄ = %1 s").arg(sum / 4, 0, 'f', 3)),
+                 qPrintable(statistics));
+        QVERIFY(statistics.contains(QStringLiteral("s/√n = ")));
+
+        // The default swing: 10 degrees on 1 m. T0 and T(10 deg) from tables
+        // of the complete elliptic integral; the model's own within a hair of it.
+        const QString theory = results->theoryText->text();
+        QVERIFY2(theory.contains(QStringLiteral("T₀ = 2π√(L/g) = 2.0064 s")), qPrintable(theory));
+        QVERIFY2(theory.contains(QStringLiteral("θₘ = 10.00°")), qPrintable(theory));
+        QVERIFY2(theory.contains(QStringLiteral("T(θₘ) = 2.0102 s")), qPrintable(theory));
+        QVERIFY2(results->parametersText->text().contains(QStringLiteral("L = 100 cm")),
+                 qPrintable(results->parametersText->text()));
+    }
+
+    void theModelsPeriodOnceTwoPassesAreSeen()
+    {
+        Program program;
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        QVERIFY(results->theoryText->text().endsWith(QStringLiteral("—")));
+        QTest::mouseClick(program.mainWindow.startButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(program.mainWindow.runRecorder().modelPeriodS().has_value(),
+                                 15'000);
+        QTest::mouseClick(program.mainWindow.stopButton, Qt::LeftButton);
+        QTRY_VERIFY(results->theoryText->text().contains(
+            QRegularExpression(QStringLiteral("prechodov θ = 0\\):  2\\.01\\d\\d s"))));
+    }
+
+    // Focus coming back from the results window is not focus coming back from
+    // the initial values: the swing goes on.
+    void activatingTheMainWindowFromItKeepsTheSwing()
+    {
+        Program program;
+        MainWindow &mainWindow = program.mainWindow;
+        for (int step = 0; step < 30; ++step)
+            mainWindow.step();
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        QTRY_VERIFY(results->isActiveWindow());
+        const PendulumState before = mainWindow.pendulum();
+        Program::activate(mainWindow);
+        QCOMPARE(mainWindow.pendulum().theta[0], before.theta[0]);
+        QCOMPARE(mainWindow.pendulum().omega[0], before.omega[0]);
+    }
+
+    // Hidden, it does no work; shown again, it catches up at once.
+    void refreshesOnlyWhileShown()
+    {
+        Program program;
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        QTest::keyClick(results, Qt::Key_Escape);
+        QTest::mouseClick(program.mainWindow.measureButton, Qt::LeftButton);
+        QTest::mouseClick(program.mainWindow.measureButton, Qt::LeftButton);
+        QTest::qWait(3 * ResultsWindow::RefreshIntervalMs);
+        QCOMPARE(results->table->model()->rowCount(), 0);
+        Program::activate(program.mainWindow);
+        QTest::keyClick(&program.mainWindow, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(results->table->model()->rowCount(), 2);
+        QTest::mouseClick(program.mainWindow.measureButton, Qt::LeftButton);
+        QTRY_COMPARE(results->table->model()->rowCount(), 3);
+    }
+
+    // For a spreadsheet of the user's locale: its decimal separator, no grouping.
+    void copiedTextFollowsTheLocale()
+    {
+        Program program;
+        takeReadings(program, 3);
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        const QStringList slovak =
+            results->tabSeparatedText(QLocale(QLocale::Slovak)).split(QLatin1Char('\n'));
+        QCOMPARE(slovak.first(), QStringLiteral("n\tt [s]\tΔt [s]"));
+        QCOMPARE(slovak[1], QStringLiteral("1\t0,00\t"));
+        QVERIFY(slovak[2].contains(
+            QRegularExpression(QStringLiteral("^2\t\\d+,\\d\\d\t\\d+,\\d\\d$"))));
+        QVERIFY(slovak.contains(QStringLiteral("g [m/s²]\t9,80665")));
+        QVERIFY(slovak.contains(QStringLiteral("L [cm]\t100")));
+        QVERIFY(slovak.contains(QStringLiteral("počet intervalov\t2")));
+        const QString english = results->tabSeparatedText(QLocale(QLocale::English));
+        QVERIFY(english.contains(QStringLiteral("\n1\t0.00\t\n")));
+
+        // Ctrl+C in the window, with the table focused, copies all of it.
+        results->table->setFocus();
+        QTest::keyClick(results->table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 results->tabSeparatedText(QLocale::system()));
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(results->copyButton, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 results->tabSeparatedText(QLocale::system()));
+    }
+
+    void savesCsvAndGraph()
+    {
+        Program program;
+        takeReadings(program, 3);
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        QCOMPARE(results->proposedFileName(QStringLiteral("csv")),
+                 QStringLiteral("kyvadlo-L100-u10-v0.csv"));
+        QTemporaryDir folder;
+        const QString csvPath = folder.filePath(QStringLiteral("run.csv"));
+        QVERIFY(results->saveCsv(csvPath));
+        QFile csv(csvPath);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = csv.readAll().split('\n');
+        QCOMPARE(rows.first(), QByteArray("n,t_s,dt_s,length_cm,angle_deg,speed_cm_s\r"));
+        QCOMPARE(rows[1], QByteArray("1,0.00,,100,10,0\r"));
+        QCOMPARE(rows.size(), 5); // three readings and the empty rest after the last CRLF
+
+        const QString pngPath = folder.filePath(QStringLiteral("graph.png"));
+        QVERIFY(results->saveGraph(pngPath));
+        const QImage image(pngPath);
+        QCOMPARE(image.size(), results->graph->size() * 2 * results->devicePixelRatioF());
+        QCOMPARE(image.pixelColor(1, 1), QColor(Qt::white));
+    }
+
+    void failedSaveLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("a folder's name") << "taken"
+                                         << "priečinku";
+        QTest::addRow("a missing folder") << "missing/run.csv"
+                                          << "neexistuje";
+    }
+
+    void failedSaveLeavesNoFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        Program program;
+        takeReadings(program, 2);
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken")));
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+        MessageBoxCloser closer;
+        QSignalSpy failures(results, &ResultsWindow::saveFailed);
+        QVERIFY(!results->saveCsv(folder.filePath(name)));
+        QVERIFY(!results->saveGraph(folder.filePath(name)));
+        QCOMPARE(failures.count(), 2);
+        const QString message = failures.first().first().toString();
+        QVERIFY2(message.contains(QStringLiteral("sa nepodarilo uložiť")) &&
+                     message.contains(reason),
+                 qPrintable(message));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+        QVERIFY(QDir(folder.filePath(QStringLiteral("taken"))).isEmpty());
+        // The program goes on.
+        QTest::mouseClick(program.mainWindow.measureButton, Qt::LeftButton);
+        QTRY_COMPARE(results->table->model()->rowCount(), 3);
+    }
+
+    // Over the top the angle wraps at +-180 degrees, and the curve breaks
+    // there instead of drawing a line across the whole plot.
+    void noLineAcrossTheWrap()
+    {
+        Program program;
+        program.openSettings();
+        Program::typeInto(program.initialValuesWindow.speedField, QStringLiteral("200"));
+        Program::typeInto(program.initialValuesWindow.lengthField, QStringLiteral("10"));
+        QTest::mouseClick(program.initialValuesWindow.okButton, Qt::LeftButton);
+        QTRY_VERIFY(program.mainWindow.isActiveWindow());
+        QTest::mouseClick(program.mainWindow.startButton, Qt::LeftButton);
+        QTRY_VERIFY(program.mainWindow.elapsedMs() >= 1500);
+        QTest::mouseClick(program.mainWindow.stopButton, Qt::LeftButton);
+
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        QVERIFY(results->theoryText->text().contains(QStringLiteral("horný bod")));
+        const QImage frame = results->graph->grab().toImage();
+        // The curve's own blue, antialiased edges included.
+        const auto isCurve = [](const QColor &c) { return c.blue() - c.red() > 60; };
+        int columnsWithCurve = 0;
+        int longestRun = 0;
+        for (int x = 0; x < frame.width(); ++x) {
+            int run = 0;
+            bool any = false;
+            for (int y = 0; y < frame.height(); ++y) {
+                const bool ink = isCurve(frame.pixelColor(x, y));
+                any = any || ink;
+                run = ink ? run + 1 : 0;
+                longestRun = std::max(longestRun, run);
+            }
+            columnsWithCurve += any;
+        }
+        QVERIFY2(columnsWithCurve > frame.width() / 10,
+                 qPrintable(QString::number(columnsWithCurve)));
+        QVERIFY2(longestRun < frame.height() / 3, qPrintable(QString::number(longestRun)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    Application application(argc, argv);
+    TestResultsWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_resultswindow.moc"
