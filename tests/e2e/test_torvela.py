@@ -17,6 +17,7 @@ from xdesktop import Desktop, poll  # noqa: E402
 
 MAIN = "Torvela"
 SETTINGS = "Zadaj pociatocne hodnoty"
+RESULTS = "Výsledky merania"
 
 # Places in the main window's client area.
 NASTAVENIA = (541, 44)
@@ -34,6 +35,9 @@ SPEED = (184, 19)
 LENGTH = (184, 59)
 ANGLE = (184, 99)
 OK = (197, 140)
+
+# The results window's buttons, from the client area's bottom-right corner.
+KOPIROVAT_FROM_CORNER = (228, 22)
 
 BOB = 40
 STARTUP_BOX = (340, 323)
@@ -283,6 +287,52 @@ class Torvela(unittest.TestCase):
         self.desktop.key("alt+n")
         settings = self.desktop.wait_window(SETTINGS)
         self.desktop.wait_active(settings)
+
+    def test_results_window(self):
+        """Opened by Ctrl+R or the log's menu, it copies the readings out."""
+        def by_shortcut():
+            self.desktop.key("ctrl+r")
+
+        def by_log_menu():
+            ox, oy = self.main.origin
+            self.desktop.run("xdotool", "mousemove", str(ox + LOG[0]), str(oy + LOG[1]),
+                             "click", "3")
+            # Up from no choice wraps round to the menu's last item.
+            self.desktop.key("Up", "Return")
+
+        self.main.click(*START)
+        self.wait_moving()
+        for _ in range(3):
+            self.main.click(*MERAJ)
+            self.wait_moving()
+        self.main.click(*STOP)
+        readings = [line for line in self.wait_log(5) if " - " in line]
+        self.assertEqual(len(readings), 3, readings)
+
+        for how in (by_shortcut, by_log_menu):
+            with self.subTest(how=how.__name__):
+                self.main.click(*EMPTY_SPOT)
+                self.desktop.wait_active(self.main)
+                how()
+                results = self.desktop.wait_window(RESULTS)
+                self.desktop.wait_active(results)
+
+                def press_copy():
+                    _, _, width, height = results.geometry()
+                    results.click(width - KOPIROVAT_FROM_CORNER[0],
+                                  height - KOPIROVAT_FROM_CORNER[1])
+                rows = self.desktop.copied_text(press_copy).splitlines()
+                self.assertEqual(rows[0], "n\tt [s]\tΔt [s]")
+                times = [line.split(" - ")[1].removesuffix(" s") for line in readings]
+                self.assertEqual([row.split("\t")[:2] for row in rows[1:4]],
+                                 [[str(n), t] for n, t in enumerate(times, start=1)])
+                self.assertEqual(rows[4], "")
+                self.assertIn("L [cm]\t100", rows)
+                self.desktop.key("Escape")
+                self.desktop.wait_hidden(RESULTS)
+        # The main window's swing and log are as they were.
+        self.assertEqual([line for line in self.log_lines() if " - " in line], readings)
+        self.assert_still()
 
     def test_closing_the_main_window_ends_the_program(self):
         def by_close_box():
