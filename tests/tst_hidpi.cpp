@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Program.h"
 
+#include <QBackingStore>
 #include <QPalette>
 #include <cmath>
 
@@ -51,6 +52,58 @@ private slots:
             for (int dx = -2; dx <= 2; ++dx)
                 black1 = black1 || frame.pixelColor(x + dx, y) == black;
             QVERIFY2(black1, qPrintable(QStringLiteral("gap at %1, %2").arg(x).arg(y)));
+        }
+    }
+
+    // Every step repaints only what changed; whatever it leaves on the screen
+    // must be what a full repaint would show, at any scale: no ink of an
+    // earlier frame outside the boxes a step repaints.
+    void steppedPictureEqualsAFreshOne_data()
+    {
+        QTest::addColumn<int>("angleDeg");
+        QTest::addColumn<int>("speedCmPerS");
+        QTest::addColumn<int>("lengthCm");
+        QTest::addRow("the default swing") << 10 << 0 << 100;
+        QTest::addRow("over the top on a short rod") << 0 << 200 << 10;
+        QTest::addRow("wide on a long rod") << -80 << 150 << 130;
+    }
+
+    void steppedPictureEqualsAFreshOne()
+    {
+        QFETCH(int, angleDeg);
+        QFETCH(int, speedCmPerS);
+        QFETCH(int, lengthCm);
+        Program program;
+        InitialValuesWindow &values = program.initialValuesWindow;
+        values.angleField->setText(QString::number(angleDeg));
+        values.speedField->setText(QString::number(speedCmPerS));
+        values.lengthField->setText(QString::number(lengthCm));
+        program.openSettings();
+        QTest::mouseClick(values.okButton, Qt::LeftButton);
+        QTRY_VERIFY(program.mainWindow.isActiveWindow());
+
+        MainWindow &mainWindow = program.mainWindow;
+        for (int step = 1; step <= 120; ++step) {
+            mainWindow.step();
+            if (step % 20 != 0)
+                continue;
+            // What the steps left in the window's backing store, against a fresh painting.
+            QPaintDevice *store = mainWindow.backingStore()->paintDevice();
+            QCOMPARE(store->devType(), int(QInternal::Image));
+            const QImage onScreen =
+                static_cast<QImage *>(store)->convertToFormat(QImage::Format_RGB32);
+            const QImage fresh = mainWindow.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(onScreen.size(), fresh.size());
+            for (int y = 0; y < fresh.height(); ++y)
+                for (int x = 0; x < fresh.width(); ++x)
+                    if (onScreen.pixel(x, y) != fresh.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("step %1: device pixel %2, %3 is %4, "
+                                                        "freshly painted %5")
+                                             .arg(step)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(QColor(onScreen.pixel(x, y)).name(),
+                                                  QColor(fresh.pixel(x, y)).name())));
         }
     }
 };

@@ -120,12 +120,12 @@ void MainWindow::step()
         resetFromInitialValues();
 
     // Only what changed is repainted: the old rod and bob, then the new ones.
-    QRegion changed = QRegion(rodBounds(model.bobLeft, model.bobTop)) + bob;
+    QRegion changed = QRegion(rodBounds(model.bobLeft, model.bobTop)) + inkBounds(bob);
     advance(model, static_cast<std::uint32_t>(tickTimer->interval()));
     recorder.stepped(model.stepSeconds, model.theta[1]);
     bob.moveTo(pixelOf(model.bobLeft), pixelOf(model.bobTop));
     changed += rodBounds(model.bobLeft, model.bobTop);
-    changed += bob;
+    changed += inkBounds(bob);
     repaint(changed);
     commitStep(model);
 }
@@ -137,7 +137,16 @@ QPoint MainWindow::rodEnd(double bobLeft, double bobTop) const
 
 QRect MainWindow::rodBounds(double bobLeft, double bobTop) const
 {
-    return QRect(PivotCentre, rodEnd(bobLeft, bobTop)).normalized().adjusted(-1, -1, 1, 1);
+    return inkBounds(QRect(PivotCentre, rodEnd(bobLeft, bobTop)).normalized());
+}
+
+QRect MainWindow::inkBounds(const QRect &box)
+{
+    // A 1-pixel pen reaches past the shape it strokes: by half a pixel either
+    // side, a whole device pixel at twice the density, and the aliased
+    // rasterizer can set the pixel just past a circle's box even at 1x. A
+    // repaint of only the box would leave that ink behind.
+    return box.adjusted(-1, -1, 1, 1);
 }
 
 // Painted in stacking order: each later element covers the earlier ones, and

@@ -84,6 +84,7 @@ private:
     void resetFromInitialValues();
     QPoint rodEnd(double bobLeft, double bobTop) const;
     QRect rodBounds(double bobLeft, double bobTop) const;
+    static QRect inkBounds(const QRect &box);
 
     void drawFrame(QPainter &painter) const;
     void drawHeading(QPainter &painter) const;
