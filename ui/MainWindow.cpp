@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -24,6 +25,7 @@ const QString HeadingText = QStringLiteral("Matematické kyvadlo");
 const QString CreditAffiliationText = QStringLiteral("Torvela");
 const QString CreditAuthorYearText = QStringLiteral("tím, 2026");
 const QString StopSeparator = QStringLiteral("---------------");
+constexpr int LabelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
 
 } // namespace
 
@@ -36,6 +38,7 @@ MainWindow::MainWindow()
     setFixedSize(ClientSize);
     move(269, 101);
     setFont(sansFont(WindowFontPx));
+    layOutLabels();
     // The scene is painted on the window itself, so the window describes it.
     setAccessibleDescription(QStringLiteral(
         "Matematické kyvadlo: otočný bod, tyč a závažie, ktoré sa kýve pod otočným bodom"));
@@ -152,22 +155,59 @@ QRect MainWindow::inkBounds(const QRect &box)
 // Painted in stacking order: each later element covers the earlier ones, and
 // the rod lies over all of them. Controls that take input are child widgets
 // and so always above this surface.
-void MainWindow::paintEvent(QPaintEvent *)
+void MainWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    drawFrame(painter);
-    drawHeading(painter);
-    drawCircle(painter, pivot);
+    drawStillLayer(painter);
     drawCircle(painter, bob);
-    painter.setFont(controlFont);
-    drawLabel(painter, countCaption, CountCaptionText);
-    painter.setFont(font());
-    drawLabel(painter, creditAffiliation, CreditAffiliationText);
-    drawLabel(painter, creditAuthorYear, CreditAuthorYearText);
+    drawLabels(painter, event->region());
     // Until the first step the model has no place for the bob.
     if (model.stepSeconds != 0)
         drawRod(painter, Qt::black, model.bobLeft, model.bobTop);
+}
+
+void MainWindow::drawStillLayer(QPainter &painter)
+{
+    // What lies under the bob never changes: painted once into a pixmap at
+    // the screen's density, so that a tick only copies the pixels the
+    // repaint's clip lets through.
+    const qreal scale = devicePixelRatioF();
+    if (stillLayer.isNull() || stillLayer.devicePixelRatio() != scale) {
+        stillLayer = QPixmap(size() * scale);
+        stillLayer.setDevicePixelRatio(scale);
+        QPainter layer(&stillLayer);
+        layer.fillRect(rect(), palette().color(QPalette::Window));
+        drawFrame(layer);
+        drawHeading(layer);
+        drawCircle(layer, pivot);
+    }
+    painter.drawPixmap(QPoint(0, 0), stillLayer);
+}
+
+void MainWindow::drawLabels(QPainter &painter, const QRegion &region) const
+{
+    // Each only where the repaint reaches it: laying out text on every tick
+    // would cost more than all the rest of the picture.
+    for (const Label &label : labels) {
+        if (!region.intersects(label.ink))
+            continue;
+        painter.setFont(label.font);
+        drawLabel(painter, label.box, label.text);
+    }
+}
+
+void MainWindow::layOutLabels()
+{
+    labels = {Label{countCaption, CountCaptionText, controlFont, {}},
+              Label{creditAffiliation, CreditAffiliationText, font(), {}},
+              Label{creditAuthorYear, CreditAuthorYearText, font(), {}}};
+    // Text is drawn unclipped, so its ink may reach past the label's box.
+    for (Label &label : labels)
+        label.ink =
+            label.box
+                .united(
+                    QFontMetrics(label.font).boundingRect(label.box, LabelTextFlags, label.text))
+                .adjusted(-1, -1, 1, 1);
 }
 
 void MainWindow::drawFrame(QPainter &painter) const
@@ -204,8 +244,7 @@ void MainWindow::drawLabel(QPainter &painter, const QRect &box, const QString &t
     // Labels are opaque: they hide the bob where it passes behind them.
     painter.fillRect(box, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     text);
+    painter.drawText(box, LabelTextFlags, text);
 }
 
 void MainWindow::drawRod(QPainter &painter, const QColor &colour, double bobLeft,
@@ -219,6 +258,17 @@ void MainWindow::drawRod(QPainter &painter, const QColor &colour, double bobLeft
 
 bool MainWindow::event(QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+        stillLayer = QPixmap();
+        break;
+    case QEvent::FontChange:
+        layOutLabels();
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::WindowActivate) {
         // focusWindowChanged comes after WindowActivate, so lastFocusWindow
         // is still the window the focus came from.

@@ -8,10 +8,12 @@
 #include "Pendulum.h"
 #include "RunRecorder.h"
 
+#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -86,6 +88,9 @@ private:
     QRect rodBounds(double bobLeft, double bobTop) const;
     static QRect inkBounds(const QRect &box);
 
+    void drawStillLayer(QPainter &painter);
+    void drawLabels(QPainter &painter, const QRegion &region) const;
+    void layOutLabels();
     void drawFrame(QPainter &painter) const;
     void drawHeading(QPainter &painter) const;
     void drawCircle(QPainter &painter, const QRect &box) const;
@@ -110,6 +115,16 @@ private:
     // Built once: the scene is repainted on every 10 ms tick.
     const QFont controlFont = sansFont(ControlFontPx);
     const QFont headingFont = courierFont(27, true);
+    QPixmap stillLayer; // background, frame, heading and pivot
+
+    // The labels painted over the bob, with the box their text inks.
+    struct Label {
+        QRect box;
+        QString text;
+        QFont font;
+        QRect ink;
+    };
+    std::array<Label, 3> labels;
 
     QPointer<QWidget> initialValuesWindow;
     std::function<InitialValues()> initialValues;
