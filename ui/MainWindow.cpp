@@ -101,9 +101,9 @@ void MainWindow::createControls()
     settingsButton->setFocus();
 
     tickTimer = new QTimer(this);
-    tickTimer->setInterval(10);
-    // Model time must keep pace with the wall clock.
+    tickTimer->setInterval(TickMs);
     tickTimer->setTimerType(Qt::PreciseTimer);
+    tickTimer->setSingleShot(true);
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::tick);
 }
 
@@ -124,12 +124,14 @@ void MainWindow::step()
 
     // Only what changed is repainted: the old rod and bob, then the new ones.
     QRegion changed = QRegion(rodBounds(model.bobLeft, model.bobTop)) + inkBounds(bob);
-    advance(model, static_cast<std::uint32_t>(tickTimer->interval()));
+    advance(model, TickMs);
     recorder.stepped(model.stepSeconds, model.theta[1]);
     bob.moveTo(pixelOf(model.bobLeft), pixelOf(model.bobTop));
     changed += rodBounds(model.bobLeft, model.bobTop);
     changed += inkBounds(bob);
-    repaint(changed);
+    // One rectangle: a clip of several makes the painter test every span
+    // against each of them, which costs more than the pixels it saves.
+    repaint(changed.boundingRect());
     commitStep(model);
 }
 
@@ -309,7 +311,9 @@ void MainWindow::start()
     recorder.runStarted();
     step();
     recorder.sampleTaken(runClockMs, model.theta[0]);
-    tickTimer->start();
+    wallClock.start();
+    nextTickDueMs = TickMs;
+    tickTimer->start(TickMs);
 }
 
 void MainWindow::openInitialValues()
@@ -338,9 +342,24 @@ void MainWindow::stop()
 
 void MainWindow::tick()
 {
-    runClockMs += static_cast<std::uint32_t>(tickTimer->interval());
+    runClockMs += TickMs;
     step();
     recorder.sampleTaken(runClockMs, model.theta[0]);
+    scheduleNextTick();
+}
+
+void MainWindow::scheduleNextTick()
+{
+    // Model time must keep pace with the wall clock, so the ticks keep to a
+    // 10 ms grid: one that comes late is followed by one that comes early,
+    // where a repeating timer would let every delay push all later ticks back.
+    // A stall longer than a few ticks (a suspended machine) is not made up.
+    constexpr qint64 MaxCatchUpMs = 5 * TickMs;
+    nextTickDueMs += TickMs;
+    const qint64 nowMs = wallClock.elapsed();
+    if (nowMs - nextTickDueMs > MaxCatchUpMs)
+        nextTickDueMs = nowMs + TickMs;
+    tickTimer->start(static_cast<int>(std::max<qint64>(nextTickDueMs - nowMs, 0)));
 }
 
 // --- the results window -------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "Pendulum.h"
 #include "RunRecorder.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
@@ -61,6 +62,8 @@ public:
     // Opens the results window; Ctrl+R, and the last item of both context menus.
     QAction *resultsAction;
 
+    // One model step a tick, and the run's clock moves on by as much.
+    static constexpr std::uint32_t TickMs = 10;
     static constexpr QSize ClientSize{592, 466};
     static constexpr QPoint PivotCentre{308, 48};
 
@@ -79,6 +82,7 @@ private:
     void measure();
     void stop();
     void tick();
+    void scheduleNextTick();
     void openResults();
     void showLogMenu(const QPoint &position);
     void placeBeside(QWidget &window) const;
@@ -100,6 +104,8 @@ private:
     PendulumState model;
     MeasureRecord record;
     std::uint32_t runClockMs = 0;
+    QElapsedTimer wallClock; // from the last Start
+    qint64 nextTickDueMs = 0;
     RunRecorder recorder;
     std::unique_ptr<ResultsWindow> resultsWindow;
 
