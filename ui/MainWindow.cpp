@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "LogView.h"
 #include "PushButton.h"
 #include "SpinField.h"
 
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -47,7 +47,7 @@ MainWindow::MainWindow()
 
 void MainWindow::createControls()
 {
-    log = new QPlainTextEdit(QStringLiteral("Memo1"), this);
+    log = new LogView(QStringLiteral("Memo1"), this);
     log->setGeometry(8, 56, 97, 265);
     log->setFont(controlFont);
     log->setTabChangesFocus(true);
