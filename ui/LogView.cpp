@@ -5,6 +5,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace {
@@ -70,6 +71,14 @@ void LogView::insertFromMimeData(const QMimeData *source)
 
 void LogView::adaptToChange(int from, int charsAdded)
 {
+    const QTextDocument *doc = document();
+    const QTextBlock last = doc->findBlock(std::min(from + charsAdded, doc->characterCount() - 1));
+    for (QTextBlock block = doc->findBlock(from); block.isValid(); block = block.next()) {
+        if (block.length() >= CachedBlockLength)
+            block.layout()->setCacheEnabled(true);
+        if (block == last)
+            break;
+    }
     // A long run the edit made or joined overlaps it by at least LongRun
     // characters, so only its surroundings need a look.
     bool longRun =

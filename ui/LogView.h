@@ -22,6 +22,10 @@ public:
     // wraps anywhere, which breaks such stretches the same way in one pass.
     static constexpr qsizetype LongRun = 128;
 
+    // Blocks this long keep their shaped text between layout and painting:
+    // shaping them again for every paint and cursor move costs their length.
+    static constexpr int CachedBlockLength = 4096;
+
 protected:
     void insertFromMimeData(const QMimeData *source) override;
 
