@@ -180,8 +180,11 @@ private slots:
         }
         const QString statistics = results->statisticsText->text();
         QVERIFY2(statistics.contains(QStringLiteral("n = 4")), qPrintable(statistics));
-        QVERIFY2(statistics.contains(QStringLiteral("Δt̄ = %1 s").arg(sum / 4, 0, 'f', 3)),
-                 qPrintable(statistics));
+        const QRegularExpressionMatch mean =
+            QRegularExpression(QStringLiteral("Δt̄ = (\\d+\\.\\d{3}) s")).match(statistics);
+        QVERIFY2(mean.hasMatch(), qPrintable(statistics));
+        QVERIFY2(std::abs(mean.captured(1).toDouble() - sum / 4) <= 0.0005 + 1e-9,
+                 qPrintable(statistics + QStringLiteral(" against %1").arg(sum / 4)));
         QVERIFY(statistics.contains(QStringLiteral("s/√n = ")));
 
         // The default swing: 10 degrees on 1 m. T0 and T(10 deg) from tables

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "LogView.h"
 #include "PushButton.h"
 #include "ResultsWindow.h"
 #include "SpinField.h"
@@ -64,7 +65,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls()
 {
-    log = new QPlainTextEdit(QStringLiteral("Memo1"), this);
+    log = new LogView(QStringLiteral("Memo1"), this);
     log->setGeometry(8, 56, 97, 265);
     log->setFont(controlFont);
     log->setTabChangesFocus(true);

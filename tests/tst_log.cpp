@@ -1,0 +1,274 @@
+// The log box: whatever is pasted or typed into it stays exactly as it is, the
+// program keeps answering and swinging, and lines wrap at the box's width as
+// they always did.
+#include "Application.h"
+#include "LogView.h"
+#include "Program.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QTimer>
+
+namespace {
+
+QString digits(qsizetype count)
+{
+    QString text(count, Qt::Uninitialized);
+    for (qsizetype i = 0; i < count; ++i)
+        text[i] = QChar(char16_t(u'0' + i % 10));
+    return text;
+}
+
+QString repeated(const QString &piece, qsizetype times)
+{
+    QString text;
+    for (qsizetype i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+const QString Words = QStringLiteral("Kyvadlo sa kýve pod otočným bodom a závažie na tyči ho ťahá "
+                                     "späť, kým ho trenie nezastaví.");
+
+qreal lineWidth(const QPlainTextEdit *log)
+{
+    return log->viewport()->width() - 2 * log->document()->documentMargin();
+}
+
+QTextLayout *laidOut(const QTextBlock &block)
+{
+    auto *layout = qobject_cast<QPlainTextDocumentLayout *>(block.document()->documentLayout());
+    layout->ensureBlockLayout(block);
+    return block.layout();
+}
+
+QList<int> lineStarts(const QTextBlock &block)
+{
+    QTextLayout *layout = laidOut(block);
+    QList<int> starts;
+    for (int i = 0; i < layout->lineCount(); ++i)
+        starts.append(layout->lineAt(i).textStart());
+    return starts;
+}
+
+// Where Qt starts each line of the text at the log's width and font.
+QList<int> lineStartsWrapping(const QPlainTextEdit *log, const QString &text,
+                              QTextOption::WrapMode mode)
+{
+    QTextLayout layout(text, log->font());
+    QTextOption option = log->document()->defaultTextOption();
+    option.setWrapMode(mode);
+    layout.setTextOption(option);
+    QList<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth(log));
+        starts.append(line.textStart());
+    }
+    layout.endLayout();
+    return starts;
+}
+
+QList<int> wordWrapped(const QPlainTextEdit *log, const QString &text)
+{
+    return lineStartsWrapping(log, text, QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+qreal widestLine(const QTextBlock &block)
+{
+    QTextLayout *layout = laidOut(block);
+    qreal widest = 0;
+    for (int i = 0; i < layout->lineCount(); ++i)
+        widest = std::max(widest, layout->lineAt(i).naturalTextWidth());
+    return widest;
+}
+
+// Pastes the text on a new line at the end of the log, as a user would.
+void pasteOnNewLine(QPlainTextEdit *log, const QString &text)
+{
+    log->setFocus();
+    QTest::keyClick(log, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(log, Qt::Key_Return);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(log, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+class TestLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Word wrapping looked ahead to the end of the run for every line of it, so
+    // this paste took hours, with the swing standing still.
+    void pasteOf10MBWithoutSpaces()
+    {
+        Program program;
+        MainWindow &mainWindow = program.mainWindow;
+        QPlainTextEdit *log = mainWindow.log;
+        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
+        log->setFocus();
+        QTest::keyClick(log, Qt::Key_End, Qt::ControlModifier);
+        const QString pasted = digits(10'000'000);
+        QGuiApplication::clipboard()->setText(pasted);
+
+        QElapsedTimer paste;
+        paste.start();
+        QTest::keyClick(log, Qt::Key_V, Qt::ControlModifier);
+        const qint64 pasteMs = paste.elapsed();
+        QVERIFY2(pasteMs < 10'000, qPrintable(QStringLiteral("the paste took %1 ms").arg(pasteMs)));
+
+        // QCOMPARE would print all 10 MB on a mismatch.
+        QVERIFY(log->toPlainText() == QStringLiteral("Memo1") + pasted);
+        const std::uint32_t clock = mainWindow.elapsedMs();
+        QTRY_VERIFY(mainWindow.elapsedMs() > clock);
+        const QTextBlock block = log->document()->firstBlock();
+        QVERIFY(block.layout()->lineCount() > 100'000);
+        QVERIFY(widestLine(block) <= lineWidth(log));
+        mainWindow.tickTimer->stop();
+    }
+
+    // What the log shows of its own lines and of ordinary text stays as it was.
+    void wrapsAsBefore_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addRow("reading") << QStringLiteral("12 - 123.45 s");
+        QTest::addRow("words") << Words;
+        QTest::addRow("a word longer than a line") << QStringLiteral(
+            "Slovo najneobhospodarovávateľnejšími sa do riadka nezmestí, ostatné áno.");
+        QTest::addRow("address with slashes")
+            << QStringLiteral("https://example.org/") + repeated(QStringLiteral("kyvadlo/"), 40);
+        QTest::addRow("unbreakable run") << digits(2000);
+    }
+
+    void wrapsAsBefore()
+    {
+        QFETCH(QString, text);
+        Program program;
+        QPlainTextEdit *log = program.mainWindow.log;
+        log->appendPlainText(text);
+        const QTextBlock block = log->document()->lastBlock();
+        QCOMPARE(block.text(), text);
+        QCOMPARE(lineStarts(block), wordWrapped(log, text));
+        QVERIFY(widestLine(block) <= lineWidth(log));
+    }
+
+    // While a run too long for word wrapping is in the log, all of it wraps
+    // anywhere; once the run is gone, words wrap at their boundaries again.
+    void wrappingFollowsLongRuns()
+    {
+        Program program;
+        QPlainTextEdit *log = program.mainWindow.log;
+        log->appendPlainText(Words);
+        const QTextBlock words = log->document()->lastBlock();
+        const QList<int> atWords = wordWrapped(log, Words);
+        QVERIFY(atWords != lineStartsWrapping(log, Words, QTextOption::WrapAnywhere));
+        const QString before = log->toPlainText();
+
+        const QString run = digits(3000);
+        pasteOnNewLine(log, run);
+        QCOMPARE(log->toPlainText(), before + '\n' + run);
+        QVERIFY(lineStarts(words) != atWords);
+        QVERIFY(widestLine(log->document()->lastBlock()) <= lineWidth(log));
+
+        QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier); // the paste
+        QCOMPARE(log->toPlainText(), before + '\n');
+        QCOMPARE(lineStarts(words), atWords);
+        QTest::keyClick(log, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(log->toPlainText(), before + '\n' + run);
+        QVERIFY(lineStarts(words) != atWords);
+
+        // Typing into the run and Enter keep every character.
+        QTest::keyClicks(log, QStringLiteral("x y"));
+        QTest::keyClick(log, Qt::Key_Return);
+        QTest::keyClicks(log, QStringLiteral("z"));
+        QCOMPARE(log->toPlainText(), before + '\n' + run + QStringLiteral("x y\nz"));
+
+        // A space in the middle leaves two runs, each still too long.
+        QTextCursor cursor = log->textCursor();
+        cursor.setPosition(before.size() + 1 + 1500);
+        log->setTextCursor(cursor);
+        QTest::keyClick(log, Qt::Key_Space);
+        QVERIFY(lineStarts(words) != atWords);
+        QTest::keyClick(log, Qt::Key_Backspace);
+        QCOMPARE(log->toPlainText(), before + '\n' + run + QStringLiteral("x y\nz"));
+
+        // Deleting the run's line by hand brings word wrapping back.
+        cursor.setPosition(before.size() + 1);
+        cursor.setPosition(before.size() + 1 + run.size() + 4, QTextCursor::KeepAnchor);
+        log->setTextCursor(cursor);
+        QTest::keyClick(log, Qt::Key_Delete);
+        QCOMPARE(log->toPlainText(), before + QStringLiteral("\nz"));
+        QCOMPARE(lineStarts(words), atWords);
+    }
+
+    // Wrapping anywhere breaks between characters as the eye sees them, never
+    // inside one, and never loses any.
+    void longRunsBreakBetweenCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addRow("digits") << digits(1000);
+        QTest::addRow("letters with combining accents") << repeated(QStringLiteral("e\u0301"), 400);
+        QTest::addRow("emoji beyond 16 bits") << repeated(QStringLiteral("\U0001F600"), 300);
+        QTest::addRow("Arabic letters") << repeated(QStringLiteral("\u0628\u062A\u062B"), 200);
+        QTest::addRow("digits held by word joiners") << repeated(QStringLiteral("12\u2060"), 300);
+    }
+
+    void longRunsBreakBetweenCharacters()
+    {
+        QFETCH(QString, text);
+        Program program;
+        QPlainTextEdit *log = program.mainWindow.log;
+        const QString before = log->toPlainText();
+        pasteOnNewLine(log, text);
+        QCOMPARE(log->toPlainText(), before + '\n' + text);
+        const QTextBlock block = log->document()->lastBlock();
+        QVERIFY(lineStarts(block).size() > 1);
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+        for (int start : lineStarts(block)) {
+            graphemes.setPosition(start);
+            QVERIFY2(graphemes.isAtBoundary(), qPrintable(QString::number(start)));
+        }
+    }
+
+    void unbreakableRuns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("unbreakable");
+        QTest::addRow("one short of the length") << digits(LogView::LongRun - 1) << false;
+        QTest::addRow("the length") << digits(LogView::LongRun) << true;
+        QTest::addRow("after words") << Words + ' ' + digits(LogView::LongRun) << true;
+        QTest::addRow("split by a space") << digits(100) + ' ' + digits(100) << false;
+        QTest::addRow("split by a new line") << digits(100) + '\n' + digits(100) << false;
+        QTest::addRow("split by a tab") << digits(100) + '\t' + digits(100) << false;
+        QTest::addRow("joined by a no-break space")
+            << digits(100) + QChar(QChar::Nbsp) + digits(100) << true;
+        QTest::addRow("hyphenated") << repeated(QStringLiteral("kyv-"), 100) << false;
+        QTest::addRow("address with slashes") << repeated(QStringLiteral("kyvadlo/"), 40) << false;
+        QTest::addRow("ideographs") << repeated(QStringLiteral("\u64FA\u9418"), 200) << false;
+        QTest::addRow("long run past a window of breaks")
+            << repeated(QStringLiteral("kyv-"), 500) + digits(LogView::LongRun) << true;
+    }
+
+    void unbreakableRuns()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, unbreakable);
+        QCOMPARE(hasUnbreakableRun(text, LogView::LongRun), unbreakable);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    Application application(argc, argv);
+    TestLog test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_log.moc"
