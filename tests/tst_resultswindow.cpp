@@ -5,6 +5,7 @@
 #include "ThetaGraph.h"
 
 #include <QAbstractItemModel>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -337,6 +338,39 @@ private slots:
         // The program goes on.
         QTest::mouseClick(program.mainWindow.measureButton, Qt::LeftButton);
         QTRY_COMPARE(results->table->model()->rowCount(), 3);
+    }
+
+    // The graph follows a run by repainting only its newest columns; what
+    // that leaves on the screen must be what a full painting shows.
+    void liveGraphEqualsAFreshOne()
+    {
+        Program program;
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        QTest::mouseClick(program.mainWindow.startButton, Qt::LeftButton);
+        // The time axis runs to 2.5 s from 2 s on: stopped before that, the
+        // last few refreshes were partial.
+        QTRY_VERIFY(program.mainWindow.elapsedMs() >= 2300);
+        QTest::mouseClick(program.mainWindow.stopButton, Qt::LeftButton);
+        if (program.mainWindow.elapsedMs() > 2500)
+            QSKIP("the machine was too slow to stop within the time axis");
+        results->refresh();
+        QCoreApplication::processEvents();
+
+        ThetaGraph *graph = results->graph;
+        QPaintDevice *store = results->backingStore()->paintDevice();
+        QCOMPARE(store->devType(), int(QInternal::Image));
+        const qreal scale = results->devicePixelRatioF();
+        const QRect onWindow(graph->mapTo(results, QPoint(0, 0)) * scale, graph->size() * scale);
+        const QImage onScreen =
+            static_cast<QImage *>(store)->copy(onWindow).convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = graph->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(onScreen.size(), fresh.size());
+        int differing = 0;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x)
+                differing += onScreen.pixel(x, y) != fresh.pixel(x, y);
+        QCOMPARE(differing, 0);
     }
 
     // Over the top the angle wraps at +-180 degrees, and the curve breaks

@@ -336,7 +336,7 @@ void ResultsWindow::refresh()
     readingsModel->follow();
     if (atEnd)
         table->scrollToBottom();
-    graph->update();
+    graph->follow();
 }
 
 QString ResultsWindow::tabSeparatedText(const QLocale &givenLocale) const
@@ -443,7 +443,7 @@ bool ResultsWindow::saveGraph(const QString &path)
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        graph->paintGraph(painter, QRect(QPoint(), graph->size()), true);
+        graph->paintForExport(painter, QRect(QPoint(), graph->size()));
     }
     QByteArray png;
     QBuffer buffer(&png);
