@@ -282,12 +282,15 @@ void ThetaGraph::drawReadings(QPainter &painter, const Frame &frame) const
 void ThetaGraph::drawCurve(QPainter &painter, const Frame &frame,
                            const std::vector<ThetaSample> &points) const
 {
-    // Aliased: smoothing a long polyline ten times a second costs more than
+    // Aliased and one device pixel wide: smoothing, or a wider pen with its
+    // joins worked out point by point, costs more ten times a second than
     // the rest of the window together. Broken wherever the wrapped angle
     // jumps across +-180 degrees.
     painter.save();
     painter.setClipRect(frame.plot.adjusted(1, 1, -1, -1), Qt::IntersectClip);
-    painter.setPen(QPen(CurveColour, 2));
+    QPen pen(CurveColour, 1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
     QPolygonF piece;
     double previousDeg = 0;
     const auto flush = [&] {
