@@ -19,9 +19,14 @@ const char *__ubsan_default_options()
 // Each entry is a leak found in a library, with no frame of ours on its stack.
 const char *__lsan_default_suppressions()
 {
-    // Qt's D-Bus thread (accessibility bridge, on xcb only) leaves 1032 bytes of
+    // Qt's D-Bus thread (started on xcb, not offscreen) leaves 1032 bytes of
     // libdbus's read buffer at exit; the stack is libdbus, Qt6DBus, QThread.
-    return "leak:libdbus-1.so\n";
+    // glibc's newlocale keeps the search list it builds from LOCPATH (LOCPATH,
+    // ':', /usr/lib/locale) when a C++ program makes a named std::locale; the
+    // comma-locale tests set LOCPATH. The default unwinder loses the stack
+    // above __argz_add_sep, so that is the frame matched.
+    return "leak:libdbus-1.so\n"
+           "leak:__argz_add_sep\n";
 }
 
 } // extern "C"
