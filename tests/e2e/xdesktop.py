@@ -7,6 +7,7 @@ deadline, so a slow machine only makes the run longer.
 """
 
 import os
+import re
 import select
 import shutil
 import signal
@@ -253,6 +254,24 @@ class Desktop:
                 windows.append(Window(self, wid, title))
         return windows
 
+    def managed_windows(self):
+        """The ids of the shown top-level windows, as the window manager lists them.
+
+        One call, several times quicker than a search.
+        """
+        line = self.run("xprop", "-root", "-notype", "_NET_CLIENT_LIST", check=False)
+        return [str(int(number, 16)) for number in re.findall(r"0x[0-9a-fA-F]+", line)]
+
+    def window_owner(self, wid):
+        """The process id and the title of a window, or None if it is gone."""
+        line = self.run("xprop", "-id", wid, "-notype", "_NET_WM_PID", check=False)
+        name = subprocess.run(["xdotool", "getwindowname", wid], env=self.env,
+                              capture_output=True, text=True, timeout=DEADLINE)
+        match = re.search(r"= (\d+)", line)
+        if not match or name.returncode != 0:
+            return None
+        return int(match.group(1)), name.stdout.rstrip("\n")
+
     def wait_window(self, title):
         def one():
             windows = self.visible_windows(title)
@@ -280,11 +299,25 @@ class Desktop:
         poll(lambda: self.pointer() == (x, y), f"the pointer at ({x}, {y})")
         self.run("xdotool", "click", "1")
 
-    def key(self, *keys):
-        self.run("xdotool", "key", "--delay", "30", *keys)
+    def key(self, *keys, delay=30):
+        self.run("xdotool", "key", "--delay", str(delay), *keys)
 
-    def type(self, text):
-        self.run("xdotool", "type", "--delay", "20", "--", text)
+    def type(self, text, delay=20):
+        self.run("xdotool", "type", "--delay", str(delay), "--", text)
+
+    def tap(self, x, y, button=1):
+        """A click at (x, y) of the screen in one xdotool call, for speed.
+
+        Unlike click() it does not wait for the pointer: xdotool's own click
+        pauses 100 ms, and the motion and the press reach the server in order.
+        """
+        self.run("xdotool", "mousemove", str(x), str(y),
+                 "mousedown", str(button), "mouseup", str(button))
+
+    def hold(self, x, y, seconds, button=1):
+        """A press at (x, y) held for a while, then released."""
+        self.run("xdotool", "mousemove", str(x), str(y), "mousedown", str(button),
+                 "sleep", f"{seconds:.3f}", "mouseup", str(button))
 
     def screenshot(self):
         width, height = self.size
@@ -298,7 +331,34 @@ class Desktop:
                                 capture_output=True, timeout=DEADLINE)
         return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
 
-    def copied_text(self, copy):
+    def own_clipboard(self, data):
+        """A process that holds data (bytes) on the clipboard until drop()ped.
+
+        Returns once the clipboard serves it.
+        """
+        holder = self.start(["xclip", "-quiet", "-selection", "clipboard", "-i"], "xclip",
+                            stdin=subprocess.PIPE)
+        try:
+            holder.stdin.write(data)
+            holder.stdin.close()
+
+            def served():
+                result = subprocess.run(["xclip", "-o", "-selection", "clipboard"],
+                                        env=self.env, capture_output=True, timeout=DEADLINE)
+                return result.returncode == 0 and result.stdout == data
+            poll(served, "the clipboard to hold the data")
+        except BaseException:
+            self.drop(holder)
+            raise
+        return holder
+
+    def drop(self, process):
+        """Stops a process started here and forgets it."""
+        self.stop(process)
+        if process in self._processes:
+            self._processes.remove(process)
+
+    def copied_text(self, copy, timeout=DEADLINE):
         """The text that copy() puts on the clipboard.
 
         A marker goes there first, so that what was copied earlier is never
@@ -317,7 +377,7 @@ class Desktop:
             def replaced():
                 seen[:] = [self._clipboard()]
                 return seen[0] not in (None, marker)
-            poll(replaced, "copied text on the clipboard")
+            poll(replaced, "copied text on the clipboard", timeout=timeout)
             return seen[0]
         finally:
             self.stop(holder)
