@@ -1,7 +1,6 @@
 // The wall-clock time the log takes to answer a paste of text without spaces
 // (Ctrl+V, up to the repaint) and a key typed after the largest paste.
 // Reports only; runs on the offscreen platform unless told otherwise.
-#include "Application.h"
 #include "Laboratory.h"
 
 #include <QClipboard>
@@ -75,14 +74,3 @@ void BM_TypeAfter10MBPaste(benchmark::State &state)
 BENCHMARK(BM_TypeAfter10MBPaste)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

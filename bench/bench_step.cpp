@@ -1,7 +1,6 @@
 // The cost of one step of the swing with its repaint, on the offscreen
 // platform: the model, the paint of the changed rectangle, and Qt's repaint
 // machinery, without an X server. Reports only.
-#include "Application.h"
 #include "Laboratory.h"
 
 #include <QTest>
@@ -21,14 +20,3 @@ static void BM_StepWithRepaint(benchmark::State &run)
         window.step();
 }
 BENCHMARK(BM_StepWithRepaint);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -408,22 +408,24 @@ QString ResultsWindow::proposedFileName(const QString &suffix) const
 
 void ResultsWindow::chooseCsvFile()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Uložiť merania ako CSV"),
-        QDir(lastFolder).filePath(proposedFileName(QStringLiteral("csv"))),
-        QStringLiteral("CSV (*.csv)"));
+    const QString path =
+        chooseFile(QStringLiteral("Uložiť merania ako CSV"), QStringLiteral("csv"));
     if (!path.isEmpty())
         saveCsv(path);
 }
 
 void ResultsWindow::chooseGraphFile()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Uložiť graf ako PNG"),
-        QDir(lastFolder).filePath(proposedFileName(QStringLiteral("png"))),
-        QStringLiteral("PNG (*.png)"));
+    const QString path = chooseFile(QStringLiteral("Uložiť graf ako PNG"), QStringLiteral("png"));
     if (!path.isEmpty())
         saveGraph(path);
+}
+
+QString ResultsWindow::chooseFile(const QString &title, const QString &suffix)
+{
+    return QFileDialog::getSaveFileName(this, title,
+                                        QDir(lastFolder).filePath(proposedFileName(suffix)),
+                                        QStringLiteral("%1 (*.%2)").arg(suffix.toUpper(), suffix));
 }
 
 bool ResultsWindow::saveCsv(const QString &path)

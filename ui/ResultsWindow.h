@@ -66,6 +66,7 @@ private:
     void copyToClipboard();
     void chooseCsvFile();
     void chooseGraphFile();
+    QString chooseFile(const QString &title, const QString &suffix);
     bool writeFile(const QString &path, const QByteArray &contents);
     void reportSaveFailure(const QString &path, const QString &reason);
 
