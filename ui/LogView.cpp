@@ -62,11 +62,21 @@ LogView::LogView(const QString &text, QWidget *parent) : QPlainTextEdit(text, pa
 
 void LogView::insertFromMimeData(const QMimeData *source)
 {
+    // The log holds plain text only, so the pasted data is read once, as
+    // text: on X11 reading the clipboard waits on its owner, and Qt's own
+    // insertion reads the data again afterwards, which crashed when the
+    // clipboard changed hands meanwhile.
+    const QString text = source ? source->text() : QString();
+    if (text.isEmpty())
+        return;
     // Pasted text is laid out as it goes in; choosing the wrapping first
     // spares a second layout of a long block.
-    if (source->hasText() && hasUnbreakableRun(source->text(), LongRun))
+    if (hasUnbreakableRun(text, LongRun))
         setWordWrapMode(QTextOption::WrapAnywhere);
-    QPlainTextEdit::insertFromMimeData(source);
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void LogView::adaptToChange(int from, int charsAdded)

@@ -557,6 +557,13 @@ class Monkey:
     def check_reports(self):
         reports = sorted(os.listdir(self.reports))
         if reports:
+            # The sanitizer opens its file before it has written the stack,
+            # and ends the program once it has.
+            try:
+                poll(lambda: self.process.poll() is not None, "the reporting program to end",
+                     timeout=self.deadline())
+            except AssertionError:
+                pass
             texts = []
             for name in reports:
                 with open(os.path.join(self.reports, name), errors="replace") as report:
