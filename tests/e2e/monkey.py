@@ -638,10 +638,13 @@ class Monkey:
         def copy():
             window.click(*place)
             self.desktop.key("ctrl+a", "ctrl+c")
-        try:
-            return self.desktop.copied_text(copy, timeout=self.deadline(3))
-        except AssertionError:
-            pass
+        # A first try can miss: the keys may reach the window before the
+        # click has given the field the focus.
+        for _ in range(2):
+            try:
+                return self.desktop.copied_text(copy, timeout=self.deadline(3))
+            except AssertionError:
+                pass
         # An empty text copies nothing; one typed digit shows whether it is.
         probe = self.desktop.copied_text(lambda: (copy(), self.desktop.key("End", "7"), copy()),
                                          timeout=self.deadline(3))
