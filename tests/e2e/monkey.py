@@ -35,6 +35,7 @@ from test_torvela import (ANGLE, EMPTY_SPOT, LENGTH, LOG, MAIN, MERAJ, NASTAVENI
 from xdesktop import DEADLINE, Desktop, Window, poll  # noqa: E402
 
 RESULTS = "Výsledky merania"
+SAVE_DIALOGS = {"Uložiť merania ako CSV", "Uložiť graf ako PNG"}
 
 DEFAULT_EVENTS = 2000
 DEFAULT_SEED = 20260
@@ -313,6 +314,10 @@ class Monkey:
         env["UBSAN_OPTIONS"] = ":".join(filter(None, [
             "halt_on_error=1:print_stacktrace=1", os.environ.get("UBSAN_OPTIONS"),
             "log_path=" + os.path.join(self.reports, "ubsan")]))
+        # The results window's save dialogs start in the home folder: what the
+        # monkey may save there stays in its own.
+        env["HOME"] = os.path.join(self.desktop.dir, "home")
+        os.mkdir(env["HOME"])
         self.process = self.desktop.start([self.program], "torvela", env=env)
         self.known = {}
         self.main = poll(lambda: self._alive() and self._window(MAIN),
@@ -593,6 +598,14 @@ class Monkey:
     def settle_windows(self):
         """Back to the main window and at most the initial-values window."""
         windows = self.visible()
+        # The results window's save dialogs are the program's own; Escape
+        # closes them as a person would.
+        for title in set(windows) & SAVE_DIALOGS:
+            self.desktop.run("xdotool", "windowactivate", windows[title].wid, check=False)
+            self.desktop.key("Escape")
+            poll(lambda: title not in self.visible(), f"the dialog {title!r} to close",
+                 timeout=self.deadline())
+            windows = self.visible()
         strangers = set(windows) - {MAIN, SETTINGS, RESULTS}
         if strangers:
             raise Failure(f"windows the monkey doesn't know: {sorted(strangers)}")
