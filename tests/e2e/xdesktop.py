@@ -327,8 +327,13 @@ class Desktop:
         return Image(width, height, rgb)
 
     def _clipboard(self):
-        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
-                                capture_output=True, timeout=DEADLINE)
+        # A busy owner may not serve a large text in time: that is "not yet",
+        # for the caller's poll to try again within its own deadline.
+        try:
+            result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
+                                    capture_output=True, timeout=DEADLINE)
+        except subprocess.TimeoutExpired:
+            return None
         return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
 
     def own_clipboard(self, data):
