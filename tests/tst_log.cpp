@@ -111,7 +111,7 @@ private slots:
     {
         Program program;
         MainWindow &mainWindow = program.mainWindow;
-        QPlainTextEdit *log = mainWindow.log;
+        LogView *log = mainWindow.log;
         QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
         log->setFocus();
         QTest::keyClick(log, Qt::Key_End, Qt::ControlModifier);
@@ -125,13 +125,139 @@ private slots:
         QVERIFY2(pasteMs < 10'000, qPrintable(QStringLiteral("the paste took %1 ms").arg(pasteMs)));
 
         // QCOMPARE would print all 10 MB on a mismatch.
-        QVERIFY(log->toPlainText() == QStringLiteral("Memo1") + pasted);
+        QVERIFY(log->text() == QStringLiteral("Memo1") + pasted);
         const std::uint32_t clock = mainWindow.elapsedMs();
         QTRY_VERIFY(mainWindow.elapsedMs() > clock);
-        const QTextBlock block = log->document()->firstBlock();
-        QVERIFY(block.layout()->lineCount() > 100'000);
-        QVERIFY(widestLine(block) <= lineWidth(log));
+        // A paste adds at most a block's length to the block it goes into.
+        for (QTextBlock block = log->document()->firstBlock(); block.isValid(); block = block.next())
+            QVERIFY(block.length() <= 2 * LogView::BlockLength);
+        const QTextBlock last = log->document()->lastBlock();
+        QVERIFY(laidOut(last)->lineCount() > 100);
+        QVERIFY(widestLine(last) <= lineWidth(log));
         mainWindow.tickTimer->stop();
+    }
+
+    // Where the log cut a long line into blocks there is no character: keys
+    // and copies act as if the line were one.
+    void editingWhereALongLineIsCut_data()
+    {
+        QTest::addColumn<bool>("atEndOfBlock");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("changeAt"); // in the line
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("inserted");
+        const int cut = LogView::BlockLength;
+        QTest::addRow("Backspace") << false << QList<int>{Qt::Key_Backspace} << cut - 1 << "3" << "";
+        QTest::addRow("Delete") << true << QList<int>{Qt::Key_Delete} << cut << "4" << "";
+        QTest::addRow("Left, then a letter")
+            << false << QList<int>{Qt::Key_Left, Qt::Key_X} << cut - 1 << "" << "x";
+        QTest::addRow("Right, then a letter")
+            << true << QList<int>{Qt::Key_Right, Qt::Key_X} << cut + 1 << "" << "x";
+        QTest::addRow("Enter") << false << QList<int>{Qt::Key_Return} << cut << "" << "\n";
+        QTest::addRow("Enter at the end of a block")
+            << true << QList<int>{Qt::Key_Return} << cut << "" << "\n";
+        QTest::addRow("Enter, then Backspace")
+            << true << QList<int>{Qt::Key_Return, Qt::Key_Backspace} << cut << "" << "";
+    }
+
+    void editingWhereALongLineIsCut()
+    {
+        QFETCH(bool, atEndOfBlock);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, changeAt);
+        QFETCH(QString, removed);
+        QFETCH(QString, inserted);
+        Program program;
+        LogView *log = program.mainWindow.log;
+        const QString line = digits(LogView::BlockLength * 5 / 2);
+        pasteOnNewLine(log, line);
+        const QString before = log->text();
+        const qsizetype lineStart = before.size() - line.size();
+        QVERIFY(log->document()->blockCount() > 3);
+
+        const QTextBlock rest = log->document()->findBlockByNumber(2);
+        QVERIFY(continuesLine(rest));
+        QTextCursor cursor(rest);
+        if (atEndOfBlock)
+            cursor.movePosition(QTextCursor::PreviousCharacter);
+        log->setTextCursor(cursor);
+        for (int key : keys)
+            QTest::keyClick(log, Qt::Key(key));
+
+        QString expected = before;
+        expected.replace(lineStart + changeAt, removed.size(), inserted);
+        QVERIFY(log->text() == expected);
+        for (qsizetype undo = 0; undo < keys.size() && log->text() != before; ++undo)
+            QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(log->text() == before);
+    }
+
+    // Copying across the cuts gives the line back as it was pasted, and so
+    // does undoing and redoing the paste.
+    void copyAndUndoAcrossCuts()
+    {
+        Program program;
+        LogView *log = program.mainWindow.log;
+        const QString line = repeated(QStringLiteral("\U0001F600e\u0301 ") + digits(300), 200);
+        const QString pasted = line + QStringLiteral("\r\n") + line + QChar(QChar::Nbsp);
+        pasteOnNewLine(log, pasted);
+        const QString expected =
+            QStringLiteral("Memo1\n") + line + '\n' + line + QChar(QChar::Nbsp);
+        QVERIFY(log->text() == expected);
+
+        QTest::keyClick(log, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(log, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text() == expected);
+
+        QTest::keyClick(log, Qt::Key_Right);
+        QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(log->text(), QStringLiteral("Memo1\n"));
+        QTest::keyClick(log, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+        QVERIFY(log->text() == expected);
+    }
+
+    // A reading goes on a line of its own wherever the user left the cursor.
+    void readingAfterTheCursorInALongLine()
+    {
+        Program program;
+        MainWindow &mainWindow = program.mainWindow;
+        LogView *log = mainWindow.log;
+        pasteOnNewLine(log, digits(LogView::BlockLength * 2));
+        QVERIFY(continuesLine(log->textCursor().block()));
+        const QString before = log->text();
+        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
+        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+        const QStringList lines = log->text().split('\n');
+        QCOMPARE(lines.size(), before.count('\n') + 2);
+        QVERIFY(lines.last().startsWith(QStringLiteral("1 - ")));
+        mainWindow.tickTimer->stop();
+    }
+
+    void blockCutsKeepBlocksWhole_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addRow("digits") << digits(100'000);
+        QTest::addRow("words") << repeated(Words + ' ', 1000);
+        QTest::addRow("emoji beyond 16 bits") << repeated(QStringLiteral("\U0001F600"), 30'000);
+        QTest::addRow("combining accents") << repeated(QStringLiteral("e\u0301\u0302"), 20'000);
+    }
+
+    void blockCutsKeepBlocksWhole()
+    {
+        QFETCH(QString, line);
+        const qsizetype length = LogView::BlockLength;
+        const QList<qsizetype> cuts = blockCuts(line, length);
+        qsizetype start = 0;
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+        for (qsizetype cut : cuts) {
+            QVERIFY(cut > start + length * 7 / 8 && cut <= start + length);
+            graphemes.setPosition(cut);
+            QVERIFY(graphemes.isAtBoundary());
+            if (line.contains(' '))
+                QCOMPARE(line[cut - 1], QChar(u' '));
+            start = cut;
+        }
+        QVERIFY(line.size() - start <= length);
     }
 
     // What the log shows of its own lines and of ordinary text stays as it was.

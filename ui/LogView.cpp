@@ -1,5 +1,6 @@
 #include "LogView.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -36,7 +37,62 @@ bool runHasUnbreakableStretch(QStringView run, qsizetype length)
     }
 }
 
+// The block property that marks a block as the rest of the line before it.
+constexpr int ContinuesLineProperty = QTextFormat::UserProperty;
+
+// What QTextCursor::insertText turns into a new block (with "\r\n" as one).
+bool breaksLine(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) ||
+           c == QChar(0xfdd1);
+}
+
+QTextBlockFormat startingLine(QTextBlockFormat format)
+{
+    format.clearProperty(ContinuesLineProperty);
+    return format;
+}
+
+QTextBlockFormat continuingLine(QTextBlockFormat format)
+{
+    format.setProperty(ContinuesLineProperty, true);
+    return format;
+}
+
 } // namespace
+
+bool continuesLine(const QTextBlock &block)
+{
+    return block.isValid() && block.previous().isValid() &&
+           block.blockFormat().boolProperty(ContinuesLineProperty);
+}
+
+QList<qsizetype> blockCuts(QStringView line, qsizetype length)
+{
+    // A cut before a space would start the next row with it; looking back
+    // an eighth of a block keeps every block long.
+    const qsizetype lookBack = length / 8;
+    // Wide enough for any cluster people write; a longer one is cut anyway.
+    constexpr qsizetype ClusterWindow = 64;
+    QList<qsizetype> cuts;
+    for (qsizetype start = 0; line.size() - start > length;) {
+        qsizetype cut = start + length;
+        const qsizetype space = line.sliced(cut - lookBack, lookBack).lastIndexOf(u' ');
+        if (space >= 0) {
+            cut += space + 1 - lookBack;
+        } else {
+            const qsizetype windowStart = cut - ClusterWindow;
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme,
+                                          line.sliced(windowStart, 2 * ClusterWindow).toString());
+            graphemes.setPosition(ClusterWindow);
+            if (!graphemes.isAtBoundary() && graphemes.toPreviousBoundary() > 0)
+                cut = windowStart + graphemes.position();
+        }
+        cuts.append(cut);
+        start = cut;
+    }
+    return cuts;
+}
 
 bool hasUnbreakableRun(QStringView text, qsizetype length)
 {
@@ -74,9 +130,132 @@ void LogView::insertFromMimeData(const QMimeData *source)
     if (hasUnbreakableRun(text, LongRun))
         setWordWrapMode(QTextOption::WrapAnywhere);
     QTextCursor cursor = textCursor();
-    cursor.insertText(text);
+    // One edit, so the box lays out only the blocks it shows.
+    cursor.beginEditBlock();
+    insertText(cursor, text);
+    cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void LogView::insertText(QTextCursor &cursor, QStringView text)
+{
+    cursor.removeSelectedText();
+    const QTextBlockFormat lineStart = startingLine(cursor.blockFormat());
+    const QTextBlockFormat lineRest = continuingLine(lineStart);
+    qsizetype lineBegin = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !breaksLine(text[i]))
+            continue;
+        const QStringView line = text.sliced(lineBegin, i - lineBegin);
+        qsizetype from = 0;
+        for (qsizetype cut : blockCuts(line, BlockLength)) {
+            cursor.insertText(line.sliced(from, cut - from).toString());
+            cursor.insertBlock(lineRest);
+            from = cut;
+        }
+        cursor.insertText(line.sliced(from).toString());
+        if (i < text.size()) {
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            cursor.insertBlock(lineStart);
+        }
+        lineBegin = i + 1;
+    }
+}
+
+QString LogView::text() const
+{
+    return textOf(0, document()->characterCount() - 1);
+}
+
+QMimeData *LogView::createMimeDataFromSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    auto *data = new QMimeData;
+    data->setText(textOf(cursor.selectionStart(), cursor.selectionEnd()));
+    return data;
+}
+
+QString LogView::textOf(int from, int to) const
+{
+    // Characters are kept as they are (Qt's own copy turns a no-break space
+    // into a space); a line separator becomes a new line, as Qt copies it.
+    QString text;
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        if (block.position() > from && !continuesLine(block))
+            text += u'\n';
+        const int start = std::max(from - block.position(), 0);
+        const int end = std::min(to - block.position(), block.length() - 1);
+        text += QStringView(block.text()).sliced(start, std::max(end - start, 0));
+    }
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+void LogView::appendLine(const QString &line)
+{
+    appendPlainText(line);
+    // Qt gives the new block the format of the block the user's cursor is in,
+    // which may be the rest of a long line.
+    QTextCursor last(document()->lastBlock());
+    if (continuesLine(last.block())) {
+        last.joinPreviousEditBlock();
+        last.setBlockFormat(startingLine(last.blockFormat()));
+        last.endEditBlock();
+    }
+}
+
+void LogView::keyPressEvent(QKeyEvent *event)
+{
+    stepOverBlockJoins(event);
+    QPlainTextEdit::keyPressEvent(event);
+    if (event->matches(QKeySequence::InsertParagraphSeparator))
+        startLineAtCursor();
+}
+
+void LogView::stepOverBlockJoins(const QKeyEvent *event)
+{
+    // Between two blocks of one line there is no character: a key that
+    // deletes or moves by one character acts on the character beyond.
+    QTextCursor cursor = textCursor();
+    const bool select = event->matches(QKeySequence::SelectPreviousChar) ||
+                        event->matches(QKeySequence::SelectNextChar);
+    if (cursor.hasSelection() && !select)
+        return;
+    const bool leftToRight = cursor.block().textDirection() == Qt::LeftToRight;
+    const bool backspace =
+        event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+    const auto mode = select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if (backspace || (leftToRight && (event->matches(QKeySequence::MoveToPreviousChar) ||
+                                      event->matches(QKeySequence::SelectPreviousChar)))) {
+        while (cursor.atBlockStart() && continuesLine(cursor.block()))
+            cursor.movePosition(QTextCursor::PreviousCharacter, mode);
+    } else if (event->matches(QKeySequence::Delete) ||
+               event->matches(QKeySequence::InsertParagraphSeparator) ||
+               (leftToRight && (event->matches(QKeySequence::MoveToNextChar) ||
+                                event->matches(QKeySequence::SelectNextChar)))) {
+        while (cursor.atBlockEnd() && continuesLine(cursor.block().next()))
+            cursor.movePosition(QTextCursor::NextCharacter, mode);
+    }
+    if (cursor != textCursor())
+        setTextCursor(cursor);
+}
+
+void LogView::startLineAtCursor()
+{
+    // Qt's new block takes the format of the one it was split from, and the
+    // split leaves that one empty.
+    QTextCursor cursor = textCursor();
+    if (!cursor.atBlockStart() || !continuesLine(cursor.block()))
+        return;
+    cursor.joinPreviousEditBlock();
+    cursor.setBlockFormat(startingLine(cursor.blockFormat()));
+    const QTextBlock emptied = cursor.block().previous();
+    if (emptied.length() == 1 && continuesLine(emptied))
+        QTextCursor(emptied).deletePreviousChar();
+    cursor.endEditBlock();
 }
 
 void LogView::adaptToChange(int from, int charsAdded)

@@ -5,9 +5,20 @@
 #include <QPlainTextEdit>
 #include <QStringView>
 
+class QTextBlock;
+
 // Whether the text holds a stretch of at least `length` characters with no
 // line-break opportunity: no breaking space, and no break by Unicode's rules.
 bool hasUnbreakableRun(QStringView text, qsizetype length);
+
+// Whether the block carries on the line of the block before it: the log split
+// a long line there itself, and the text has no line break at that point.
+bool continuesLine(const QTextBlock &block);
+
+// Where a line's text is cut into blocks of at most `length` characters:
+// after a space near the end of a block where there is one, else between two
+// characters as the eye sees them. Offsets in the text, ascending.
+QList<qsizetype> blockCuts(QStringView line, qsizetype length);
 
 class LogView : public QPlainTextEdit
 {
@@ -26,10 +37,28 @@ public:
     // shaping them again for every paint and cursor move costs their length.
     static constexpr int CachedBlockLength = 4096;
 
+    // A line longer than this goes into the document as several blocks, so
+    // that an edit lays out one block of it, not all of it: Qt lays out a
+    // changed block whole, and a 10 MB line took over a second each time.
+    static constexpr qsizetype BlockLength = 16384;
+
+    // The log's text as typed and pasted, without the breaks between the
+    // blocks of one long line.
+    QString text() const;
+
+    // A line of the program's own at the end, on a line of its own.
+    void appendLine(const QString &line);
+
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void insertText(QTextCursor &cursor, QStringView text);
+    void stepOverBlockJoins(const QKeyEvent *event);
+    void startLineAtCursor();
+    QString textOf(int from, int to) const;
     void adaptToChange(int from, int charsAdded);
     QString textBetween(int from, int to) const;
     bool anyBlockHoldsLongRun() const;

@@ -330,7 +330,7 @@ void MainWindow::measure()
 {
     const MeasureResult reading = takeReading(record, runClockMs, countField->value());
     recorder.readingTaken(runClockMs);
-    log->appendPlainText(QString::fromStdString(reading.line));
+    log->appendLine(QString::fromStdString(reading.line));
     if (reading.stopRun)
         tickTimer->stop();
 }
@@ -338,7 +338,7 @@ void MainWindow::measure()
 void MainWindow::stop()
 {
     tickTimer->stop();
-    log->appendPlainText(StopSeparator);
+    log->appendLine(StopSeparator);
 }
 
 void MainWindow::tick()

@@ -4,6 +4,7 @@
 
 #include "Fonts.h"
 #include "InitialValues.h"
+#include "LogView.h"
 #include "MeasureRecord.h"
 #include "Pendulum.h"
 #include "RunRecorder.h"
@@ -21,7 +22,6 @@
 
 class QAction;
 class QPainter;
-class QPlainTextEdit;
 class QTimer;
 class QWindow;
 class PushButton;
@@ -52,7 +52,7 @@ public:
     // Created the first time it is opened, so start-up costs nothing for it.
     ResultsWindow *resultsWindowIfOpened() const { return resultsWindow.get(); }
 
-    QPlainTextEdit *log;
+    LogView *log;
     SpinField *countField;
     PushButton *settingsButton;
     PushButton *startButton;
