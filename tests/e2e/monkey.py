@@ -404,8 +404,15 @@ class Monkey:
             self.note(f"key {event['keys']}")
             self.desktop.key(event["keys"], delay=0)
         elif kind == "type":
-            self.note(f"type {event['text']!r}")
-            self.desktop.type(event["text"], delay=8)
+            if event["text"].isascii():
+                self.note(f"type {event['text']!r}")
+                self.desktop.type(event["text"], delay=8)
+            else:
+                # xdotool types what the keymap lacks by rebinding a key, and
+                # after such rebinding the window manager or the toolkit now
+                # and then drops the next click; no keyboard does that, so
+                # such text comes in by the clipboard.
+                self.paste(dict(event, megabyte=False, target="focus"), windows)
         elif kind == "paste":
             self.paste(event, windows)
         elif kind == "hold":
