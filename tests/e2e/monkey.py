@@ -296,6 +296,7 @@ class Monkey:
         self.holder = None
         self.peak_rss_mb = 0
         self.began = time.monotonic()
+        self.megabytes = []
 
     # --- set-up ---------------------------------------------------------------
 
@@ -479,6 +480,8 @@ class Monkey:
         if event["megabyte"] and not self.big_paste:
             self.note("paste a megabyte of digits: skipped (TORVELA_MONKEY_BIG_PASTE=0)")
             return
+        if event["megabyte"]:
+            self.megabytes.append(self.index)
         data = MEGABYTE if event["megabyte"] else event["text"].encode()
         what = "a megabyte of digits" if event["megabyte"] else repr(event["text"][:40])
         if self.holder:
@@ -780,6 +783,8 @@ class Monkey:
                 and not str(failure).startswith(self.ending())):
             # A wait that timed out may have been waiting on a dead program.
             failure = f"{self.ending()} ({failure})"
+        elif self.process and isinstance(failure, AssertionError):
+            failure = f"{failure}; the program lives, so it may be busy or hung"
         print(f"FAILED: {failure}", file=sys.stderr)
         print(f"seed={self.seed} event={self.index}", file=sys.stderr)
         print(f"replay: TORVELA_MONKEY_SEED={self.seed}"
@@ -788,6 +793,9 @@ class Monkey:
         print("the last events:", file=sys.stderr)
         for line in self.history:
             print("  " + line, file=sys.stderr)
+        if self.megabytes:
+            print("megabyte pastes at events " + ", ".join(map(str, self.megabytes)),
+                  file=sys.stderr)
         try:
             print("the program's output:\n" + self.desktop.log(self.process), file=sys.stderr)
             path = os.path.join(tempfile.gettempdir(),
