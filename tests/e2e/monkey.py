@@ -13,8 +13,9 @@ Every event is drawn from its own generator, seeded by the seed and its index,
 so event i is the same whatever came before it. At every checkpoint, and
 after the last event, the monkey checks what must always hold: the program is
 alive, no sanitizer wrote a report, the bob lies on the circle of the length
-in force, a press of Meraj appends exactly one reading to the log, and the
-resident memory stays under a bound. On a failure it prints seed=S event=I and
+in force, a press of Meraj appends exactly one reading to the log within a
+second (times the slowness of a sanitizer build), and the resident memory
+stays under a bound. On a failure it prints seed=S event=I and
 the last events; TORVELA_MONKEY_SEED=S TORVELA_MONKEY_EVENTS=I+1 replays them.
 """
 
