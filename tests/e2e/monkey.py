@@ -13,8 +13,9 @@ Every event is drawn from its own generator, seeded by the seed and its index,
 so event i is the same whatever came before it. At every checkpoint, and
 after the last event, the monkey checks what must always hold: the program is
 alive, no sanitizer wrote a report, the bob lies on the circle of the length
-in force, a press of Meraj appends exactly one reading to the log, and the
-resident memory stays under a bound. On a failure it prints seed=S event=I and
+in force, a press of Meraj appends exactly one reading to the log within a
+second (times the slowness of a sanitizer build), and the resident memory
+stays under a bound. On a failure it prints seed=S event=I and
 the last events; TORVELA_MONKEY_SEED=S TORVELA_MONKEY_EVENTS=I+1 replays them.
 """
 
@@ -297,6 +298,7 @@ class Monkey:
         self.holder = None
         self.peak_rss_mb = 0
         self.began = time.monotonic()
+        self.megabytes = []
 
     # --- set-up ---------------------------------------------------------------
 
@@ -409,8 +411,15 @@ class Monkey:
             self.note(f"key {event['keys']}")
             self.desktop.key(event["keys"], delay=0)
         elif kind == "type":
-            self.note(f"type {event['text']!r}")
-            self.desktop.type(event["text"], delay=8)
+            if event["text"].isascii():
+                self.note(f"type {event['text']!r}")
+                self.desktop.type(event["text"], delay=8)
+            else:
+                # xdotool types what the keymap lacks by rebinding a key, and
+                # after such rebinding the window manager or the toolkit now
+                # and then drops the next click; no keyboard does that, so
+                # such text comes in by the clipboard.
+                self.paste(dict(event, megabyte=False, target="focus"), windows)
         elif kind == "paste":
             self.paste(event, windows)
         elif kind == "hold":
@@ -477,6 +486,8 @@ class Monkey:
         if event["megabyte"] and not self.big_paste:
             self.note("paste a megabyte of digits: skipped (TORVELA_MONKEY_BIG_PASTE=0)")
             return
+        if event["megabyte"]:
+            self.megabytes.append(self.index)
         data = MEGABYTE if event["megabyte"] else event["text"].encode()
         what = "a megabyte of digits" if event["megabyte"] else repr(event["text"][:40])
         if self.holder:
@@ -796,6 +807,8 @@ class Monkey:
                 and not str(failure).startswith(self.ending())):
             # A wait that timed out may have been waiting on a dead program.
             failure = f"{self.ending()} ({failure})"
+        elif self.process and isinstance(failure, AssertionError):
+            failure = f"{failure}; the program lives, so it may be busy or hung"
         print(f"FAILED: {failure}", file=sys.stderr)
         print(f"seed={self.seed} event={self.index}", file=sys.stderr)
         print(f"replay: TORVELA_MONKEY_SEED={self.seed}"
@@ -804,6 +817,9 @@ class Monkey:
         print("the last events:", file=sys.stderr)
         for line in self.history:
             print("  " + line, file=sys.stderr)
+        if self.megabytes:
+            print("megabyte pastes at events " + ", ".join(map(str, self.megabytes)),
+                  file=sys.stderr)
         try:
             print("the program's output:\n" + self.desktop.log(self.process), file=sys.stderr)
             path = os.path.join(tempfile.gettempdir(),
