@@ -48,8 +48,12 @@ CHECKPOINT_EVERY = 100
 # leak of some 60 kB an event. Under AddressSanitizer the quarantine of freed
 # blocks (256 MB) and the shadow memory fill up to a plateau of about 430 MB
 # by the 1,000th event; 800 MB is nearly twice that.
+# A pasted megabyte is content the log must keep (its text, the undo record,
+# the clipboard's copy), so each one raises the bound by this much.
 RSS_BOUND_MB = 150
 RSS_BOUND_SANITIZED_MB = 800
+RSS_PER_PASTED_MB = 30
+RSS_PER_PASTED_MB_SANITIZED = 150
 
 # A slowed-down build (AddressSanitizer: several times slower) gets its
 # deadlines multiplied by this, unless --slow says otherwise.
@@ -290,7 +294,8 @@ class Monkey:
     def __init__(self, program, seed, events, big_paste, slowness, sanitized):
         self.program, self.seed, self.events = program, seed, events
         self.big_paste, self.slowness, self.sanitized = big_paste, slowness, sanitized
-        self.rss_bound_mb = RSS_BOUND_SANITIZED_MB if sanitized else RSS_BOUND_MB
+        self.rss_base_mb = RSS_BOUND_SANITIZED_MB if sanitized else RSS_BOUND_MB
+        self.rss_per_pasted_mb = RSS_PER_PASTED_MB_SANITIZED if sanitized else RSS_PER_PASTED_MB
         self.history = collections.deque(maxlen=20)
         self.index = -1
         self.desktop = None
@@ -770,14 +775,17 @@ class Monkey:
         self.note(f"checkpoint: Meraj added {after[-1]!r}")
         return after[-1]
 
+    def rss_bound_mb(self):
+        return self.rss_base_mb + self.rss_per_pasted_mb * len(self.megabytes)
+
     def check_memory(self):
         with open(f"/proc/{self.process.pid}/status") as status:
             rss_kb = int(re.search(r"^VmRSS:\s+(\d+) kB", status.read(), re.M).group(1))
         self.peak_rss_mb = max(self.peak_rss_mb, rss_kb / 1024)
         self.note(f"checkpoint: resident memory {rss_kb / 1024:.0f} MB")
-        if rss_kb > self.rss_bound_mb * 1024:
+        if rss_kb > self.rss_bound_mb() * 1024:
             raise Failure(f"resident memory {rss_kb / 1024:.0f} MB over the bound of"
-                          f" {self.rss_bound_mb} MB")
+                          f" {self.rss_bound_mb()} MB ({len(self.megabytes)} megabytes pasted)")
         return rss_kb / 1024
 
     def clear_clipboard(self):
@@ -868,7 +876,7 @@ def main():
     finally:
         monkey.close()
     print(f"monkey: {events} events in {time.monotonic() - began:.0f} s, peak resident"
-          f" memory {monkey.peak_rss_mb:.0f} MB (bound {monkey.rss_bound_mb} MB)")
+          f" memory {monkey.peak_rss_mb:.0f} MB (bound {monkey.rss_bound_mb()} MB)")
 
 
 if __name__ == "__main__":
