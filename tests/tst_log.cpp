@@ -237,6 +237,7 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addRow("digits") << digits(100'000);
+        QTest::addRow("a few characters over a block") << digits(LogView::BlockLength + 3);
         QTest::addRow("words") << repeated(Words + ' ', 1000);
         QTest::addRow("emoji beyond 16 bits") << repeated(QStringLiteral("\U0001F600"), 30'000);
         QTest::addRow("combining accents") << repeated(QStringLiteral("e\u0301\u0302"), 20'000);

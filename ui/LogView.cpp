@@ -82,8 +82,10 @@ QList<qsizetype> blockCuts(QStringView line, qsizetype length)
             cut += space + 1 - lookBack;
         } else {
             const qsizetype windowStart = cut - ClusterWindow;
-            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme,
-                                          line.sliced(windowStart, 2 * ClusterWindow).toString());
+            const qsizetype windowEnd = std::min(cut + ClusterWindow, line.size());
+            QTextBoundaryFinder graphemes(
+                QTextBoundaryFinder::Grapheme,
+                line.sliced(windowStart, windowEnd - windowStart).toString());
             graphemes.setPosition(ClusterWindow);
             if (!graphemes.isAtBoundary() && graphemes.toPreviousBoundary() > 0)
                 cut = windowStart + graphemes.position();

@@ -29,6 +29,7 @@ import signal
 import sys
 import tempfile
 import time
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_torvela import (ANGLE, EMPTY_SPOT, LENGTH, LOG, MAIN, MERAJ, NASTAVENIA,  # noqa: E402
@@ -444,6 +445,8 @@ class Monkey:
     def choose_window(self, u, windows):
         weights = [(MAIN, 0.55), (SETTINGS, 0.35), (RESULTS, 0.10)]
         present = [(title, w) for title, w in weights if title in windows]
+        if not present:
+            raise Failure("none of the program's windows is listed by the window manager")
         total = sum(w for _, w in present)
         for title, w in present:
             if u < w / total:
@@ -872,6 +875,11 @@ def main():
         monkey.finish()
     except (Failure, AssertionError) as failure:
         monkey.report(failure)
+        sys.exit(1)
+    except Exception as failure:
+        # A fault of the monkey's own still gets the seed and the events.
+        traceback.print_exc()
+        monkey.report(f"the monkey itself failed: {failure!r}")
         sys.exit(1)
     finally:
         monkey.close()
