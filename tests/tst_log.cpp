@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -77,6 +78,17 @@ QList<int> lineStartsWrapping(const QPlainTextEdit *log, const QString &text,
 QList<int> wordWrapped(const QPlainTextEdit *log, const QString &text)
 {
     return lineStartsWrapping(log, text, QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// A position in the log's document as a position in its text, where the
+// joints of long lines take no place.
+int inLine(int position, const LogView *log)
+{
+    int joints = 0;
+    for (QTextBlock block = log->document()->firstBlock();
+         block.isValid() && block.position() <= position; block = block.next())
+        joints += continuesLine(block);
+    return position - joints;
 }
 
 qreal widestLine(const QTextBlock &block)
@@ -190,6 +202,60 @@ private slots:
         for (qsizetype undo = 0; undo < keys.size() && log->text() != before; ++undo)
             QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(log->text() == before);
+    }
+
+    // Keys that move by one character or to either end, select, delete,
+    // type, break lines and undo do to a long line what they do to a box that
+    // holds it as one block.
+    void keysActAsOnAnUncutLine()
+    {
+        Program program;
+        LogView *log = program.mainWindow.log;
+        const QString line = digits(LogView::BlockLength * 5 / 2);
+        pasteOnNewLine(log, line + QStringLiteral("\nab"));
+        const QString before = log->text();
+        const qsizetype cut = QStringLiteral("Memo1\n").size() + LogView::BlockLength;
+        QPlainTextEdit uncut(before);
+        uncut.resize(log->size());
+        uncut.setFont(log->font());
+
+        const QList<QPair<int, Qt::KeyboardModifiers>> keys{
+            {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
+            {Qt::Key_Left, Qt::ShiftModifier},   {Qt::Key_Right, Qt::ShiftModifier},
+            {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
+            {Qt::Key_Return, Qt::NoModifier},    {Qt::Key_X, Qt::NoModifier},
+            {Qt::Key_Z, Qt::ControlModifier},    {Qt::Key_Home, Qt::ControlModifier},
+            {Qt::Key_End, Qt::ControlModifier},  {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier},
+            {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}};
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            QRandomGenerator random(seed);
+            log->selectAll();
+            log->insertPlainText(QString()); // then the paste again, cut as before
+            QGuiApplication::clipboard()->setText(before);
+            QTest::keyClick(log, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY(log->text() == before);
+            log->document()->clearUndoRedoStacks();
+            uncut.setPlainText(before);
+            QTextCursor atCut(log->document()->findBlockByNumber(2));
+            if (random.bounded(2))
+                atCut.movePosition(QTextCursor::PreviousCharacter);
+            log->setTextCursor(atCut);
+            QTextCursor uncutAtCut(uncut.document());
+            uncutAtCut.setPosition(int(cut));
+            uncut.setTextCursor(uncutAtCut);
+            for (int step = 0; step < 40; ++step) {
+                const auto [key, modifiers] = keys[random.bounded(keys.size())];
+                QTest::keyClick(log, Qt::Key(key), modifiers);
+                QTest::keyClick(&uncut, Qt::Key(key), modifiers);
+                const QString where = QStringLiteral("seed %1, key %2").arg(seed).arg(step);
+                QVERIFY2(log->text() == uncut.toPlainText(), qPrintable(where));
+                const QTextCursor cursor = log->textCursor();
+                const QTextCursor uncutCursor = uncut.textCursor();
+                QVERIFY2(inLine(cursor.anchor(), log) == uncutCursor.anchor() &&
+                             inLine(cursor.position(), log) == uncutCursor.position(),
+                         qPrintable(where));
+            }
+        }
     }
 
     // Copying across the cuts gives the line back as it was pasted, and so

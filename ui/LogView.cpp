@@ -142,7 +142,12 @@ void LogView::insertFromMimeData(const QMimeData *source)
 
 void LogView::insertText(QTextCursor &cursor, QStringView text)
 {
-    cursor.removeSelectedText();
+    if (cursor.hasSelection()) {
+        const int from = cursor.selectionStart();
+        const bool continued = continuesLine(document()->findBlock(from));
+        cursor.removeSelectedText();
+        keepLineStart(from, continued);
+    }
     const QTextBlockFormat lineStart = startingLine(cursor.blockFormat());
     const QTextBlockFormat lineRest = continuingLine(lineStart);
     qsizetype lineBegin = 0;
@@ -212,9 +217,88 @@ void LogView::appendLine(const QString &line)
 void LogView::keyPressEvent(QKeyEvent *event)
 {
     stepOverBlockJoins(event);
+    if (mergesEmptyBlock(event) || breaksLineInEmptyBlock(event))
+        return;
+    const QTextCursor cursor = textCursor();
+    const bool undoing =
+        event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+    const int from = cursor.selectionStart();
+    const bool continued = continuesLine(document()->findBlock(from));
+    const bool acrossBlocks = cursor.hasSelection() && !undoing &&
+                              document()->findBlock(from) != document()->findBlock(cursor.selectionEnd());
     QPlainTextEdit::keyPressEvent(event);
     if (event->matches(QKeySequence::InsertParagraphSeparator))
         startLineAtCursor();
+    if (acrossBlocks)
+        keepLineStart(from, continued);
+    dropSelectionOfJointsOnly();
+}
+
+bool LogView::mergesEmptyBlock(const QKeyEvent *event)
+{
+    // Backspace after an empty block, or Delete in one, would merge the
+    // blocks the way keepLineStart mends; done here, it is one edit to undo.
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        return false;
+    QTextBlock empty;
+    if (event->key() == Qt::Key_Backspace && cursor.atBlockStart())
+        empty = cursor.block().previous();
+    else if (event->key() == Qt::Key_Delete && cursor.atBlockEnd() && cursor.block().next().isValid())
+        empty = cursor.block();
+    if (!empty.isValid() || empty.length() != 1)
+        return false;
+    const bool continued = continuesLine(empty);
+    QTextCursor edit(empty);
+    edit.beginEditBlock();
+    edit.deleteChar();
+    edit.setBlockFormat(continued ? continuingLine(edit.blockFormat())
+                                  : startingLine(edit.blockFormat()));
+    edit.endEditBlock();
+    setTextCursor(edit);
+    return true;
+}
+
+bool LogView::breaksLineInEmptyBlock(const QKeyEvent *event)
+{
+    // In an empty block with a format of its own, Qt's Enter only resets the
+    // format. For an empty block that carries on a line, that is the line
+    // break; any other block loses the format first, so Enter breaks it.
+    QTextCursor cursor = textCursor();
+    if (!event->matches(QKeySequence::InsertParagraphSeparator) || cursor.hasSelection() ||
+        cursor.block().length() != 1 ||
+        !cursor.blockFormat().boolProperty(ContinuesLineProperty))
+        return false;
+    const bool continued = continuesLine(cursor.block());
+    cursor.setBlockFormat(startingLine(cursor.blockFormat()));
+    return continued;
+}
+
+void LogView::keepLineStart(int from, bool continued)
+{
+    // When the text removed begins a block, Qt merges what is left into the
+    // block after it and keeps that block's format; whether the line goes on
+    // there is the first block's to say.
+    const QTextBlock merged = document()->findBlock(from);
+    if (merged.blockFormat().boolProperty(ContinuesLineProperty) == continued)
+        return;
+    QTextCursor edit(merged);
+    edit.joinPreviousEditBlock();
+    edit.setBlockFormat(continued ? continuingLine(merged.blockFormat())
+                                  : startingLine(merged.blockFormat()));
+    edit.endEditBlock();
+}
+
+void LogView::dropSelectionOfJointsOnly()
+{
+    // Shift+Left back to where a selection began can leave just a joint
+    // selected; a box without joints has no selection then.
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() && cursor.selectionEnd() - cursor.selectionStart() <= 2 &&
+        textOf(cursor.selectionStart(), cursor.selectionEnd()).isEmpty()) {
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    }
 }
 
 void LogView::stepOverBlockJoins(const QKeyEvent *event)
@@ -254,9 +338,10 @@ void LogView::startLineAtCursor()
         return;
     cursor.joinPreviousEditBlock();
     cursor.setBlockFormat(startingLine(cursor.blockFormat()));
+    // Deleting the emptied block's own end keeps the new block's format.
     const QTextBlock emptied = cursor.block().previous();
     if (emptied.length() == 1 && continuesLine(emptied))
-        QTextCursor(emptied).deletePreviousChar();
+        QTextCursor(emptied).deleteChar();
     cursor.endEditBlock();
 }
 

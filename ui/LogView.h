@@ -58,6 +58,10 @@ private:
     void insertText(QTextCursor &cursor, QStringView text);
     void stepOverBlockJoins(const QKeyEvent *event);
     void startLineAtCursor();
+    void dropSelectionOfJointsOnly();
+    bool mergesEmptyBlock(const QKeyEvent *event);
+    bool breaksLineInEmptyBlock(const QKeyEvent *event);
+    void keepLineStart(int from, bool continued);
     QString textOf(int from, int to) const;
     void adaptToChange(int from, int charsAdded);
     QString textBetween(int from, int to) const;
