@@ -241,10 +241,15 @@ bool LogView::mergesEmptyBlock(const QKeyEvent *event)
     QTextCursor cursor = textCursor();
     if (cursor.hasSelection())
         return false;
+    // Alt+Backspace may be Undo, and Shift+Delete is Cut.
+    const bool backspace = event->key() == Qt::Key_Backspace &&
+                           !(event->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier));
+    const bool del = event->matches(QKeySequence::Delete) ||
+                     event->matches(QKeySequence::DeleteEndOfWord);
     QTextBlock empty;
-    if (event->key() == Qt::Key_Backspace && cursor.atBlockStart())
+    if (backspace && cursor.atBlockStart())
         empty = cursor.block().previous();
-    else if (event->key() == Qt::Key_Delete && cursor.atBlockEnd() && cursor.block().next().isValid())
+    else if (del && cursor.atBlockEnd() && cursor.block().next().isValid())
         empty = cursor.block();
     if (!empty.isValid() || empty.length() != 1)
         return false;
