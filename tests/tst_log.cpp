@@ -6,7 +6,9 @@
 #include "Program.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
@@ -246,16 +248,68 @@ private slots:
             for (int step = 0; step < 40; ++step) {
                 const auto [key, modifiers] = keys[random.bounded(keys.size())];
                 QTest::keyClick(log, Qt::Key(key), modifiers);
+                const QString uncutBefore = uncut.toPlainText();
                 QTest::keyClick(&uncut, Qt::Key(key), modifiers);
+                // Qt's own Enter leaves an undo step that changes nothing.
+                while (key == Qt::Key_Z && uncut.toPlainText() == uncutBefore &&
+                       uncut.document()->isUndoAvailable())
+                    QTest::keyClick(&uncut, Qt::Key(key), modifiers);
                 const QString where = QStringLiteral("seed %1, key %2").arg(seed).arg(step);
                 QVERIFY2(log->text() == uncut.toPlainText(), qPrintable(where));
                 const QTextCursor cursor = log->textCursor();
+                if (key == Qt::Key_Z) {
+                    // Where undo leaves the cursor is Qt's choice, and it
+                    // differs for a changed format and changed text.
+                    QTextCursor same(uncut.document());
+                    same.setPosition(inLine(cursor.anchor(), log));
+                    same.setPosition(inLine(cursor.position(), log), QTextCursor::KeepAnchor);
+                    uncut.setTextCursor(same);
+                }
                 const QTextCursor uncutCursor = uncut.textCursor();
                 QVERIFY2(inLine(cursor.anchor(), log) == uncutCursor.anchor() &&
                              inLine(cursor.position(), log) == uncutCursor.position(),
                          qPrintable(where));
             }
         }
+    }
+
+    // The log's menu removes a selection that begins a line and reaches into
+    // the line's second block without taking the line break before it.
+    void menuRemovesAcrossACut_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addRow("Cut") << QStringLiteral("edit-cut");
+        QTest::addRow("Delete") << QStringLiteral("edit-delete");
+    }
+
+    void menuRemovesAcrossACut()
+    {
+        QFETCH(QString, item);
+        Program program;
+        LogView *log = program.mainWindow.log;
+        const QString line = digits(LogView::BlockLength * 2);
+        pasteOnNewLine(log, line);
+        const int lineStart = log->document()->findBlockByNumber(1).position();
+        QTextCursor selection(log->document());
+        selection.setPosition(lineStart);
+        selection.setPosition(lineStart + LogView::BlockLength + 1 + 10, QTextCursor::KeepAnchor);
+        log->setTextCursor(selection);
+
+        QTimer::singleShot(0, [item] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            auto *action = menu->findChild<QAction *>(item);
+            QVERIFY(action);
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        const QPoint at(20, 20);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, log->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(log->viewport(), &event);
+
+        QVERIFY(log->text() == QStringLiteral("Memo1\n") + line.mid(LogView::BlockLength + 10));
+        QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(log->text() == QStringLiteral("Memo1\n") + line);
     }
 
     // Copying across the cuts gives the line back as it was pasted, and so

@@ -115,6 +115,7 @@ LogView::LogView(const QString &text, QWidget *parent) : QPlainTextEdit(text, pa
     // contentsChange comes before the box lays the changed blocks out.
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int from, int, int charsAdded) { adaptToChange(from, charsAdded); });
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] { commandAdded = true; });
     adaptToChange(0, document()->characterCount());
 }
 
@@ -142,12 +143,7 @@ void LogView::insertFromMimeData(const QMimeData *source)
 
 void LogView::insertText(QTextCursor &cursor, QStringView text)
 {
-    if (cursor.hasSelection()) {
-        const int from = cursor.selectionStart();
-        const bool continued = continuesLine(document()->findBlock(from));
-        cursor.removeSelectedText();
-        keepLineStart(from, continued);
-    }
+    removeSelection(cursor);
     const QTextBlockFormat lineStart = startingLine(cursor.blockFormat());
     const QTextBlockFormat lineRest = continuingLine(lineStart);
     qsizetype lineBegin = 0;
@@ -216,22 +212,54 @@ void LogView::appendLine(const QString &line)
 
 void LogView::keyPressEvent(QKeyEvent *event)
 {
-    stepOverBlockJoins(event);
-    if (mergesEmptyBlock(event) || breaksLineInEmptyBlock(event))
+    if (event->matches(QKeySequence::InsertParagraphSeparator)) {
+        breakLine();
         return;
-    const QTextCursor cursor = textCursor();
-    const bool undoing =
-        event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
-    const int from = cursor.selectionStart();
-    const bool continued = continuesLine(document()->findBlock(from));
-    const bool acrossBlocks = cursor.hasSelection() && !undoing &&
-                              document()->findBlock(from) != document()->findBlock(cursor.selectionEnd());
-    QPlainTextEdit::keyPressEvent(event);
-    if (event->matches(QKeySequence::InsertParagraphSeparator))
-        startLineAtCursor();
-    if (acrossBlocks)
-        keepLineStart(from, continued);
+    }
+    stepOverBlockJoins(event);
+    if (mergesEmptyBlock(event))
+        return;
+    keepingLineStarts([&] { QPlainTextEdit::keyPressEvent(event); });
     dropSelectionOfJointsOnly();
+}
+
+void LogView::inputMethodEvent(QInputMethodEvent *event)
+{
+    keepingLineStarts([&] { QPlainTextEdit::inputMethodEvent(event); });
+}
+
+void LogView::keepingLineStarts(const std::function<void()> &edit)
+{
+    const QTextCursor cursor = textCursor();
+    const int from = cursor.selectionStart();
+    const QTextBlock first = document()->findBlock(from);
+    const bool continued = continuesLine(first);
+    const bool acrossBlocks =
+        cursor.hasSelection() && first != document()->findBlock(cursor.selectionEnd());
+    // Undo and redo add no command and restore the formats themselves.
+    commandAdded = false;
+    edit();
+    if (acrossBlocks && commandAdded)
+        keepLineStart(from, continued);
+}
+
+void LogView::breakLine()
+{
+    // Qt's Enter gives the new block the format of the one it splits, and in
+    // an empty block with a format of its own it only resets the format.
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    removeSelection(cursor);
+    if (cursor.atBlockEnd() && continuesLine(cursor.block().next()))
+        cursor.movePosition(QTextCursor::NextBlock);
+    // At a joint the line break is already there, as a block boundary.
+    if (cursor.atBlockStart() && continuesLine(cursor.block()))
+        cursor.setBlockFormat(startingLine(cursor.blockFormat()));
+    else
+        cursor.insertBlock(startingLine(cursor.blockFormat()));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 bool LogView::mergesEmptyBlock(const QKeyEvent *event)
@@ -264,19 +292,14 @@ bool LogView::mergesEmptyBlock(const QKeyEvent *event)
     return true;
 }
 
-bool LogView::breaksLineInEmptyBlock(const QKeyEvent *event)
+void LogView::removeSelection(QTextCursor &cursor)
 {
-    // In an empty block with a format of its own, Qt's Enter only resets the
-    // format. For an empty block that carries on a line, that is the line
-    // break; any other block loses the format first, so Enter breaks it.
-    QTextCursor cursor = textCursor();
-    if (!event->matches(QKeySequence::InsertParagraphSeparator) || cursor.hasSelection() ||
-        cursor.block().length() != 1 ||
-        !cursor.blockFormat().boolProperty(ContinuesLineProperty))
-        return false;
-    const bool continued = continuesLine(cursor.block());
-    cursor.setBlockFormat(startingLine(cursor.blockFormat()));
-    return continued;
+    if (!cursor.hasSelection())
+        return;
+    const int from = cursor.selectionStart();
+    const bool continued = continuesLine(document()->findBlock(from));
+    cursor.removeSelectedText();
+    keepLineStart(from, continued);
 }
 
 void LogView::keepLineStart(int from, bool continued)
@@ -324,7 +347,6 @@ void LogView::stepOverBlockJoins(const QKeyEvent *event)
         while (cursor.atBlockStart() && continuesLine(cursor.block()))
             cursor.movePosition(QTextCursor::PreviousCharacter, mode);
     } else if (event->matches(QKeySequence::Delete) ||
-               event->matches(QKeySequence::InsertParagraphSeparator) ||
                (leftToRight && (event->matches(QKeySequence::MoveToNextChar) ||
                                 event->matches(QKeySequence::SelectNextChar)))) {
         while (cursor.atBlockEnd() && continuesLine(cursor.block().next()))
@@ -332,22 +354,6 @@ void LogView::stepOverBlockJoins(const QKeyEvent *event)
     }
     if (cursor != textCursor())
         setTextCursor(cursor);
-}
-
-void LogView::startLineAtCursor()
-{
-    // Qt's new block takes the format of the one it was split from, and the
-    // split leaves that one empty.
-    QTextCursor cursor = textCursor();
-    if (!cursor.atBlockStart() || !continuesLine(cursor.block()))
-        return;
-    cursor.joinPreviousEditBlock();
-    cursor.setBlockFormat(startingLine(cursor.blockFormat()));
-    // Deleting the emptied block's own end keeps the new block's format.
-    const QTextBlock emptied = cursor.block().previous();
-    if (emptied.length() == 1 && continuesLine(emptied))
-        QTextCursor(emptied).deleteChar();
-    cursor.endEditBlock();
 }
 
 void LogView::adaptToChange(int from, int charsAdded)

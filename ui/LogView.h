@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringView>
+#include <functional>
 
 class QTextBlock;
 
@@ -49,21 +50,28 @@ public:
     // A line of the program's own at the end, on a line of its own.
     void appendLine(const QString &line);
 
+    // Runs an edit that may replace the selection (a key, the edit menu's
+    // Cut or Delete) so that a long line stays whole where the removal began.
+    void keepingLineStarts(const std::function<void()> &edit);
+
 protected:
     void insertFromMimeData(const QMimeData *source) override;
     QMimeData *createMimeDataFromSelection() const override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     void insertText(QTextCursor &cursor, QStringView text);
     void stepOverBlockJoins(const QKeyEvent *event);
-    void startLineAtCursor();
+    void breakLine();
     void dropSelectionOfJointsOnly();
     bool mergesEmptyBlock(const QKeyEvent *event);
-    bool breaksLineInEmptyBlock(const QKeyEvent *event);
+    void removeSelection(QTextCursor &cursor);
     void keepLineStart(int from, bool continued);
     QString textOf(int from, int to) const;
     void adaptToChange(int from, int charsAdded);
     QString textBetween(int from, int to) const;
     bool anyBlockHoldsLongRun() const;
+
+    bool commandAdded = false;
 };

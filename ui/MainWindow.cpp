@@ -408,5 +408,5 @@ void MainWindow::showLogMenu(const QPoint &position)
     std::unique_ptr<QMenu> menu(log->createStandardContextMenu(position));
     menu->addSeparator();
     menu->addAction(resultsAction);
-    menu->exec(log->viewport()->mapToGlobal(position));
+    log->keepingLineStarts([&] { menu->exec(log->viewport()->mapToGlobal(position)); });
 }
