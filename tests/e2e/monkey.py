@@ -650,10 +650,14 @@ class Monkey:
         poll(lambda: self.desktop.active_window() == self.main.wid,
              "the main window to have the focus", timeout=self.deadline())
         self.desktop.tap(ox + NASTAVENIA[0], oy + NASTAVENIA[1])
-        settings = poll(lambda: self.visible().get(SETTINGS), "the initial-values window",
+        # Looked up again on every try: showing it may give it a new X
+        # window (seen under the sanitizers), and the old id never gets the
+        # focus.
+        def focused_settings():
+            settings = self.visible().get(SETTINGS)
+            return settings if settings and self.desktop.active_window() == settings.wid else None
+        settings = poll(focused_settings, "the initial-values window to have the focus",
                         timeout=self.deadline())
-        poll(lambda: self.desktop.active_window() == settings.wid,
-             "the initial-values window to have the focus", timeout=self.deadline())
         texts = {name: self.text_of(settings, place)
                  for name, place in (("speed", SPEED), ("length", LENGTH), ("angle", ANGLE))}
         values = {name: read_spin_value(text, *RANGES[name]) for name, text in texts.items()}
