@@ -646,9 +646,19 @@ class Monkey:
         """Reads the initial-values fields and applies them with OK; returns
         the values in force, as the program reads the texts."""
         ox, oy = self.main_origin
-        self.desktop.tap(ox + EMPTY_SPOT[0], oy + EMPTY_SPOT[1])
-        poll(lambda: self.desktop.active_window() == self.main.wid,
-             "the main window to have the focus", timeout=self.deadline())
+        # A key sent just before the checkpoint (Ctrl+R) may open a window
+        # over the main one only now, after the windows were settled.
+        for attempt in range(3):
+            self.desktop.tap(ox + EMPTY_SPOT[0], oy + EMPTY_SPOT[1])
+            try:
+                poll(lambda: self.desktop.active_window() == self.main.wid,
+                     "the main window to have the focus", timeout=self.deadline(3))
+                break
+            except AssertionError:
+                if attempt == 2:
+                    raise
+                self.note("checkpoint: the main window did not take the focus; settling again")
+                self.settle_windows()
         self.desktop.tap(ox + NASTAVENIA[0], oy + NASTAVENIA[1])
         # Looked up again on every try: showing it may give it a new X
         # window (seen under the sanitizers), and the old id never gets the
