@@ -723,8 +723,11 @@ class Monkey:
         fraction = visible_fraction(centre)
         discs = find_discs(image)
         where = f"the still bob, expected at {centre} ({fraction:.0%} visible), found {discs}"
+        # A circle fitted to the arc of a half-hidden disc may miss its centre
+        # by a few pixels; the black pixels checked below pin it anyway.
+        allowed = 2 if fraction >= 0.6 else 4
         for cx, cy, _ in discs:
-            if math.dist((cx, cy), centre) > 2:
+            if math.dist((cx, cy), centre) > allowed:
                 raise Failure(f"a disc away from {where}")
         if fraction >= 0.6 and not discs:
             raise Failure(f"no disc for {where}")
