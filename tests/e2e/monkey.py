@@ -142,6 +142,9 @@ def read_spin_value(text, minimum, maximum):
     """What the program makes of a field's text: an optional sign and decimal
     digits within 32 bits, else the minimum; then held to the range."""
     match = re.fullmatch(r"[+-]?[0-9]+", text)
+    # A pasted megabyte of digits is past 32 bits, and past what int() reads.
+    if match and len(text.lstrip("+-").lstrip("0")) > 10:
+        match = None
     value = int(text) if match else minimum
     if not -2 ** 31 <= value < 2 ** 31:
         value = minimum
