@@ -24,9 +24,13 @@ const char *__lsan_default_suppressions()
     // glibc's newlocale keeps the search list it builds from LOCPATH (LOCPATH,
     // ':', /usr/lib/locale) when a C++ program makes a named std::locale; the
     // comma-locale tests set LOCPATH. The default unwinder loses the stack
-    // above __argz_add_sep, so that is the frame matched.
+    // above argz_add_sep, so that is the frame matched: a pattern matches
+    // anywhere in a frame's name, so this one holds for glibc's internal
+    // __argz_add_sep (llvm-symbolizer) and its exported argz_add_sep (no
+    // symbolizer) alike. The libdbus entry matches the module, which is known
+    // with or without a symbolizer.
     return "leak:libdbus-1.so\n"
-           "leak:__argz_add_sep\n";
+           "leak:argz_add_sep\n";
 }
 
 } // extern "C"
