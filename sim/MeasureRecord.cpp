@@ -1,5 +1,7 @@
 #include "MeasureRecord.h"
 
+#include "ModelClock.h"
+
 #include <charconv>
 
 void clear(MeasureRecord &record)
@@ -18,7 +20,7 @@ MeasureResult takeReading(MeasureRecord &record, std::uint32_t elapsedMs, std::i
     // Both readings are taken modulo 2^32, so the difference is too: read
     // startMs as signed and a run begun past 2^31 ms (about 25 days) would
     // show 4294967.30 s at its first press.
-    const std::uint32_t lapMs = elapsedMs - static_cast<std::uint32_t>(record.startMs);
+    const std::uint32_t lapMs = msBetween(static_cast<std::uint32_t>(record.startMs), elapsedMs);
     if (record.readingCount >= 1 && record.readingCount <= MaxStoredReadings)
         record.lapMs[record.readingCount] = lapMs;
 

@@ -2,11 +2,10 @@
 // Plain state and two operations; the window that shows it lives in ui/.
 #pragma once
 
+#include "Gravity.h"
+
 #include <cstdint>
 
-// The float nearest to 9.80665 m/s^2; its exact value 9.8066501617431640625
-// is what every step uses, widened.
-inline constexpr float Gravity = 9.80665f;
 inline constexpr long double Pi = 3.1415926535897932385L;
 
 inline constexpr double PixelsPerCm = 3;

@@ -1,5 +1,7 @@
 #include "ResultsText.h"
 
+#include "ModelClock.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -12,9 +14,9 @@ std::string formatInt(long long value)
 }
 
 // As the log does it: the ms difference over 1000, with 2 decimals.
-std::string secondsOf(std::uint32_t ms)
+std::string secondsText(std::uint32_t earlierMs, std::uint32_t laterMs)
 {
-    return formatFixed(ms / 1000.0, 2);
+    return formatFixed(secondsBetween(earlierMs, laterMs), 2);
 }
 
 } // namespace
@@ -75,8 +77,8 @@ std::string readingsCsv(std::span<const std::uint32_t> readingsMs, int angleDeg,
     document.reserve(document.size() + readingsMs.size() * 40);
     for (std::size_t i = 0; i < readingsMs.size(); ++i) {
         fields[0] = formatInt(static_cast<long long>(i) + 1);
-        fields[1] = secondsOf(readingsMs[i] - readingsMs[0]);
-        fields[2] = i == 0 ? std::string() : secondsOf(readingsMs[i] - readingsMs[i - 1]);
+        fields[1] = secondsText(readingsMs[0], readingsMs[i]);
+        fields[2] = i == 0 ? std::string() : secondsText(readingsMs[i - 1], readingsMs[i]);
         document += csvRow(fields);
     }
     return document;

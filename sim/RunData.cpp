@@ -1,5 +1,7 @@
 #include "RunData.h"
 
+#include "ModelClock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -136,8 +138,7 @@ IntervalStatistics intervalStatistics(std::span<const std::uint32_t> readingsMs)
     double mean = 0, squares = 0;
     int count = 0;
     for (std::size_t i = 1; i < readingsMs.size(); ++i) {
-        const double intervalS =
-            static_cast<std::uint32_t>(readingsMs[i] - readingsMs[i - 1]) / 1000.0;
+        const double intervalS = secondsBetween(readingsMs[i - 1], readingsMs[i]);
         ++count;
         const double delta = intervalS - mean;
         mean += delta / count;

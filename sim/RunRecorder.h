@@ -5,15 +5,10 @@
 
 #include "PeriodTimer.h"
 #include "RunData.h"
+#include "RunParameters.h"
 
 #include <cstdint>
 #include <optional>
-
-struct RunParameters {
-    int angleDeg = 0;
-    int speedCmPerS = 0;
-    int lengthCm = 0;
-};
 
 class RunRecorder
 {

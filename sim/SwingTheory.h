@@ -2,10 +2,9 @@
 // stepped model and the hand timing give.
 #pragma once
 
-#include <optional>
+#include "Gravity.h"
 
-// Standard gravity exactly; the stepped model uses the float nearest to it.
-inline constexpr double StandardGravityMPerS2 = 9.80665;
+#include <optional>
 
 // How close to -1 the energy's cos(amplitude) must be to count as the
 // separatrix, where the period is infinite.

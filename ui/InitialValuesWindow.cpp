@@ -40,7 +40,7 @@ void InitialValuesWindow::createControls()
         connect(field, &SpinField::keyDown, this, &InitialValuesWindow::fieldKeyDown);
         return field;
     };
-    const InitialValues defaults;
+    const RunParameters defaults = DefaultInitialValues;
     speedField = makeField(-200, 200, 10, defaults.speedCmPerS, {168, 8, 49, 22});
     lengthField = makeField(10, 130, 10, defaults.lengthCm, {168, 48, 49, 22});
     angleField = makeField(-90, 90, 1, defaults.angleDeg, {168, 88, 49, 22});
@@ -61,7 +61,7 @@ void InitialValuesWindow::createControls()
     okButton->setFocus();
 }
 
-InitialValues InitialValuesWindow::values() const
+RunParameters InitialValuesWindow::values() const
 {
     const auto valueOf = [](const SpinField *field) {
         return std::clamp(field->value(), field->minimum, field->maximum);

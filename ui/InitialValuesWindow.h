@@ -3,7 +3,7 @@
 // it knows nothing of the window that reads them.
 #pragma once
 
-#include "InitialValues.h"
+#include "RunParameters.h"
 
 #include <QWidget>
 
@@ -21,7 +21,7 @@ public:
 
     // The fields as they read now, each held to its range: a typed value
     // outside it is still in the text when Enter or the close box applies it.
-    InitialValues values() const;
+    RunParameters values() const;
 
     QLabel *speedLabel;
     QLabel *lengthLabel;

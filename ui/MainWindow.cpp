@@ -108,7 +108,7 @@ void MainWindow::createControls()
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::tick);
 }
 
-void MainWindow::setInitialValuesWindow(QWidget *window, std::function<InitialValues()> values)
+void MainWindow::setInitialValuesWindow(QWidget *window, std::function<RunParameters()> values)
 {
     initialValuesWindow = window;
     initialValues = std::move(values);
@@ -300,9 +300,9 @@ void MainWindow::applyInitialValues()
 
 void MainWindow::resetFromInitialValues()
 {
-    const InitialValues values = initialValues ? initialValues() : InitialValues{};
+    const RunParameters values = initialValues ? initialValues() : DefaultInitialValues;
     reset(model, values.angleDeg, values.speedCmPerS, values.lengthCm);
-    recorder.swingReset({values.angleDeg, values.speedCmPerS, values.lengthCm});
+    recorder.swingReset(values);
 }
 
 void MainWindow::start()

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Fonts.h"
-#include "InitialValues.h"
+#include "RunParameters.h"
 #include "LogView.h"
 #include "MeasureRecord.h"
 #include "Pendulum.h"
@@ -39,7 +39,7 @@ public:
     // The initial-values window, as far as this one needs to know it: the
     // settings button opens it, focus coming back from it restarts the swing,
     // and the swing starts from the values it offers.
-    void setInitialValuesWindow(QWidget *window, std::function<InitialValues()> values);
+    void setInitialValuesWindow(QWidget *window, std::function<RunParameters()> values);
 
     // One step of the pendulum with its redraw.
     void step();
@@ -133,7 +133,7 @@ private:
     std::array<Label, 3> labels;
 
     QPointer<QWidget> initialValuesWindow;
-    std::function<InitialValues()> initialValues;
+    std::function<RunParameters()> initialValues;
     QPointer<QWindow> lastFocusWindow;
     bool activatedBefore = false;
 };
