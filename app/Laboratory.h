@@ -1,14 +1,32 @@
-// The program's two windows, created in start-up order and wired to each
-// other; both live as long as the program.
+// The program: the Experiment and its windows, created in start-up order and
+// wired to each other; no window creates or knows another.
 #pragma once
 
+#include "Experiment.h"
 #include "InitialValuesWindow.h"
 #include "MainWindow.h"
 
-struct Laboratory {
-    Laboratory();
+#include <memory>
 
-    // Created first, it is the application's main window: closing it ends the program.
-    MainWindow mainWindow;
+class ResultsWindow;
+
+class Laboratory
+{
+public:
+    Laboratory();
+    ~Laboratory();
+
+    // Created the first time it is opened, so start-up costs nothing for it.
+    ResultsWindow *resultsWindowIfOpened() const { return resultsWindow.get(); }
+
+    Experiment experiment;
+    // Created first of the windows, it is the application's main window:
+    // closing it ends the program.
+    MainWindow mainWindow{experiment};
     InitialValuesWindow initialValuesWindow;
+
+private:
+    void openResults();
+
+    std::unique_ptr<ResultsWindow> resultsWindow;
 };

@@ -28,7 +28,7 @@ std::unique_ptr<Laboratory> programWithFocusedLog()
     laboratory->mainWindow.activateWindow();
     if (!QTest::qWaitForWindowActive(&laboratory->mainWindow))
         qFatal("the main window never became active");
-    QPlainTextEdit *log = laboratory->mainWindow.log;
+    QPlainTextEdit *log = laboratory->mainWindow.findChild<QPlainTextEdit *>("log");
     log->setFocus();
     QTest::keyClick(log, Qt::Key_End, Qt::ControlModifier);
     return laboratory;
@@ -50,8 +50,8 @@ void BM_PasteWithoutSpaces(benchmark::State &state)
     QGuiApplication::clipboard()->setText(pasted);
     for (auto _ : state) {
         const auto program = programWithFocusedLog();
-        state.SetIterationTime(
-            answerSeconds(program->mainWindow.log, Qt::Key_V, Qt::ControlModifier));
+        state.SetIterationTime(answerSeconds(program->mainWindow.findChild<QPlainTextEdit *>("log"),
+                                             Qt::Key_V, Qt::ControlModifier));
     }
 }
 BENCHMARK(BM_PasteWithoutSpaces)
@@ -66,7 +66,7 @@ void BM_TypeAfter10MBPaste(benchmark::State &state)
 {
     QGuiApplication::clipboard()->setText(digits(10'000'000));
     const auto program = programWithFocusedLog();
-    QPlainTextEdit *log = program->mainWindow.log;
+    QPlainTextEdit *log = program->mainWindow.findChild<QPlainTextEdit *>("log");
     answerSeconds(log, Qt::Key_V, Qt::ControlModifier);
     for (auto _ : state)
         state.SetIterationTime(answerSeconds(log, Qt::Key_X, Qt::NoModifier));

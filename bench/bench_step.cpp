@@ -10,6 +10,7 @@ static void BM_StepWithRepaint(benchmark::State &run)
 {
     Laboratory laboratory;
     MainWindow &window = laboratory.mainWindow;
+    Experiment &experiment = laboratory.experiment;
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {
@@ -17,6 +18,6 @@ static void BM_StepWithRepaint(benchmark::State &run)
         return;
     }
     for (auto _ : run)
-        window.step();
+        experiment.step();
 }
 BENCHMARK(BM_StepWithRepaint);

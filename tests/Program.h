@@ -1,13 +1,24 @@
-// The two windows wired as start-up wires them, shown and active, for the
+// The Experiment and its windows wired as start-up wires them, shown and active, for the
 // GUI tests (offscreen platform).
 #pragma once
 
 #include "Laboratory.h"
+#include "LogView.h"
 #include "PushButton.h"
 #include "SpinField.h"
 
 #include <QLineEdit>
 #include <QTest>
+
+// A window's part, found as accessibility tools find it: by its object name.
+template <class T> T *find(const QObject &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("%s has no %s named %s", qPrintable(window.objectName()),
+               T::staticMetaObject.className(), name);
+    return found;
+}
 
 struct Program : Laboratory {
     Program()
@@ -25,7 +36,7 @@ struct Program : Laboratory {
 
     void openSettings()
     {
-        QTest::mouseClick(mainWindow.settingsButton, Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(mainWindow, "settingsButton"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(&initialValuesWindow));
     }
 

@@ -29,23 +29,26 @@ private slots:
         MainWindow &mainWindow = program.mainWindow;
         InitialValuesWindow &initialValuesWindow = program.initialValuesWindow;
         const QList<QPair<QWidget *, QString>> named{
-            {mainWindow.settingsButton, "Nastavenia"},
-            {mainWindow.startButton, "Start"},
-            {mainWindow.measureButton, "Meraj"},
-            {mainWindow.stopButton, "Stop"},
-            {mainWindow.log, "Záznam meraní"},
-            {mainWindow.countField->editor(), "Počet meraní"},
-            {mainWindow.countField->upButton(), "Počet meraní: zvýšiť"},
-            {initialValuesWindow.okButton, "OK"},
-            {initialValuesWindow.speedField->editor(), "Rýchlosť kyvadla [cm/s]"},
-            {initialValuesWindow.lengthField->editor(), "Dĺžka kyvadla [cm]"},
-            {initialValuesWindow.angleField->editor(), "Uhol kyvadla [°]"},
-            {initialValuesWindow.angleField->downButton(), "Uhol kyvadla [°]: znížiť"},
-            {initialValuesWindow.speedLabel, "Rýchlosť kyvadla [cm/s]: "},
+            {find<PushButton>(mainWindow, "settingsButton"), "Nastavenia"},
+            {find<PushButton>(mainWindow, "startButton"), "Start"},
+            {find<PushButton>(mainWindow, "measureButton"), "Meraj"},
+            {find<PushButton>(mainWindow, "stopButton"), "Stop"},
+            {find<LogView>(mainWindow, "log"), "Záznam meraní"},
+            {find<SpinField>(mainWindow, "countField")->editor(), "Počet meraní"},
+            {find<SpinField>(mainWindow, "countField")->upButton(), "Počet meraní: zvýšiť"},
+            {find<PushButton>(initialValuesWindow, "okButton"), "OK"},
+            {find<SpinField>(initialValuesWindow, "speedField")->editor(),
+             "Rýchlosť kyvadla [cm/s]"},
+            {find<SpinField>(initialValuesWindow, "lengthField")->editor(), "Dĺžka kyvadla [cm]"},
+            {find<SpinField>(initialValuesWindow, "angleField")->editor(), "Uhol kyvadla [°]"},
+            {find<SpinField>(initialValuesWindow, "angleField")->downButton(),
+             "Uhol kyvadla [°]: znížiť"},
+            {find<QLabel>(initialValuesWindow, "speedLabel"), "Rýchlosť kyvadla [cm/s]: "},
         };
         for (const auto &[widget, name] : named)
             QCOMPARE(accessibleText(widget, QAccessible::Name), name);
-        QVERIFY(accessibleText(mainWindow.log, QAccessible::Description).contains("sekundy"));
+        QVERIFY(accessibleText(find<LogView>(mainWindow, "log"), QAccessible::Description)
+                    .contains("sekundy"));
         QVERIFY(accessibleText(&mainWindow, QAccessible::Description).contains("kyvadlo"));
         QCOMPARE(accessibleText(&mainWindow, QAccessible::Name), QStringLiteral("Torvela"));
     }
@@ -54,7 +57,8 @@ private slots:
     void qtTextsInSlovak()
     {
         Program program;
-        std::unique_ptr<QMenu> menu(program.mainWindow.log->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(
+            find<LogView>(program.mainWindow, "log")->createStandardContextMenu());
         QStringList texts;
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())

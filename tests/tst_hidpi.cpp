@@ -75,16 +75,18 @@ private slots:
         QFETCH(int, lengthCm);
         Program program;
         InitialValuesWindow &values = program.initialValuesWindow;
-        values.angleField->setText(QString::number(angleDeg));
-        values.speedField->setText(QString::number(speedCmPerS));
-        values.lengthField->setText(QString::number(lengthCm));
+        find<SpinField>(values, "angleField")->setText(QString::number(angleDeg));
+        find<SpinField>(values, "speedField")->setText(QString::number(speedCmPerS));
+        find<SpinField>(values, "lengthField")->setText(QString::number(lengthCm));
         program.openSettings();
-        QTest::mouseClick(values.okButton, Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(values, "okButton"), Qt::LeftButton);
         QTRY_VERIFY(program.mainWindow.isActiveWindow());
 
         MainWindow &mainWindow = program.mainWindow;
+
+        Experiment &experiment = program.experiment;
         for (int step = 1; step <= 120; ++step) {
-            mainWindow.step();
+            experiment.step();
             if (step % 20 != 0)
                 continue;
             // What the steps left in the window's backing store, against a fresh painting.

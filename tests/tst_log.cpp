@@ -125,8 +125,9 @@ private slots:
     {
         Program program;
         MainWindow &mainWindow = program.mainWindow;
-        LogView *log = mainWindow.log;
-        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
+        Experiment &experiment = program.experiment;
+        LogView *log = find<LogView>(mainWindow, "log");
+        QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
         log->setFocus();
         QTest::keyClick(log, Qt::Key_End, Qt::ControlModifier);
         const QString pasted = digits(10'000'000);
@@ -140,15 +141,16 @@ private slots:
 
         // QCOMPARE would print all 10 MB on a mismatch.
         QVERIFY(log->text() == QStringLiteral("Memo1") + pasted);
-        const std::uint32_t clock = mainWindow.elapsedMs();
-        QTRY_VERIFY(mainWindow.elapsedMs() > clock);
+        const std::uint32_t clock = experiment.elapsedMs();
+        QTRY_VERIFY(experiment.elapsedMs() > clock);
         // A paste adds at most a block's length to the block it goes into.
-        for (QTextBlock block = log->document()->firstBlock(); block.isValid(); block = block.next())
+        for (QTextBlock block = log->document()->firstBlock(); block.isValid();
+             block = block.next())
             QVERIFY(block.length() <= 2 * LogView::BlockLength);
         const QTextBlock last = log->document()->lastBlock();
         QVERIFY(laidOut(last)->lineCount() > 100);
         QVERIFY(widestLine(last) <= lineWidth(log));
-        mainWindow.tickTimer->stop();
+        experiment.stop();
     }
 
     // Where the log cut a long line into blocks there is no character: keys
@@ -161,17 +163,24 @@ private slots:
         QTest::addColumn<QString>("removed");
         QTest::addColumn<QString>("inserted");
         const int cut = LogView::BlockLength;
-        QTest::addRow("Backspace") << false << QList<int>{Qt::Key_Backspace} << cut - 1 << "3" << "";
-        QTest::addRow("Delete") << true << QList<int>{Qt::Key_Delete} << cut << "4" << "";
+        QTest::addRow("Backspace") << false << QList<int>{Qt::Key_Backspace} << cut - 1 << "3"
+                                   << "";
+        QTest::addRow("Delete") << true << QList<int>{Qt::Key_Delete} << cut << "4"
+                                << "";
         QTest::addRow("Left, then a letter")
-            << false << QList<int>{Qt::Key_Left, Qt::Key_X} << cut - 1 << "" << "x";
+            << false << QList<int>{Qt::Key_Left, Qt::Key_X} << cut - 1 << ""
+            << "x";
         QTest::addRow("Right, then a letter")
-            << true << QList<int>{Qt::Key_Right, Qt::Key_X} << cut + 1 << "" << "x";
-        QTest::addRow("Enter") << false << QList<int>{Qt::Key_Return} << cut << "" << "\n";
+            << true << QList<int>{Qt::Key_Right, Qt::Key_X} << cut + 1 << ""
+            << "x";
+        QTest::addRow("Enter") << false << QList<int>{Qt::Key_Return} << cut << ""
+                               << "\n";
         QTest::addRow("Enter at the end of a block")
-            << true << QList<int>{Qt::Key_Return} << cut << "" << "\n";
+            << true << QList<int>{Qt::Key_Return} << cut << ""
+            << "\n";
         QTest::addRow("Enter, then Backspace")
-            << true << QList<int>{Qt::Key_Return, Qt::Key_Backspace} << cut << "" << "";
+            << true << QList<int>{Qt::Key_Return, Qt::Key_Backspace} << cut << ""
+            << "";
     }
 
     void editingWhereALongLineIsCut()
@@ -182,7 +191,7 @@ private slots:
         QFETCH(QString, removed);
         QFETCH(QString, inserted);
         Program program;
-        LogView *log = program.mainWindow.log;
+        LogView *log = find<LogView>(program.mainWindow, "log");
         const QString line = digits(LogView::BlockLength * 5 / 2);
         pasteOnNewLine(log, line);
         const QString before = log->text();
@@ -212,7 +221,7 @@ private slots:
     void keysActAsOnAnUncutLine()
     {
         Program program;
-        LogView *log = program.mainWindow.log;
+        LogView *log = find<LogView>(program.mainWindow, "log");
         const QString line = digits(LogView::BlockLength * 5 / 2);
         pasteOnNewLine(log, line + QStringLiteral("\nab"));
         const QString before = log->text();
@@ -222,12 +231,18 @@ private slots:
         uncut.setFont(log->font());
 
         const QList<QPair<int, Qt::KeyboardModifiers>> keys{
-            {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
-            {Qt::Key_Left, Qt::ShiftModifier},   {Qt::Key_Right, Qt::ShiftModifier},
-            {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
-            {Qt::Key_Return, Qt::NoModifier},    {Qt::Key_X, Qt::NoModifier},
-            {Qt::Key_Z, Qt::ControlModifier},    {Qt::Key_Home, Qt::ControlModifier},
-            {Qt::Key_End, Qt::ControlModifier},  {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier},
+            {Qt::Key_Left, Qt::NoModifier},
+            {Qt::Key_Right, Qt::NoModifier},
+            {Qt::Key_Left, Qt::ShiftModifier},
+            {Qt::Key_Right, Qt::ShiftModifier},
+            {Qt::Key_Backspace, Qt::NoModifier},
+            {Qt::Key_Delete, Qt::NoModifier},
+            {Qt::Key_Return, Qt::NoModifier},
+            {Qt::Key_X, Qt::NoModifier},
+            {Qt::Key_Z, Qt::ControlModifier},
+            {Qt::Key_Home, Qt::ControlModifier},
+            {Qt::Key_End, Qt::ControlModifier},
+            {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier},
             {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}};
         for (quint32 seed = 1; seed <= 20; ++seed) {
             QRandomGenerator random(seed);
@@ -286,7 +301,7 @@ private slots:
     {
         QFETCH(QString, item);
         Program program;
-        LogView *log = program.mainWindow.log;
+        LogView *log = find<LogView>(program.mainWindow, "log");
         const QString line = digits(LogView::BlockLength * 2);
         pasteOnNewLine(log, line);
         const int lineStart = log->document()->findBlockByNumber(1).position();
@@ -317,7 +332,7 @@ private slots:
     void copyAndUndoAcrossCuts()
     {
         Program program;
-        LogView *log = program.mainWindow.log;
+        LogView *log = find<LogView>(program.mainWindow, "log");
         const QString line = repeated(QStringLiteral("\U0001F600e\u0301 ") + digits(300), 200);
         const QString pasted = line + QStringLiteral("\r\n") + line + QChar(QChar::Nbsp);
         pasteOnNewLine(log, pasted);
@@ -341,16 +356,17 @@ private slots:
     {
         Program program;
         MainWindow &mainWindow = program.mainWindow;
-        LogView *log = mainWindow.log;
+        Experiment &experiment = program.experiment;
+        LogView *log = find<LogView>(mainWindow, "log");
         pasteOnNewLine(log, digits(LogView::BlockLength * 2));
         QVERIFY(continuesLine(log->textCursor().block()));
         const QString before = log->text();
-        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
-        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
         const QStringList lines = log->text().split('\n');
         QCOMPARE(lines.size(), before.count('\n') + 2);
         QVERIFY(lines.last().startsWith(QStringLiteral("1 - ")));
-        mainWindow.tickTimer->stop();
+        experiment.stop();
     }
 
     void blockCutsKeepBlocksWhole_data()
@@ -398,7 +414,7 @@ private slots:
     {
         QFETCH(QString, text);
         Program program;
-        QPlainTextEdit *log = program.mainWindow.log;
+        QPlainTextEdit *log = find<LogView>(program.mainWindow, "log");
         log->appendPlainText(text);
         const QTextBlock block = log->document()->lastBlock();
         QCOMPARE(block.text(), text);
@@ -411,7 +427,7 @@ private slots:
     void wrappingFollowsLongRuns()
     {
         Program program;
-        QPlainTextEdit *log = program.mainWindow.log;
+        QPlainTextEdit *log = find<LogView>(program.mainWindow, "log");
         log->appendPlainText(Words);
         const QTextBlock words = log->document()->lastBlock();
         const QList<int> atWords = wordWrapped(log, Words);
@@ -471,7 +487,7 @@ private slots:
     {
         QFETCH(QString, text);
         Program program;
-        QPlainTextEdit *log = program.mainWindow.log;
+        QPlainTextEdit *log = find<LogView>(program.mainWindow, "log");
         const QString before = log->toPlainText();
         pasteOnNewLine(log, text);
         QCOMPARE(log->toPlainText(), before + '\n' + text);

@@ -24,7 +24,7 @@ bool blackNear(const QImage &image, int x, int y)
 
 QStringList logLines(const MainWindow &mainWindow)
 {
-    return mainWindow.log->toPlainText().split(QLatin1Char('\n'));
+    return find<LogView>(mainWindow, "log")->toPlainText().split(QLatin1Char('\n'));
 }
 
 // Records the regions the main window paints.
@@ -60,11 +60,12 @@ private slots:
     {
         Program program;
         MainWindow &mainWindow = program.mainWindow;
+        Experiment &experiment = program.experiment;
         QCOMPARE(mainWindow.size(), MainWindow::ClientSize);
         QCOMPARE(mainWindow.bobBox(), QRect(340, 323, 40, 40));
-        QCOMPARE(QApplication::focusWidget(), mainWindow.settingsButton);
-        QVERIFY(!mainWindow.tickTimer->isActive());
-        QCOMPARE(mainWindow.log->toPlainText(), QStringLiteral("Memo1"));
+        QCOMPARE(QApplication::focusWidget(), find<PushButton>(mainWindow, "settingsButton"));
+        QVERIFY(!experiment.isRunning());
+        QCOMPARE(find<LogView>(mainWindow, "log")->toPlainText(), QStringLiteral("Memo1"));
 
         const QImage frame = mainWindow.grab().toImage();
         QVERIFY(isBlack(frame, 360, 343));      // bob
@@ -84,10 +85,11 @@ private slots:
     void labelsCoverTheBob()
     {
         Program program;
-        program.initialValuesWindow.angleField->setText(QStringLiteral("-35"));
-        program.initialValuesWindow.lengthField->setText(QStringLiteral("130"));
+        find<SpinField>(program.initialValuesWindow, "angleField")->setText(QStringLiteral("-35"));
+        find<SpinField>(program.initialValuesWindow, "lengthField")->setText(QStringLiteral("130"));
         program.openSettings();
-        QTest::mouseClick(program.initialValuesWindow.okButton, Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(program.initialValuesWindow, "okButton"),
+                          Qt::LeftButton);
         QTRY_VERIFY(program.mainWindow.isActiveWindow());
         QCOMPARE(program.mainWindow.bobBox(), QRect(64, 348, 40, 40));
         const QImage frame = program.mainWindow.grab().toImage();
@@ -101,9 +103,10 @@ private slots:
     {
         Laboratory laboratory;
         MainWindow &mainWindow = laboratory.mainWindow;
-        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
-        mainWindow.tickTimer->stop();
-        QCOMPARE(mainWindow.pendulum().lengthCm, 100.0);
+        Experiment &experiment = laboratory.experiment;
+        QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
+        experiment.stop();
+        QCOMPARE(experiment.pendulum().lengthCm, 100.0);
         QCOMPARE(mainWindow.bobBox(), firstBoxFrom(10, 0, 100));
     }
 
@@ -113,7 +116,7 @@ private slots:
         PaintRecorder recorder;
         program.mainWindow.installEventFilter(&recorder);
         const QRect before = program.mainWindow.bobBox();
-        program.mainWindow.step();
+        program.experiment.step();
         program.mainWindow.removeEventFilter(&recorder);
         QVERIFY(!recorder.regions.isEmpty());
         const QRect painted = recorder.regions.first().boundingRect();
@@ -153,22 +156,24 @@ private slots:
         QFETCH(QRect, box);
         Program program;
         program.openSettings();
-        QCOMPARE(QApplication::focusWidget(), program.initialValuesWindow.okButton);
-        Program::typeInto(program.initialValuesWindow.speedField, speed);
-        Program::typeInto(program.initialValuesWindow.lengthField, length);
-        Program::typeInto(program.initialValuesWindow.angleField, angle);
-        QTest::mouseClick(program.initialValuesWindow.okButton, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(),
+                 find<PushButton>(program.initialValuesWindow, "okButton"));
+        Program::typeInto(find<SpinField>(program.initialValuesWindow, "speedField"), speed);
+        Program::typeInto(find<SpinField>(program.initialValuesWindow, "lengthField"), length);
+        Program::typeInto(find<SpinField>(program.initialValuesWindow, "angleField"), angle);
+        QTest::mouseClick(find<PushButton>(program.initialValuesWindow, "okButton"),
+                          Qt::LeftButton);
         QTRY_VERIFY(program.mainWindow.isActiveWindow());
         QVERIFY(!program.initialValuesWindow.isVisible());
         QCOMPARE(program.mainWindow.bobBox(), box);
         // Exactly one step from the new values: the swing restarted.
         PendulumState expected;
-        reset(expected, program.initialValuesWindow.angleField->value(),
-              program.initialValuesWindow.speedField->value(),
-              program.initialValuesWindow.lengthField->value());
+        reset(expected, find<SpinField>(program.initialValuesWindow, "angleField")->value(),
+              find<SpinField>(program.initialValuesWindow, "speedField")->value(),
+              find<SpinField>(program.initialValuesWindow, "lengthField")->value());
         advance(expected, 10);
-        QCOMPARE(program.mainWindow.pendulum().theta[0], expected.theta[1]);
-        QCOMPARE(program.mainWindow.pendulum().omega[0], expected.omega[1]);
+        QCOMPARE(program.experiment.pendulum().theta[0], expected.theta[1]);
+        QCOMPARE(program.experiment.pendulum().omega[0], expected.omega[1]);
     }
 
     // Enter applies the field's text as typed; whatever is typed or pasted,
@@ -193,7 +198,7 @@ private slots:
         QFETCH(double, modelLength);
         Program program;
         program.openSettings();
-        SpinField *length = program.initialValuesWindow.lengthField;
+        SpinField *length = find<SpinField>(program.initialValuesWindow, "lengthField");
         if (pasted) {
             QGuiApplication::clipboard()->setText(typed);
             length->editor()->setFocus();
@@ -209,22 +214,25 @@ private slots:
         QVERIFY(!program.initialValuesWindow.isVisible());
         QCOMPARE(beeps.count(), 1);
         QCOMPARE(length->text(), typed);
-        QCOMPARE(program.mainWindow.pendulum().lengthCm, modelLength);
+        QCOMPARE(program.experiment.pendulum().lengthCm, modelLength);
     }
 
     void closeBoxAppliesWithoutOk()
     {
         Program program;
         program.openSettings();
-        Program::typeInto(program.initialValuesWindow.angleField, QStringLiteral("0"));
-        Program::typeInto(program.initialValuesWindow.speedField, QStringLiteral("0"));
+        Program::typeInto(find<SpinField>(program.initialValuesWindow, "angleField"),
+                          QStringLiteral("0"));
+        Program::typeInto(find<SpinField>(program.initialValuesWindow, "speedField"),
+                          QStringLiteral("0"));
         program.initialValuesWindow.close();
         QTRY_VERIFY(program.mainWindow.isActiveWindow());
         QCOMPARE(program.mainWindow.bobBox(), QRect(288, 328, 40, 40));
 
         // Shown again, the window gives the focus back to the field that had it.
         program.openSettings();
-        QCOMPARE(QApplication::focusWidget(), program.initialValuesWindow.speedField->editor());
+        QCOMPARE(QApplication::focusWidget(),
+                 find<SpinField>(program.initialValuesWindow, "speedField")->editor());
     }
 
     // The main window resets the swing when the focus comes from the
@@ -233,8 +241,10 @@ private slots:
     {
         Program program;
         MainWindow &mainWindow = program.mainWindow;
+        Experiment &experiment = program.experiment;
         program.openSettings();
-        Program::typeInto(program.initialValuesWindow.angleField, QStringLiteral("20"));
+        Program::typeInto(find<SpinField>(program.initialValuesWindow, "angleField"),
+                          QStringLiteral("20"));
         Program::activate(mainWindow);
         QVERIFY(program.initialValuesWindow.isVisible());
         QCOMPARE(mainWindow.bobBox(), firstBoxFrom(20, 0, 100));
@@ -242,9 +252,9 @@ private slots:
         QWidget otherProgram;
         otherProgram.show();
         Program::activate(otherProgram);
-        const PendulumState before = mainWindow.pendulum();
+        const PendulumState before = experiment.pendulum();
         Program::activate(mainWindow);
-        QCOMPARE(mainWindow.pendulum().theta[0], before.theta[0]);
+        QCOMPARE(experiment.pendulum().theta[0], before.theta[0]);
         QCOMPARE(mainWindow.bobBox(), firstBoxFrom(20, 0, 100));
     }
 
@@ -252,10 +262,10 @@ private slots:
     {
         Program program;
         MainWindow &mainWindow = program.mainWindow;
-        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
-        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
-        QTest::mouseClick(mainWindow.stopButton, Qt::LeftButton);
-        QTest::mouseClick(mainWindow.stopButton, Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(mainWindow, "stopButton"), Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(mainWindow, "stopButton"), Qt::LeftButton);
         QCOMPARE(logLines(mainWindow), (QStringList{"Memo1", "1 - 0.00 s", "2 - 0.00 s",
                                                     "---------------", "---------------"}));
     }
@@ -264,22 +274,23 @@ private slots:
     {
         Program program;
         MainWindow &mainWindow = program.mainWindow;
-        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
-        QVERIFY(mainWindow.tickTimer->isActive());
+        Experiment &experiment = program.experiment;
+        QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
+        QVERIFY(experiment.isRunning());
         for (int reading = 1; reading <= 10; ++reading) {
-            QTRY_VERIFY(mainWindow.elapsedMs() >= std::uint32_t(reading) * 30);
-            QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
-            QVERIFY(mainWindow.tickTimer->isActive());
+            QTRY_VERIFY(experiment.elapsedMs() >= std::uint32_t(reading) * 30);
+            QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
+            QVERIFY(experiment.isRunning());
         }
-        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
-        QVERIFY(!mainWindow.tickTimer->isActive());
+        QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
+        QVERIFY(!experiment.isRunning());
         const QString stoppedAt = logLines(mainWindow).last().section(QStringLiteral(" - "), 1);
         QVERIFY(logLines(mainWindow).last().startsWith(QStringLiteral("11 - ")));
         QVERIFY(stoppedAt != QStringLiteral("0.00 s"));
 
         const QRect box = mainWindow.bobBox();
-        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
-        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
         const QStringList lines = logLines(mainWindow);
         QCOMPARE(lines.mid(lines.size() - 2),
                  (QStringList{"12 - " + stoppedAt, "13 - " + stoppedAt}));
@@ -291,22 +302,23 @@ private slots:
     {
         Program program;
         MainWindow &mainWindow = program.mainWindow;
-        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
-        QTRY_VERIFY(mainWindow.elapsedMs() >= 50);
-        QTest::mouseClick(mainWindow.stopButton, Qt::LeftButton);
-        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
-        QCOMPARE(mainWindow.measureRecord().readingCount, 1);
+        Experiment &experiment = program.experiment;
+        QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
+        QTRY_VERIFY(experiment.elapsedMs() >= 50);
+        QTest::mouseClick(find<PushButton>(mainWindow, "stopButton"), Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
+        QCOMPARE(experiment.measureRecord().readingCount, 1);
 
-        PendulumState expected = mainWindow.pendulum();
+        PendulumState expected = experiment.pendulum();
         advance(expected, 10);
         commitStep(expected);
-        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
-        QCOMPARE(mainWindow.elapsedMs(), 0u);
-        QCOMPARE(mainWindow.measureRecord().readingCount, 0);
-        QCOMPARE(mainWindow.pendulum().theta[0], expected.theta[0]);
-        QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
+        QCOMPARE(experiment.elapsedMs(), 0u);
+        QCOMPARE(experiment.measureRecord().readingCount, 0);
+        QCOMPARE(experiment.pendulum().theta[0], expected.theta[0]);
+        QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
         QCOMPARE(logLines(mainWindow).last(), QStringLiteral("1 - 0.00 s"));
-        QTest::mouseClick(mainWindow.stopButton, Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(mainWindow, "stopButton"), Qt::LeftButton);
     }
 
     void keyboard_data()
@@ -341,28 +353,33 @@ private slots:
         QFETCH(QString, effect);
         Program program;
         MainWindow &mainWindow = program.mainWindow;
-        const QHash<QString, QWidget *> controls{{"log", mainWindow.log},
-                                                 {"countField", mainWindow.countField->editor()},
-                                                 {"settingsButton", mainWindow.settingsButton},
-                                                 {"measureButton", mainWindow.measureButton},
-                                                 {"stopButton", mainWindow.stopButton}};
+        Experiment &experiment = program.experiment;
+        const QHash<QString, QWidget *> controls{
+            {"log", find<LogView>(mainWindow, "log")},
+            {"countField", find<SpinField>(mainWindow, "countField")->editor()},
+            {"settingsButton", find<PushButton>(mainWindow, "settingsButton")},
+            {"measureButton", find<PushButton>(mainWindow, "measureButton")},
+            {"stopButton", find<PushButton>(mainWindow, "stopButton")}};
         QWidget *target = focus.isEmpty() ? QApplication::focusWidget() : controls.value(focus);
         target->setFocus();
         const int linesBefore = logLines(mainWindow).size();
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(program.initialValuesWindow.isVisible(), effect == "settings");
-        QCOMPARE(mainWindow.tickTimer->isActive(), effect == "running");
+        QCOMPARE(experiment.isRunning(), effect == "running");
         QCOMPARE(logLines(mainWindow).size() - linesBefore, effect == "reading" ? 1 : 0);
-        mainWindow.tickTimer->stop();
+        experiment.stop();
     }
 
     void tabOrder()
     {
         Program program;
         MainWindow &mainWindow = program.mainWindow;
-        const QList<QWidget *> order{mainWindow.startButton,          mainWindow.log,
-                                     mainWindow.measureButton,        mainWindow.stopButton,
-                                     mainWindow.countField->editor(), mainWindow.settingsButton};
+        const QList<QWidget *> order{find<PushButton>(mainWindow, "startButton"),
+                                     find<LogView>(mainWindow, "log"),
+                                     find<PushButton>(mainWindow, "measureButton"),
+                                     find<PushButton>(mainWindow, "stopButton"),
+                                     find<SpinField>(mainWindow, "countField")->editor(),
+                                     find<PushButton>(mainWindow, "settingsButton")};
         for (QWidget *next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -399,7 +416,7 @@ private slots:
         QTRY_COMPARE(reports.count(), 1);
         QCOMPARE(reports.first().first().toString(), QStringLiteral("handler failed"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        QTest::mouseClick(program.mainWindow.measureButton, Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"), Qt::LeftButton);
         QCOMPARE(logLines(program.mainWindow).last(), QStringLiteral("1 - 0.00 s"));
     }
 };

@@ -24,7 +24,8 @@ namespace {
 QList<double> loggedSeconds(const MainWindow &mainWindow)
 {
     QList<double> seconds;
-    for (const QString &line : mainWindow.log->toPlainText().split(QLatin1Char('\n')))
+    for (const QString &line :
+         find<LogView>(mainWindow, "log")->toPlainText().split(QLatin1Char('\n')))
         if (line.contains(QStringLiteral(" - ")) && line.endsWith(QStringLiteral(" s")))
             seconds << line.section(QStringLiteral(" - "), 1).chopped(2).toDouble();
     return seconds;
@@ -74,18 +75,19 @@ class TestResultsWindow : public QObject
     static void takeReadings(Program &program, int count)
     {
         MainWindow &mainWindow = program.mainWindow;
-        QTest::mouseClick(mainWindow.startButton, Qt::LeftButton);
+        Experiment &experiment = program.experiment;
+        QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
         for (int reading = 0; reading < count; ++reading) {
-            QTRY_VERIFY(mainWindow.elapsedMs() >= std::uint32_t(reading) * 300 + 100);
-            QTest::mouseClick(mainWindow.measureButton, Qt::LeftButton);
+            QTRY_VERIFY(experiment.elapsedMs() >= std::uint32_t(reading) * 300 + 100);
+            QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
         }
-        QTest::mouseClick(mainWindow.stopButton, Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(mainWindow, "stopButton"), Qt::LeftButton);
     }
 
     static ResultsWindow *openWithShortcut(Program &program)
     {
         QTest::keyClick(&program.mainWindow, Qt::Key_R, Qt::ControlModifier);
-        ResultsWindow *results = program.mainWindow.resultsWindowIfOpened();
+        ResultsWindow *results = program.resultsWindowIfOpened();
         if (results && QTest::qWaitForWindowActive(results))
             results->refresh();
         return results;
@@ -105,21 +107,22 @@ private slots:
         QFETCH(Opening, opening);
         Program program;
         MainWindow &mainWindow = program.mainWindow;
-        QVERIFY(!mainWindow.resultsWindowIfOpened());
+        QVERIFY(!program.resultsWindowIfOpened());
 
         QString lastItem;
         if (opening == Opening::Shortcut) {
-            QTest::keyClick(mainWindow.log, Qt::Key_R, Qt::ControlModifier);
+            QTest::keyClick(find<LogView>(mainWindow, "log"), Qt::Key_R, Qt::ControlModifier);
         } else {
-            QWidget *target = opening == Opening::LogMenu ? mainWindow.log->viewport()
-                                                          : static_cast<QWidget *>(&mainWindow);
+            QWidget *target = opening == Opening::LogMenu
+                                  ? find<LogView>(mainWindow, "log")->viewport()
+                                  : static_cast<QWidget *>(&mainWindow);
             const QPoint at = opening == Opening::LogMenu ? QPoint(20, 20) : QPoint(200, 300);
             chooseLastMenuItemWhenShown(&lastItem);
             QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
             QApplication::sendEvent(target, &event);
             QCOMPARE(lastItem, QStringLiteral("Výsledky merania…|Ctrl+R"));
         }
-        ResultsWindow *results = mainWindow.resultsWindowIfOpened();
+        ResultsWindow *results = program.resultsWindowIfOpened();
         QVERIFY(results);
         QTRY_VERIFY(results->isActiveWindow());
         QCOMPARE(results->windowTitle(), QStringLiteral("Výsledky merania"));
@@ -130,7 +133,7 @@ private slots:
         QVERIFY(!results->isVisible());
         Program::activate(mainWindow);
         QTest::keyClick(&mainWindow, Qt::Key_R, Qt::ControlModifier);
-        QCOMPARE(mainWindow.resultsWindowIfOpened(), results);
+        QCOMPARE(program.resultsWindowIfOpened(), results);
         QTRY_VERIFY(results->isActiveWindow());
     }
 
@@ -147,7 +150,7 @@ private slots:
                 texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
             menu->close();
         });
-        QWidget *viewport = program.mainWindow.log->viewport();
+        QWidget *viewport = find<LogView>(program.mainWindow, "log")->viewport();
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
                                 viewport->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(viewport, &event);
@@ -166,20 +169,22 @@ private slots:
 
         const QList<double> logged = loggedSeconds(program.mainWindow);
         QCOMPARE(logged.size(), 5);
-        QCOMPARE(results->table->model()->rowCount(), 5);
+        QCOMPARE(find<QTableView>(*results, "readingsTable")->model()->rowCount(), 5);
         double sum = 0;
         for (int row = 0; row < 5; ++row) {
-            QCOMPARE(cell(results->table, row, 0), QString::number(row + 1));
-            QCOMPARE(cell(results->table, row, 1).toDouble(), logged[row]);
+            QCOMPARE(cell(find<QTableView>(*results, "readingsTable"), row, 0),
+                     QString::number(row + 1));
+            QCOMPARE(cell(find<QTableView>(*results, "readingsTable"), row, 1).toDouble(),
+                     logged[row]);
             if (row == 0) {
-                QVERIFY(cell(results->table, row, 2).isEmpty());
+                QVERIFY(cell(find<QTableView>(*results, "readingsTable"), row, 2).isEmpty());
             } else {
-                QCOMPARE(cell(results->table, row, 2),
+                QCOMPARE(cell(find<QTableView>(*results, "readingsTable"), row, 2),
                          QString::number(logged[row] - logged[row - 1], 'f', 2));
                 sum += logged[row] - logged[row - 1];
             }
         }
-        const QString statistics = results->statisticsText->text();
+        const QString statistics = find<QLabel>(*results, "statisticsText")->text();
         QVERIFY2(statistics.contains(QStringLiteral("n = 4")), qPrintable(statistics));
         const QRegularExpressionMatch mean =
             QRegularExpression(QStringLiteral("Δt̄ = (\\d+\\.\\d{3}) s")).match(statistics);
@@ -190,12 +195,13 @@ private slots:
 
         // The default swing: 10 degrees on 1 m. T0 and T(10 deg) from tables
         // of the complete elliptic integral; the model's own within a hair of it.
-        const QString theory = results->theoryText->text();
+        const QString theory = find<QLabel>(*results, "theoryText")->text();
         QVERIFY2(theory.contains(QStringLiteral("T₀ = 2π√(L/g) = 2.0064 s")), qPrintable(theory));
         QVERIFY2(theory.contains(QStringLiteral("θₘ = 10.00°")), qPrintable(theory));
         QVERIFY2(theory.contains(QStringLiteral("T(θₘ) = 2.0102 s")), qPrintable(theory));
-        QVERIFY2(results->parametersText->text().contains(QStringLiteral("L = 100 cm")),
-                 qPrintable(results->parametersText->text()));
+        QVERIFY2(
+            find<QLabel>(*results, "parametersText")->text().contains(QStringLiteral("L = 100 cm")),
+            qPrintable(find<QLabel>(*results, "parametersText")->text()));
     }
 
     void theModelsPeriodOnceTwoPassesAreSeen()
@@ -203,13 +209,15 @@ private slots:
         Program program;
         ResultsWindow *results = openWithShortcut(program);
         QVERIFY(results);
-        QVERIFY(results->theoryText->text().endsWith(QStringLiteral("—")));
-        QTest::mouseClick(program.mainWindow.startButton, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(program.mainWindow.runRecorder().modelPeriodS().has_value(),
+        QVERIFY(find<QLabel>(*results, "theoryText")->text().endsWith(QStringLiteral("—")));
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(program.experiment.runRecorder().modelPeriodS().has_value(),
                                  15'000);
-        QTest::mouseClick(program.mainWindow.stopButton, Qt::LeftButton);
-        QTRY_VERIFY(results->theoryText->text().contains(
-            QRegularExpression(QStringLiteral("prechodov θ = 0\\):  2\\.01\\d\\d s"))));
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
+        QTRY_VERIFY(find<QLabel>(*results, "theoryText")
+                        ->text()
+                        .contains(QRegularExpression(
+                            QStringLiteral("prechodov θ = 0\\):  2\\.01\\d\\d s"))));
     }
 
     // Focus coming back from the results window is not focus coming back from
@@ -218,15 +226,16 @@ private slots:
     {
         Program program;
         MainWindow &mainWindow = program.mainWindow;
+        Experiment &experiment = program.experiment;
         for (int step = 0; step < 30; ++step)
-            mainWindow.step();
+            experiment.step();
         ResultsWindow *results = openWithShortcut(program);
         QVERIFY(results);
         QTRY_VERIFY(results->isActiveWindow());
-        const PendulumState before = mainWindow.pendulum();
+        const PendulumState before = experiment.pendulum();
         Program::activate(mainWindow);
-        QCOMPARE(mainWindow.pendulum().theta[0], before.theta[0]);
-        QCOMPARE(mainWindow.pendulum().omega[0], before.omega[0]);
+        QCOMPARE(experiment.pendulum().theta[0], before.theta[0]);
+        QCOMPARE(experiment.pendulum().omega[0], before.omega[0]);
     }
 
     // Hidden, it does no work; shown again, it catches up at once.
@@ -236,15 +245,15 @@ private slots:
         ResultsWindow *results = openWithShortcut(program);
         QVERIFY(results);
         QTest::keyClick(results, Qt::Key_Escape);
-        QTest::mouseClick(program.mainWindow.measureButton, Qt::LeftButton);
-        QTest::mouseClick(program.mainWindow.measureButton, Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"), Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"), Qt::LeftButton);
         QTest::qWait(3 * ResultsWindow::RefreshIntervalMs);
-        QCOMPARE(results->table->model()->rowCount(), 0);
+        QCOMPARE(find<QTableView>(*results, "readingsTable")->model()->rowCount(), 0);
         Program::activate(program.mainWindow);
         QTest::keyClick(&program.mainWindow, Qt::Key_R, Qt::ControlModifier);
-        QCOMPARE(results->table->model()->rowCount(), 2);
-        QTest::mouseClick(program.mainWindow.measureButton, Qt::LeftButton);
-        QTRY_COMPARE(results->table->model()->rowCount(), 3);
+        QCOMPARE(find<QTableView>(*results, "readingsTable")->model()->rowCount(), 2);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"), Qt::LeftButton);
+        QTRY_COMPARE(find<QTableView>(*results, "readingsTable")->model()->rowCount(), 3);
     }
 
     // For a spreadsheet of the user's locale: its decimal separator, no grouping.
@@ -267,12 +276,13 @@ private slots:
         QVERIFY(english.contains(QStringLiteral("\n1\t0.00\t\n")));
 
         // Ctrl+C in the window, with the table focused, copies all of it.
-        results->table->setFocus();
-        QTest::keyClick(results->table, Qt::Key_C, Qt::ControlModifier);
+        find<QTableView>(*results, "readingsTable")->setFocus();
+        QTest::keyClick(find<QTableView>(*results, "readingsTable"), Qt::Key_C,
+                        Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  results->tabSeparatedText(QLocale::system()));
         QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(results->copyButton, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(*results, "copyButton"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  results->tabSeparatedText(QLocale::system()));
     }
@@ -298,7 +308,8 @@ private slots:
         const QString pngPath = folder.filePath(QStringLiteral("graph.png"));
         QVERIFY(results->saveGraph(pngPath));
         const QImage image(pngPath);
-        QCOMPARE(image.size(), results->graph->size() * 2 * results->devicePixelRatioF());
+        QCOMPARE(image.size(), find<ThetaGraph>(*results, "thetaGraph")->size() * 2 *
+                                   results->devicePixelRatioF());
         QCOMPARE(image.pixelColor(1, 1), QColor(Qt::white));
     }
 
@@ -336,8 +347,8 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
         QVERIFY(QDir(folder.filePath(QStringLiteral("taken"))).isEmpty());
         // The program goes on.
-        QTest::mouseClick(program.mainWindow.measureButton, Qt::LeftButton);
-        QTRY_COMPARE(results->table->model()->rowCount(), 3);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"), Qt::LeftButton);
+        QTRY_COMPARE(find<QTableView>(*results, "readingsTable")->model()->rowCount(), 3);
     }
 
     // The graph follows a run by repainting only its newest columns; what
@@ -347,17 +358,17 @@ private slots:
         Program program;
         ResultsWindow *results = openWithShortcut(program);
         QVERIFY(results);
-        QTest::mouseClick(program.mainWindow.startButton, Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
         // The time axis runs to 2.5 s from 2 s on: stopped before that, the
         // last few refreshes were partial.
-        QTRY_VERIFY(program.mainWindow.elapsedMs() >= 2300);
-        QTest::mouseClick(program.mainWindow.stopButton, Qt::LeftButton);
-        if (program.mainWindow.elapsedMs() > 2500)
+        QTRY_VERIFY(program.experiment.elapsedMs() >= 2300);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
+        if (program.experiment.elapsedMs() > 2500)
             QSKIP("the machine was too slow to stop within the time axis");
         results->refresh();
         QCoreApplication::processEvents();
 
-        ThetaGraph *graph = results->graph;
+        ThetaGraph *graph = find<ThetaGraph>(*results, "thetaGraph");
         QPaintDevice *store = results->backingStore()->paintDevice();
         QCOMPARE(store->devType(), int(QInternal::Image));
         const qreal scale = results->devicePixelRatioF();
@@ -379,18 +390,21 @@ private slots:
     {
         Program program;
         program.openSettings();
-        Program::typeInto(program.initialValuesWindow.speedField, QStringLiteral("200"));
-        Program::typeInto(program.initialValuesWindow.lengthField, QStringLiteral("10"));
-        QTest::mouseClick(program.initialValuesWindow.okButton, Qt::LeftButton);
+        Program::typeInto(find<SpinField>(program.initialValuesWindow, "speedField"),
+                          QStringLiteral("200"));
+        Program::typeInto(find<SpinField>(program.initialValuesWindow, "lengthField"),
+                          QStringLiteral("10"));
+        QTest::mouseClick(find<PushButton>(program.initialValuesWindow, "okButton"),
+                          Qt::LeftButton);
         QTRY_VERIFY(program.mainWindow.isActiveWindow());
-        QTest::mouseClick(program.mainWindow.startButton, Qt::LeftButton);
-        QTRY_VERIFY(program.mainWindow.elapsedMs() >= 1500);
-        QTest::mouseClick(program.mainWindow.stopButton, Qt::LeftButton);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
+        QTRY_VERIFY(program.experiment.elapsedMs() >= 1500);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
 
         ResultsWindow *results = openWithShortcut(program);
         QVERIFY(results);
-        QVERIFY(results->theoryText->text().contains(QStringLiteral("horný bod")));
-        const QImage frame = results->graph->grab().toImage();
+        QVERIFY(find<QLabel>(*results, "theoryText")->text().contains(QStringLiteral("horný bod")));
+        const QImage frame = find<ThetaGraph>(*results, "thetaGraph")->grab().toImage();
         // The curve's own blue, antialiased edges included.
         const auto isCurve = [](const QColor &c) { return c.blue() - c.red() > 60; };
         int columnsWithCurve = 0;

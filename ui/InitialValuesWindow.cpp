@@ -10,6 +10,7 @@
 
 InitialValuesWindow::InitialValuesWindow()
 {
+    setObjectName(QStringLiteral("initialValuesWindow"));
     setWindowTitle(QStringLiteral("Zadaj pociatocne hodnoty"));
     // A dialog frame with a close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -22,34 +23,43 @@ InitialValuesWindow::InitialValuesWindow()
 
 void InitialValuesWindow::createControls()
 {
-    const auto makeLabel = [this](const QString &text, QRect place) {
+    const auto makeLabel = [this](const QString &name, const QString &text, QRect place) {
         auto *label = new QLabel(text, this);
+        label->setObjectName(name);
         label->setGeometry(place);
         label->setFont(arialFont(ControlFontPx, true));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     };
-    speedLabel = makeLabel(QStringLiteral("Rýchlosť kyvadla [cm/s]: "), {8, 12, 157, 16});
-    lengthLabel = makeLabel(QStringLiteral("Dĺžka kyvadla [cm]: "), {32, 50, 127, 16});
-    angleLabel = makeLabel(QStringLiteral("Uhol kyvadla [°]: "), {56, 90, 107, 16});
+    speedLabel = makeLabel(QStringLiteral("speedLabel"),
+                           QStringLiteral("Rýchlosť kyvadla [cm/s]: "), {8, 12, 157, 16});
+    lengthLabel = makeLabel(QStringLiteral("lengthLabel"), QStringLiteral("Dĺžka kyvadla [cm]: "),
+                            {32, 50, 127, 16});
+    angleLabel = makeLabel(QStringLiteral("angleLabel"), QStringLiteral("Uhol kyvadla [°]: "),
+                           {56, 90, 107, 16});
 
-    const auto makeField = [this](std::int32_t minimum, std::int32_t maximum, std::int32_t step,
-                                  std::int32_t value, QRect place) {
+    const auto makeField = [this](const QString &name, std::int32_t minimum, std::int32_t maximum,
+                                  std::int32_t step, std::int32_t value, QRect place) {
         auto *field = new SpinField(minimum, maximum, step, value, this);
+        field->setObjectName(name);
         field->setGeometry(place);
         connect(field, &SpinField::keyDown, this, &InitialValuesWindow::fieldKeyDown);
         return field;
     };
     const RunParameters defaults = DefaultInitialValues;
-    speedField = makeField(-200, 200, 10, defaults.speedCmPerS, {168, 8, 49, 22});
-    lengthField = makeField(10, 130, 10, defaults.lengthCm, {168, 48, 49, 22});
-    angleField = makeField(-90, 90, 1, defaults.angleDeg, {168, 88, 49, 22});
+    speedField = makeField(QStringLiteral("speedField"), -200, 200, 10, defaults.speedCmPerS,
+                           {168, 8, 49, 22});
+    lengthField =
+        makeField(QStringLiteral("lengthField"), 10, 130, 10, defaults.lengthCm, {168, 48, 49, 22});
+    angleField =
+        makeField(QStringLiteral("angleField"), -90, 90, 1, defaults.angleDeg, {168, 88, 49, 22});
     // A field is named by its label, without the closing colon.
     for (auto [label, field] :
          {std::pair{speedLabel, speedField}, {lengthLabel, lengthField}, {angleLabel, angleField}})
         field->setFieldName(label->text().section(QLatin1Char(':'), 0, 0));
 
     okButton = new PushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(160, 128, 75, 25);
     connect(okButton, &QPushButton::clicked, this, &InitialValuesWindow::apply);
 

@@ -23,14 +23,6 @@ public:
     // outside it is still in the text when Enter or the close box applies it.
     RunParameters values() const;
 
-    QLabel *speedLabel;
-    QLabel *lengthLabel;
-    QLabel *angleLabel;
-    SpinField *speedField;  // cm/s, + to the right
-    SpinField *lengthField; // cm
-    SpinField *angleField;  // degrees from the downward vertical, + to the right
-    PushButton *okButton;
-
     static constexpr QSize ClientSize{268, 169};
 
 signals:
@@ -48,4 +40,12 @@ private:
     void apply();
     void fieldKeyDown(int key);
     void dismiss();
+
+    QLabel *speedLabel;
+    QLabel *lengthLabel;
+    QLabel *angleLabel;
+    SpinField *speedField;  // cm/s, + to the right
+    SpinField *lengthField; // cm
+    SpinField *angleField;  // degrees from the downward vertical, + to the right
+    PushButton *okButton;
 };

@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
+#include "Experiment.h"
 #include "LogView.h"
 #include "PushButton.h"
-#include "ResultsWindow.h"
 #include "SpinField.h"
 
 #include <QAction>
@@ -14,8 +14,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -25,13 +23,13 @@ const QString CountCaptionText = QStringLiteral("Počet meraní");
 const QString HeadingText = QStringLiteral("Matematické kyvadlo");
 const QString CreditAffiliationText = QStringLiteral("Torvela");
 const QString CreditAuthorYearText = QStringLiteral("tím, 2026");
-const QString StopSeparator = QStringLiteral("---------------");
 constexpr int LabelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
 
 } // namespace
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(Experiment &experiment) : experiment(experiment)
 {
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Torvela"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -46,8 +44,9 @@ MainWindow::MainWindow()
     createControls();
 
     resultsAction = new QAction(QStringLiteral("Výsledky merania…"), this);
+    resultsAction->setObjectName(QStringLiteral("resultsAction"));
     resultsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(resultsAction, &QAction::triggered, this, &MainWindow::openResults);
+    connect(resultsAction, &QAction::triggered, this, &MainWindow::resultsRequested);
     addAction(resultsAction);
     log->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(log, &QWidget::customContextMenuRequested, this, &MainWindow::showLogMenu);
@@ -59,6 +58,9 @@ MainWindow::MainWindow()
         if (now && now->type() != Qt::Popup && now->type() != Qt::ToolTip)
             lastFocusWindow = now;
     });
+
+    connect(&experiment, &Experiment::stepped, this, &MainWindow::showStep);
+    connect(&experiment, &Experiment::logged, log, &LogView::appendLine);
 }
 
 MainWindow::~MainWindow() = default;
@@ -66,6 +68,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createControls()
 {
     log = new LogView(QStringLiteral("Memo1"), this);
+    log->setObjectName(QStringLiteral("log"));
     log->setGeometry(8, 56, 97, 265);
     log->setFont(controlFont);
     log->setTabChangesFocus(true);
@@ -77,22 +80,28 @@ void MainWindow::createControls()
         QStringLiteral("Namerané časy: poradové číslo merania a sekundy od prvého merania"));
 
     countField = new SpinField(0, 10, 1, 10, this);
+    countField->setObjectName(QStringLiteral("countField"));
     countField->setGeometry(16, 392, 73, 26);
     countField->setFont(controlFont);
     countField->setFieldName(CountCaptionText);
 
-    const auto makeButton = [&](const QString &text, QRect place, void (MainWindow::*handler)()) {
+    const auto makeButton = [&](const QString &name, const QString &text, QRect place,
+                                auto handler) {
         auto *button = new PushButton(text, this);
+        button->setObjectName(name);
         button->setGeometry(place);
         button->setFont(controlFont);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    settingsButton = makeButton(QStringLiteral("&Nastavenia"), {504, 32, 75, 25},
-                                &MainWindow::openInitialValues);
-    startButton = makeButton(QStringLiteral("&Start"), {504, 216, 75, 25}, &MainWindow::start);
-    measureButton = makeButton(QStringLiteral("Meraj"), {504, 248, 73, 25}, &MainWindow::measure);
-    stopButton = makeButton(QStringLiteral("Stop"), {504, 288, 73, 25}, &MainWindow::stop);
+    settingsButton = makeButton(QStringLiteral("settingsButton"), QStringLiteral("&Nastavenia"),
+                                {504, 32, 75, 25}, [this] { openInitialValues(); });
+    startButton = makeButton(QStringLiteral("startButton"), QStringLiteral("&Start"),
+                             {504, 216, 75, 25}, [this] { experiment.start(); });
+    measureButton = makeButton(QStringLiteral("measureButton"), QStringLiteral("Meraj"),
+                               {504, 248, 73, 25}, [this] { measure(); });
+    stopButton = makeButton(QStringLiteral("stopButton"), QStringLiteral("Stop"),
+                            {504, 288, 73, 25}, [this] { experiment.stop(); });
 
     setTabOrder(settingsButton, startButton);
     setTabOrder(startButton, log);
@@ -100,40 +109,27 @@ void MainWindow::createControls()
     setTabOrder(measureButton, stopButton);
     setTabOrder(stopButton, countField);
     settingsButton->setFocus();
-
-    tickTimer = new QTimer(this);
-    tickTimer->setInterval(TickMs);
-    tickTimer->setTimerType(Qt::PreciseTimer);
-    tickTimer->setSingleShot(true);
-    connect(tickTimer, &QTimer::timeout, this, &MainWindow::tick);
 }
 
-void MainWindow::setInitialValuesWindow(QWidget *window, std::function<RunParameters()> values)
+void MainWindow::setInitialValuesWindow(QWidget *window)
 {
     initialValuesWindow = window;
-    initialValues = std::move(values);
 }
 
 // --- the scene ---------------------------------------------------------------
 
-void MainWindow::step()
+void MainWindow::showStep(QPointF previousBobCorner)
 {
-    // A click can reach a button before the window system reports the first
-    // activation; the model must never step with the zero length of start-up.
-    if (model.lengthCm == 0)
-        resetFromInitialValues();
-
     // Only what changed is repainted: the old rod and bob, then the new ones.
-    QRegion changed = QRegion(rodBounds(model.bobLeft, model.bobTop)) + inkBounds(bob);
-    advance(model, TickMs);
-    recorder.stepped(model.stepSeconds, model.theta[1]);
+    const PendulumState &model = experiment.pendulum();
+    QRegion changed =
+        QRegion(rodBounds(previousBobCorner.x(), previousBobCorner.y())) + inkBounds(bob);
     bob.moveTo(pixelOf(model.bobLeft), pixelOf(model.bobTop));
     changed += rodBounds(model.bobLeft, model.bobTop);
     changed += inkBounds(bob);
     // One rectangle: a clip of several makes the painter test every span
     // against each of them, which costs more than the pixels it saves.
     repaint(changed.boundingRect());
-    commitStep(model);
 }
 
 QPoint MainWindow::rodEnd(double bobLeft, double bobTop) const
@@ -165,6 +161,7 @@ void MainWindow::paintEvent(QPaintEvent *event)
     drawCircle(painter, bob);
     drawLabels(painter, event->region());
     // Until the first step the model has no place for the bob.
+    const PendulumState &model = experiment.pendulum();
     if (model.stepSeconds != 0)
         drawRod(painter, Qt::black, model.bobLeft, model.bobTop);
 }
@@ -279,7 +276,7 @@ bool MainWindow::event(QEvent *event)
                                        lastFocusWindow == initialValuesWindow->windowHandle();
         if (!activatedBefore || fromInitialValues) {
             activatedBefore = true;
-            applyInitialValues();
+            experiment.applyInitialValues();
         }
     }
     return QWidget::event(event);
@@ -290,31 +287,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // The initial-values window may still be open; closing this one ends the program.
     event->accept();
     QCoreApplication::quit();
-}
-
-void MainWindow::applyInitialValues()
-{
-    resetFromInitialValues();
-    step();
-}
-
-void MainWindow::resetFromInitialValues()
-{
-    const RunParameters values = initialValues ? initialValues() : DefaultInitialValues;
-    reset(model, values.angleDeg, values.speedCmPerS, values.lengthCm);
-    recorder.swingReset(values);
-}
-
-void MainWindow::start()
-{
-    runClockMs = 0;
-    clear(record);
-    recorder.runStarted();
-    step();
-    recorder.sampleTaken(runClockMs, model.theta[0]);
-    wallClock.start();
-    nextTickDueMs = TickMs;
-    tickTimer->start(TickMs);
 }
 
 void MainWindow::openInitialValues()
@@ -328,72 +300,10 @@ void MainWindow::openInitialValues()
 
 void MainWindow::measure()
 {
-    const MeasureResult reading = takeReading(record, runClockMs, countField->value());
-    recorder.readingTaken(runClockMs);
-    log->appendLine(QString::fromStdString(reading.line));
-    if (reading.stopRun)
-        tickTimer->stop();
+    experiment.measure(countField->value());
 }
 
-void MainWindow::stop()
-{
-    tickTimer->stop();
-    log->appendLine(StopSeparator);
-}
-
-void MainWindow::tick()
-{
-    runClockMs += TickMs;
-    step();
-    recorder.sampleTaken(runClockMs, model.theta[0]);
-    scheduleNextTick();
-}
-
-void MainWindow::scheduleNextTick()
-{
-    // Model time must keep pace with the wall clock, so the ticks keep to a
-    // 10 ms grid: one that comes late is followed by one that comes early,
-    // where a repeating timer would let every delay push all later ticks back.
-    // A stall longer than a few ticks (a suspended machine) is not made up.
-    constexpr qint64 MaxCatchUpMs = 5 * TickMs;
-    nextTickDueMs += TickMs;
-    const qint64 nowMs = wallClock.elapsed();
-    if (nowMs - nextTickDueMs > MaxCatchUpMs)
-        nextTickDueMs = nowMs + TickMs;
-    tickTimer->start(static_cast<int>(std::max<qint64>(nextTickDueMs - nowMs, 0)));
-}
-
-// --- the results window -------------------------------------------------------
-
-void MainWindow::openResults()
-{
-    if (!resultsWindow) {
-        resultsWindow = std::make_unique<ResultsWindow>(recorder);
-        placeBeside(*resultsWindow);
-    }
-    resultsWindow->show();
-    resultsWindow->raise();
-    resultsWindow->activateWindow();
-}
-
-void MainWindow::placeBeside(QWidget &window) const
-{
-    // To the right if it fits on the screen, else to the left, else as far
-    // right as the screen allows.
-    const QRect outer = frameGeometry();
-    const QRect screen = this->screen()->availableGeometry();
-    const int gap = 8;
-    const int frameWidth = outer.width() - width();
-    const int outerWidth = window.width() + frameWidth;
-    int left = outer.right() + 1 + gap;
-    if (left + outerWidth > screen.right() + 1)
-        left = outer.left() - gap - outerWidth >= screen.left()
-                   ? outer.left() - gap - outerWidth
-                   : std::max(screen.left(), screen.right() + 1 - outerWidth);
-    const int top = std::clamp(outer.top(), screen.top(),
-                               std::max(screen.top(), screen.bottom() + 1 - window.height()));
-    window.move(left, top);
-}
+// --- the results window's entry points -------------------------------------------
 
 void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 {

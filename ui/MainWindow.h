@@ -1,31 +1,24 @@
-// The main window: the pendulum scene, the run's clock and timer, the buttons,
-// the count field and the log of readings.
+// The main window: a view of the Experiment. It paints the pendulum scene
+// from the model's state, forwards its buttons, count field and the activation
+// rule to the Experiment, and keeps the log of readings.
 #pragma once
 
 #include "Fonts.h"
-#include "RunParameters.h"
-#include "LogView.h"
-#include "MeasureRecord.h"
-#include "Pendulum.h"
-#include "RunRecorder.h"
 
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <array>
-#include <cstdint>
-#include <functional>
-#include <memory>
 
+class Experiment;
+class LogView;
 class QAction;
 class QPainter;
-class QTimer;
 class QWindow;
 class PushButton;
-class ResultsWindow;
 class SpinField;
 
 class MainWindow : public QWidget
@@ -33,39 +26,22 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    MainWindow();
+    explicit MainWindow(Experiment &experiment);
     ~MainWindow() override;
 
     // The initial-values window, as far as this one needs to know it: the
-    // settings button opens it, focus coming back from it restarts the swing,
-    // and the swing starts from the values it offers.
-    void setInitialValuesWindow(QWidget *window, std::function<RunParameters()> values);
+    // settings button opens it, and focus coming back from it restarts the swing.
+    void setInitialValuesWindow(QWidget *window);
 
-    // One step of the pendulum with its redraw.
-    void step();
-
-    const PendulumState &pendulum() const { return model; }
-    const MeasureRecord &measureRecord() const { return record; }
-    std::uint32_t elapsedMs() const { return runClockMs; }
+    // Where the bob's box stands now, in window pixels.
     QRect bobBox() const { return bob; }
-    const RunRecorder &runRecorder() const { return recorder; }
-    // Created the first time it is opened, so start-up costs nothing for it.
-    ResultsWindow *resultsWindowIfOpened() const { return resultsWindow.get(); }
 
-    LogView *log;
-    SpinField *countField;
-    PushButton *settingsButton;
-    PushButton *startButton;
-    PushButton *measureButton;
-    PushButton *stopButton;
-    QTimer *tickTimer;
-    // Opens the results window; Ctrl+R, and the last item of both context menus.
-    QAction *resultsAction;
-
-    // One model step a tick, and the run's clock moves on by as much.
-    static constexpr std::uint32_t TickMs = 10;
     static constexpr QSize ClientSize{592, 466};
     static constexpr QPoint PivotCentre{308, 48};
+
+signals:
+    // Ctrl+R, or the last item of either context menu.
+    void resultsRequested();
 
 protected:
     bool event(QEvent *event) override;
@@ -76,18 +52,11 @@ protected:
 private:
     void createControls();
 
-    void applyInitialValues();
-    void start();
     void openInitialValues();
     void measure();
-    void stop();
-    void tick();
-    void scheduleNextTick();
-    void openResults();
+    void showStep(QPointF previousBobCorner);
     void showLogMenu(const QPoint &position);
-    void placeBeside(QWidget &window) const;
 
-    void resetFromInitialValues();
     QPoint rodEnd(double bobLeft, double bobTop) const;
     QRect rodBounds(double bobLeft, double bobTop) const;
     static QRect inkBounds(const QRect &box);
@@ -101,13 +70,15 @@ private:
     void drawLabel(QPainter &painter, const QRect &box, const QString &text) const;
     void drawRod(QPainter &painter, const QColor &colour, double bobLeft, double bobTop) const;
 
-    PendulumState model;
-    MeasureRecord record;
-    std::uint32_t runClockMs = 0;
-    QElapsedTimer wallClock; // from the last Start
-    qint64 nextTickDueMs = 0;
-    RunRecorder recorder;
-    std::unique_ptr<ResultsWindow> resultsWindow;
+    Experiment &experiment;
+
+    LogView *log;
+    SpinField *countField;
+    PushButton *settingsButton;
+    PushButton *startButton;
+    PushButton *measureButton;
+    PushButton *stopButton;
+    QAction *resultsAction;
 
     // Pictures painted on the window's own surface, not controls.
     const QRect frame{120, 32, 380, 403};
@@ -133,7 +104,6 @@ private:
     std::array<Label, 3> labels;
 
     QPointer<QWidget> initialValuesWindow;
-    std::function<RunParameters()> initialValues;
     QPointer<QWindow> lastFocusWindow;
     bool activatedBefore = false;
 };

@@ -1,8 +1,9 @@
 #include "ResultsWindow.h"
 
+#include "ModelClock.h"
 #include "ResultsText.h"
 #include "RunRecorder.h"
-#include "SwingTheory.h"
+#include "RunSummary.h"
 #include "ThetaGraph.h"
 
 #include <QAbstractTableModel>
@@ -37,29 +38,6 @@ constexpr double DegPerRad = 180 / std::numbers::pi;
 QString fixed(double value, int decimals)
 {
     return QString::fromStdString(formatFixed(value, decimals));
-}
-
-// ms between two readings of the run's clock, modulo 2^32 as the log takes them.
-double secondsBetween(std::uint32_t earlierMs, std::uint32_t laterMs)
-{
-    return static_cast<std::uint32_t>(laterMs - earlierMs) / 1000.0;
-}
-
-// The period the hand timing should agree with: the model's own when it has
-// been seen, otherwise the one the physics gives.
-std::optional<double> referencePeriodS(const RunRecorder &recorder, const SwingTheory &theory)
-{
-    if (const auto measured = recorder.modelPeriodS())
-        return measured;
-    return theory.kind == SwingTheory::Kind::Rest ? std::nullopt : theory.periodS;
-}
-
-SwingTheory theoryOf(const RunParameters &parameters)
-{
-    // Before the first reset there is no swing to speak of.
-    if (parameters.lengthCm <= 0)
-        return {};
-    return swingTheory(parameters.angleDeg, parameters.speedCmPerS, parameters.lengthCm);
 }
 
 } // namespace
@@ -134,6 +112,7 @@ ResultsWindow::ResultsWindow(const RunRecorder &recorder)
     : recorder(recorder), readingsModel(new ReadingsModel(recorder, this)),
       lastFolder(QDir::homePath())
 {
+    setObjectName(QStringLiteral("resultsWindow"));
     setWindowTitle(QStringLiteral("Výsledky merania"));
     resize(660, 640);
     createControls();
@@ -145,8 +124,9 @@ ResultsWindow::~ResultsWindow() = default;
 
 void ResultsWindow::createControls()
 {
-    const auto makeText = [this] {
+    const auto makeText = [this](const QString &name) {
         auto *label = new QLabel(this);
+        label->setObjectName(name);
         label->setTextFormat(Qt::PlainText);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return label;
@@ -157,14 +137,15 @@ void ResultsWindow::createControls()
         layout->addWidget(content);
         return group;
     };
-    parametersText = makeText();
-    theoryText = makeText();
-    statisticsText = makeText();
-    boundNote = makeText();
+    parametersText = makeText(QStringLiteral("parametersText"));
+    theoryText = makeText(QStringLiteral("theoryText"));
+    statisticsText = makeText(QStringLiteral("statisticsText"));
+    boundNote = makeText(QStringLiteral("boundNote"));
     boundNote->setWordWrap(true);
     boundNote->hide();
 
     table = new QTableView(this);
+    table->setObjectName(QStringLiteral("readingsTable"));
     table->setModel(readingsModel);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
@@ -175,10 +156,14 @@ void ResultsWindow::createControls()
     table->installEventFilter(this);
 
     graph = new ThetaGraph(recorder, this);
+    graph->setObjectName(QStringLiteral("thetaGraph"));
 
     copyButton = new QPushButton(QStringLiteral("Kopírovať"), this);
     saveCsvButton = new QPushButton(QStringLiteral("Uložiť CSV…"), this);
     saveGraphButton = new QPushButton(QStringLiteral("Uložiť graf…"), this);
+    copyButton->setObjectName(QStringLiteral("copyButton"));
+    saveCsvButton->setObjectName(QStringLiteral("saveCsvButton"));
+    saveGraphButton->setObjectName(QStringLiteral("saveGraphButton"));
     copyButton->setToolTip(QStringLiteral("Tabuľka, parametre a štatistika do schránky (Ctrl+C)"));
     connect(copyButton, &QPushButton::clicked, this, &ResultsWindow::copyToClipboard);
     connect(saveCsvButton, &QPushButton::clicked, this, &ResultsWindow::chooseCsvFile);
@@ -255,23 +240,25 @@ void ResultsWindow::refresh()
         return;
     shownRevision = recorder.revision();
 
-    const RunParameters &run = recorder.parameters();
-    const SwingTheory theory = theoryOf(run);
+    const RunSummary summary = summarize(recorder);
+    const RunParameters &run = summary.parameters;
+    const SwingTheory &theory = summary.theory;
     const auto setText = [](QLabel *label, const QString &text) {
         if (label->text() != text)
             label->setText(text);
     };
 
     setText(parametersText, QStringLiteral("Dĺžka  L = %1 cm\nPočiatočný uhol  θ₀ = %2°\n"
-                                           "Počiatočná rýchlosť  v₀ = %3 cm/s\ng = 9.80665 m/s²")
+                                           "Počiatočná rýchlosť  v₀ = %3 cm/s\ng = %4 m/s²")
                                 .arg(run.lengthCm)
                                 .arg(run.angleDeg)
-                                .arg(run.speedCmPerS));
+                                .arg(run.speedCmPerS)
+                                .arg(fixed(StandardGravityMPerS2, 5)));
 
     QStringList physics;
-    if (run.lengthCm > 0)
+    if (summary.smallSwingPeriodS)
         physics << QStringLiteral("Malé kmity:  T₀ = 2π√(L/g) = %1 s")
-                       .arg(fixed(smallSwingPeriodS(run.lengthCm), 4));
+                       .arg(fixed(*summary.smallSwingPeriodS, 4));
     switch (theory.kind) {
     case SwingTheory::Kind::Rest:
         physics << QStringLiteral("Kyvadlo visí v pokoji: nekmitá.");
@@ -291,13 +278,13 @@ void ResultsWindow::refresh()
                                   "perióda je nekonečná.");
         break;
     }
-    const std::optional<double> modelPeriod = recorder.modelPeriodS();
+    const std::optional<double> &modelPeriod = summary.modelPeriodS;
     physics << QStringLiteral("Perióda modelu (z prechodov θ = 0):  %1")
                    .arg(modelPeriod ? fixed(*modelPeriod, 4) + QStringLiteral(" s")
                                     : QStringLiteral("—"));
     setText(theoryText, physics.join(QLatin1Char('\n')));
 
-    const IntervalStatistics statistics = intervalStatistics(recorder.data().readings());
+    const IntervalStatistics &statistics = summary.intervals;
     QStringList lines;
     if (statistics.count == 0) {
         lines << QStringLiteral("Štatistika sa zobrazí od dvoch meraní.");
@@ -311,24 +298,23 @@ void ResultsWindow::refresh()
             << QStringLiteral("Smerodajná odchýlka:  s = %1").arg(seconds(statistics.sampleStdDevS))
             << QStringLiteral("Stredná chyba priemeru:  s/√n = %1")
                    .arg(seconds(statistics.standardErrorS));
-        const std::optional<double> period = referencePeriodS(recorder, theory);
-        if (period && statistics.meanS && *period > 0) {
-            const double ratio = *statistics.meanS / *period;
+        if (summary.intervalRatio) {
             QString hint;
-            if (std::abs(ratio - 0.5) < 0.05)
+            if (summary.timing == RunSummary::Timing::EveryPass)
                 hint = QStringLiteral("  (meriate každý prechod dolnou polohou)");
-            else if (std::abs(ratio - 1) < 0.05)
+            else if (summary.timing == RunSummary::Timing::EveryFullSwing)
                 hint = QStringLiteral("  (meriate každý celý kmit)");
-            lines << QStringLiteral("Pomer  Δt̄ / T = %1%2").arg(fixed(ratio, 3), hint);
+            lines << QStringLiteral("Pomer  Δt̄ / T = %1%2")
+                         .arg(fixed(*summary.intervalRatio, 3), hint);
         }
     }
     setText(statisticsText, lines.join(QLatin1Char('\n')));
 
-    if (recorder.data().readingsTruncated() != boundNote->isVisible()) {
+    if (summary.readingsTruncated != boundNote->isVisible()) {
         boundNote->setText(QStringLiteral("Dosiahnutý limit %1 meraní v jednom behu: "
                                           "ďalšie sa už nezaznamenávajú.")
                                .arg(MaxReadings));
-        boundNote->setVisible(recorder.data().readingsTruncated());
+        boundNote->setVisible(summary.readingsTruncated);
     }
 
     const bool atEnd = table->verticalScrollBar() == nullptr ||
@@ -357,13 +343,10 @@ QString ResultsWindow::tabSeparatedText(const QLocale &givenLocale) const
                     .arg(i == 0 ? QString()
                                 : number(secondsBetween(readings[i - 1], readings[i]), 2));
 
-    const RunParameters &run = recorder.parameters();
-    const SwingTheory theory = theoryOf(run);
-    const IntervalStatistics statistics = intervalStatistics(readings);
-    const std::optional<double> period = referencePeriodS(recorder, theory);
-    std::optional<double> ratio;
-    if (period && statistics.meanS && *period > 0)
-        ratio = *statistics.meanS / *period;
+    const RunSummary summary = summarize(recorder);
+    const RunParameters &run = summary.parameters;
+    const SwingTheory &theory = summary.theory;
+    const IntervalStatistics &statistics = summary.intervals;
     const auto row = [&rows](const QString &label, const QString &value) {
         rows << label + QLatin1Char('\t') + value;
     };
@@ -372,9 +355,7 @@ QString ResultsWindow::tabSeparatedText(const QLocale &givenLocale) const
     row(QStringLiteral("θ₀ [°]"), QString::number(run.angleDeg));
     row(QStringLiteral("v₀ [cm/s]"), QString::number(run.speedCmPerS));
     row(QStringLiteral("g [m/s²]"), number(StandardGravityMPerS2, 5));
-    row(QStringLiteral("T₀ [s]"),
-        number(run.lengthCm > 0 ? std::optional(smallSwingPeriodS(run.lengthCm)) : std::nullopt,
-               4));
+    row(QStringLiteral("T₀ [s]"), number(summary.smallSwingPeriodS, 4));
     if (theory.kind == SwingTheory::Kind::OverTheTop) {
         row(QStringLiteral("čas otáčky [s]"), number(theory.periodS, 4));
     } else {
@@ -382,12 +363,12 @@ QString ResultsWindow::tabSeparatedText(const QLocale &givenLocale) const
         row(QStringLiteral("T(θₘ) [s]"),
             number(theory.kind == SwingTheory::Kind::Swing ? theory.periodS : std::nullopt, 4));
     }
-    row(QStringLiteral("perióda modelu [s]"), number(recorder.modelPeriodS(), 4));
+    row(QStringLiteral("perióda modelu [s]"), number(summary.modelPeriodS, 4));
     row(QStringLiteral("počet intervalov"), QString::number(statistics.count));
     row(QStringLiteral("Δt̄ [s]"), number(statistics.meanS, 4));
     row(QStringLiteral("s [s]"), number(statistics.sampleStdDevS, 4));
     row(QStringLiteral("s/√n [s]"), number(statistics.standardErrorS, 4));
-    row(QStringLiteral("Δt̄ / T"), number(ratio, 4));
+    row(QStringLiteral("Δt̄ / T"), number(summary.intervalRatio, 4));
     return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

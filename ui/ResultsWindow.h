@@ -1,6 +1,7 @@
 // The results window: the current run's readings worked out next to what the
 // physics says, a graph of the swing, and the data out. It reads the run from
-// the recorder the main window keeps, and refreshes only while it is shown.
+// the run recorder and works it out through a RunSummary; it refreshes only
+// while it is shown.
 #pragma once
 
 #include <QLocale>
@@ -39,16 +40,6 @@ public:
     // The names the save dialogs propose: the run's parameters in them.
     QString proposedFileName(const QString &suffix) const;
 
-    QLabel *parametersText;
-    QLabel *theoryText;
-    QLabel *statisticsText;
-    QLabel *boundNote;
-    QTableView *table;
-    ThetaGraph *graph;
-    QPushButton *copyButton;
-    QPushButton *saveCsvButton;
-    QPushButton *saveGraphButton;
-
     // Live, but no more often than a person can read.
     static constexpr int RefreshIntervalMs = 100;
 
@@ -69,6 +60,16 @@ private:
     QString chooseFile(const QString &title, const QString &suffix);
     bool writeFile(const QString &path, const QByteArray &contents);
     void reportSaveFailure(const QString &path, const QString &reason);
+
+    QLabel *parametersText;
+    QLabel *theoryText;
+    QLabel *statisticsText;
+    QLabel *boundNote;
+    QTableView *table;
+    ThetaGraph *graph;
+    QPushButton *copyButton;
+    QPushButton *saveCsvButton;
+    QPushButton *saveGraphButton;
 
     const RunRecorder &recorder;
     ReadingsModel *readingsModel;

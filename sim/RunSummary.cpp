@@ -1,0 +1,41 @@
+#include "RunSummary.h"
+
+#include "RunRecorder.h"
+
+#include <cmath>
+
+RunSummary summarize(const RunRecorder &recorder)
+{
+    RunSummary summary;
+    summary.parameters = recorder.parameters();
+    const RunParameters &run = summary.parameters;
+    // Before the first reset there is no swing to speak of.
+    if (run.lengthCm > 0) {
+        summary.theory = swingTheory(run.angleDeg, run.speedCmPerS, run.lengthCm);
+        summary.smallSwingPeriodS = smallSwingPeriodS(run.lengthCm);
+    }
+    summary.modelPeriodS = recorder.modelPeriodS();
+
+    const RunData &data = recorder.data();
+    summary.readingCount = data.readings().size();
+    summary.readingsTruncated = data.readingsTruncated();
+    summary.intervals = intervalStatistics(data.readings());
+
+    if (summary.modelPeriodS) {
+        summary.reference = RunSummary::Reference::Model;
+        summary.referencePeriodS = summary.modelPeriodS;
+    } else if (summary.theory.kind != SwingTheory::Kind::Rest && summary.theory.periodS) {
+        summary.reference = RunSummary::Reference::Theory;
+        summary.referencePeriodS = summary.theory.periodS;
+    }
+
+    if (summary.referencePeriodS && summary.intervals.meanS && *summary.referencePeriodS > 0) {
+        const double ratio = *summary.intervals.meanS / *summary.referencePeriodS;
+        summary.intervalRatio = ratio;
+        if (std::abs(ratio - 0.5) < TimingHintTolerance)
+            summary.timing = RunSummary::Timing::EveryPass;
+        else if (std::abs(ratio - 1) < TimingHintTolerance)
+            summary.timing = RunSummary::Timing::EveryFullSwing;
+    }
+    return summary;
+}

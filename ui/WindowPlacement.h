@@ -1,0 +1,9 @@
+// Where a window of the program's own opens: beside another, so that the two
+// can be seen together where the screen allows.
+#pragma once
+
+class QWidget;
+
+// To the right of anchor if it fits on anchor's screen, else to the left, else
+// as far right as the screen allows; top-aligned with anchor, kept on screen.
+void placeBeside(QWidget &window, const QWidget &anchor);
