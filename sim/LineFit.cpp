@@ -144,17 +144,7 @@ LineFit fitWithIntercept(std::span<const FitPoint> points, Weighting weighting)
         sumWx += w * point.x;
         sumWy += w * point.y;
     }
-    double meanX = sumWx / sumW, meanY = sumWy / sumW;
-    // One refinement of each mean with the deviations' own (weighted) mean,
-    // which takes back most of the rounding of the first pass.
-    double driftX = 0, driftY = 0;
-    for (const FitPoint &point : points) {
-        const double w = weightOf(point, weighting);
-        driftX += w * (point.x - meanX);
-        driftY += w * (point.y - meanY);
-    }
-    meanX += driftX / sumW;
-    meanY += driftY / sumW;
+    const double meanX = sumWx / sumW, meanY = sumWy / sumW;
 
     double sumWxx = 0, sumWxy = 0, sumWyy = 0;
     for (const FitPoint &point : points) {

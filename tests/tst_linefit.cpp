@@ -138,12 +138,13 @@ private slots:
         QVERIFY2(agrees(fit.rSquared, 0.999993745883712, 10), describe(fit.rSquared));
     }
 
-    // Norris moved far from the origin: only a centred computation keeps the
-    // slope and the residuals, which a shift leaves unchanged.
+    // Norris moved far from the origin, where the data still hold 10 digits: a
+    // shift leaves the slope and the residuals, but sum x^2 - (sum x)^2 / n
+    // would lose all but 5 of them; only a computation about the means keeps 8.
     void norrisShiftedFarFromOrigin()
     {
         QList<FitPoint> shifted = norris();
-        const double shift = 1e6;
+        const double shift = 1e8;
         for (FitPoint &point : shifted) {
             point.x += shift;
             point.y += shift;
