@@ -1,0 +1,66 @@
+// Straight-line least squares for the series window's lessons: through the
+// origin (y = b x) or with an intercept (y = a + b x), with equal weights or
+// weighted by each point's stated uncertainty. A fit that cannot be made says
+// why in its status instead of handing back NaN.
+#pragma once
+
+#include <optional>
+#include <span>
+
+struct FitPoint {
+    double x = 0;
+    double y = 0;
+    double u = 0; // standard uncertainty of y; read by the weighted fits only
+};
+
+enum class Weighting {
+    Equal,         // uncertainties from the scatter of the residuals
+    ByUncertainty, // w = 1 / u^2; uncertainties from the stated u alone
+};
+
+// Checked in this order; the first that applies is the status.
+enum class FitStatus {
+    Ok,
+    TooFewPoints,   // none through the origin, fewer than two with an intercept
+    NonFiniteValue, // an x or y is infinite or NaN
+    BadUncertainty, // weighted: a u that is not positive and finite, or whose 1 / u^2 is not
+    AllXZero,       // through the origin: nothing to scale the slope by
+    AllXEqual,      // with an intercept: the slope is not determined
+    OutOfRange,     // the sums overflowed or underflowed double
+};
+
+struct LineFit {
+    FitStatus status = FitStatus::TooFewPoints;
+    Weighting weighting = Weighting::Equal;
+    bool withIntercept = false;
+    int pointCount = 0;
+    int degreesOfFreedom = 0; // n - 1 through the origin, n - 2 with an intercept
+
+    double slope = 0;
+    double intercept = 0; // 0 through the origin
+    // Standard deviations of the estimates. Weighted: from the stated
+    // uncertainties (1 / sqrt(sum w x^2) through the origin), so always present.
+    // Equal weights: from the residuals, so absent with no degree of freedom.
+    std::optional<double> slopeSd;
+    std::optional<double> interceptSd; // with an intercept only
+
+    // sum r^2; weighted, chi^2 = sum w r^2.
+    double residualSumOfSquares = 0;
+    // sqrt(residualSumOfSquares / degreesOfFreedom); absent with no degree of freedom.
+    std::optional<double> residualSd;
+    // Weighted only, with a degree of freedom: chi^2 / nu, near 1 when the stated
+    // uncertainties account for the scatter.
+    std::optional<double> reducedChiSquare;
+    // 1 - RSS / (sum of squares of y about its (weighted) mean); through the
+    // origin the uncentred form, about 0. Absent when that sum is 0.
+    std::optional<double> rSquared;
+
+    bool ok() const { return status == FitStatus::Ok; }
+};
+
+// y = b x.
+LineFit fitThroughOrigin(std::span<const FitPoint> points, Weighting weighting);
+
+// y = a + b x, computed about the (weighted) means of x and y so that data far
+// from the origin keep their digits.
+LineFit fitWithIntercept(std::span<const FitPoint> points, Weighting weighting);

@@ -1,0 +1,163 @@
+#include "SeriesLessons.h"
+
+#include "Gravity.h"
+#include "SwingTheory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using std::numbers::pi;
+
+// u(T) as stated, or none where what was handed in cannot be one.
+std::optional<double> uncertaintyOf(const SeriesRun &run)
+{
+    const std::optional<double> uS = run.periodUncertaintyS;
+    if (uS && std::isfinite(*uS) && *uS >= 0)
+        return uS;
+    return std::nullopt;
+}
+
+GravityWeighting weightingOf(std::span<const SeriesRun> runs)
+{
+    bool zero = false;
+    for (const SeriesRun &run : runs) {
+        if (!run.usable)
+            continue;
+        const std::optional<double> uS = uncertaintyOf(run);
+        if (!uS)
+            return GravityWeighting::MissingUncertainty;
+        zero = zero || *uS == 0;
+    }
+    return zero ? GravityWeighting::ZeroUncertainty : GravityWeighting::ByUncertainty;
+}
+
+GravityFitProblem problemOf(std::span<const LengthPoint> points, std::span<const SeriesRun> runs)
+{
+    if (points.empty())
+        return GravityFitProblem::NoRows;
+    if (points.size() == 1)
+        return GravityFitProblem::OneRow;
+    const double firstCm = runs[points.front().run].lengthCm;
+    const bool allEqual = std::all_of(points.begin(), points.end(), [&](const LengthPoint &point) {
+        return runs[point.run].lengthCm == firstCm;
+    });
+    return allEqual ? GravityFitProblem::AllLengthsEqual : GravityFitProblem::None;
+}
+
+GravityEstimate estimateG(const LineFit &fit)
+{
+    GravityEstimate estimate;
+    estimate.fit = fit;
+    if (!fit.ok())
+        return estimate;
+    estimate.gMPerS2 = 4 * pi * pi / fit.slope;
+    const double difference = estimate.gMPerS2 - StandardGravityMPerS2;
+    estimate.deviationPercent = difference / StandardGravityMPerS2 * 100;
+    if (fit.slopeSd) {
+        estimate.uGMPerS2 = estimate.gMPerS2 * *fit.slopeSd / fit.slope;
+        if (*estimate.uGMPerS2 > 0)
+            estimate.deviationInU = difference / *estimate.uGMPerS2;
+    }
+    return estimate;
+}
+
+} // namespace
+
+double exactPeriodRatio(double amplitudeRad)
+{
+    return 1 / agm(1, std::cos(amplitudeRad / 2));
+}
+
+double smallAngleRatio(double amplitudeRad)
+{
+    return 1 + amplitudeRad * amplitudeRad / 16;
+}
+
+GravityLesson gravityFromLength(std::span<const SeriesRun> runs)
+{
+    GravityLesson lesson;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const SeriesRun &run = runs[i];
+        if (!run.usable)
+            continue;
+        LengthPoint point;
+        point.run = i;
+        point.lengthM = run.lengthCm / 100;
+        point.periodSquaredS2 = run.periodS * run.periodS;
+        const double correctedS = run.periodS / exactPeriodRatio(run.amplitudeRad);
+        point.correctedPeriodSquaredS2 = correctedS * correctedS;
+        if (const std::optional<double> uS = uncertaintyOf(run)) {
+            point.periodSquaredUncertaintyS2 = 2 * run.periodS * *uS;
+            // The correction scales T and u(T) alike.
+            point.correctedUncertaintyS2 = 2 * correctedS * (*uS * correctedS / run.periodS);
+        }
+        lesson.points.push_back(point);
+    }
+    lesson.problem = problemOf(lesson.points, runs);
+    if (lesson.problem != GravityFitProblem::None)
+        return lesson;
+
+    GravityFits fits;
+    fits.weighting = weightingOf(runs);
+    const Weighting weighting = fits.weighted() ? Weighting::ByUncertainty : Weighting::Equal;
+    std::vector<FitPoint> measured, corrected;
+    measured.reserve(lesson.points.size());
+    corrected.reserve(lesson.points.size());
+    for (const LengthPoint &point : lesson.points) {
+        measured.push_back(
+            {point.lengthM, point.periodSquaredS2, point.periodSquaredUncertaintyS2.value_or(0)});
+        corrected.push_back({point.lengthM, point.correctedPeriodSquaredS2,
+                             point.correctedUncertaintyS2.value_or(0)});
+    }
+    fits.measured = estimateG(fitThroughOrigin(measured, weighting));
+    fits.withIntercept = fitWithIntercept(measured, weighting);
+    fits.amplitudeCorrected = estimateG(fitThroughOrigin(corrected, weighting));
+    if (fits.measured.fit.ok() && fits.amplitudeCorrected.fit.ok())
+        fits.amplitudeEffectPercent =
+            (fits.measured.gMPerS2 / fits.amplitudeCorrected.gMPerS2 - 1) * 100;
+    lesson.fits = fits;
+    return lesson;
+}
+
+std::vector<AmplitudePoint> periodAgainstAmplitude(std::span<const SeriesRun> runs)
+{
+    std::vector<AmplitudePoint> points;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const SeriesRun &run = runs[i];
+        if (!run.usable)
+            continue;
+        const double t0S = smallSwingPeriodS(run.lengthCm);
+        AmplitudePoint point;
+        point.run = i;
+        point.amplitudeDeg = run.amplitudeRad * 180 / pi;
+        point.periodRatio = run.periodS / t0S;
+        point.exactRatio = exactPeriodRatio(run.amplitudeRad);
+        point.smallAngleRatio = smallAngleRatio(run.amplitudeRad);
+        if (const std::optional<double> uS = uncertaintyOf(run)) {
+            point.periodRatioUncertainty = *uS / t0S;
+            if (*uS > 0)
+                point.deviationInU =
+                    (point.periodRatio - point.exactRatio) / *point.periodRatioUncertainty;
+        }
+        points.push_back(point);
+    }
+    return points;
+}
+
+std::vector<RatioCurveSample> periodRatioCurve(int sampleCount)
+{
+    const int count = std::max(2, sampleCount);
+    std::vector<RatioCurveSample> samples;
+    samples.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        // Multiplied before dividing so the last sample lands on 179 exactly.
+        const double amplitudeDeg = 179.0 * i / (count - 1);
+        const double amplitudeRad = amplitudeDeg * pi / 180;
+        samples.push_back(
+            {amplitudeDeg, exactPeriodRatio(amplitudeRad), smallAngleRatio(amplitudeRad)});
+    }
+    return samples;
+}
