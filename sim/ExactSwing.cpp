@@ -59,9 +59,9 @@ ExactSwing::ExactSwing(double thetaRad, double omegaRadPerS, double lengthCm, do
     if (belowSeparatrix > 0) {
         motionKind = SwingTheory::Kind::Swing;
         modulus = std::sqrt(energy);
-        const double complementary = std::sqrt(belowSeparatrix);
-        amplitude = 2 * std::atan2(modulus, complementary);
-        quarterK = completeK(complementary);
+        complementaryModulus = std::sqrt(belowSeparatrix);
+        amplitude = 2 * std::atan2(modulus, complementaryModulus);
+        quarterK = completeK(complementaryModulus);
         phaseRate = naturalRate;
         // sn(u0) = sin(theta/2) / k and cn(u0) = omega / (2 k w0).
         startPhase = boost::math::ellint_1(modulus, std::atan2(halfSin, speedRatio));
@@ -73,7 +73,8 @@ ExactSwing::ExactSwing(double thetaRad, double omegaRadPerS, double lengthCm, do
     amplitude = pi;
     direction = omegaRadPerS > 0 ? 1 : -1;
     modulus = std::sqrt(1 / energy);
-    quarterK = completeK(std::sqrt(-belowSeparatrix / energy));
+    complementaryModulus = std::sqrt(-belowSeparatrix / energy);
+    quarterK = completeK(complementaryModulus);
     phaseRate = std::sqrt(energy) * naturalRate;
     // am(u0) = theta/2 in the direction of motion, within [-pi/2, pi/2].
     startPhase = boost::math::ellint_1(modulus, direction * reducedRad / 2);
@@ -83,25 +84,26 @@ ExactSwing::ExactSwing(double thetaRad, double omegaRadPerS, double lengthCm, do
 ExactSwing::State ExactSwing::at(double tS) const
 {
     const double phase = startPhase + phaseRate * tS;
+    double *const noDn = nullptr; // see dnOf()
     switch (motionKind) {
     case SwingTheory::Kind::Rest:
         return {startRad, 0};
     case SwingTheory::Kind::Swing: {
         const double period = 4 * quarterK;
         const double reduced = phase - period * std::round(phase / period);
-        double cn = 0, dn = 0;
-        const double sn = boost::math::jacobi_elliptic(modulus, reduced, &cn, &dn);
+        double cn = 0;
+        const double sn = boost::math::jacobi_elliptic(modulus, reduced, &cn, noDn);
         // atan2 of sin and cos of theta/2 stays accurate at the turning points,
         // where asin(k sn) would not.
-        return {bottomRad + 2 * std::atan2(modulus * sn, dn), omegaScale * cn};
+        return {bottomRad + 2 * std::atan2(modulus * sn, dnOf(cn)), omegaScale * cn};
     }
     case SwingTheory::Kind::OverTheTop: {
         const double halfTurns = std::round(phase / (2 * quarterK));
         const double reduced = phase - 2 * quarterK * halfTurns;
-        double cn = 0, dn = 0;
-        const double sn = boost::math::jacobi_elliptic(modulus, reduced, &cn, &dn);
+        double cn = 0;
+        const double sn = boost::math::jacobi_elliptic(modulus, reduced, &cn, noDn);
         const double amplitudeAngle = std::atan2(sn, cn) + halfTurns * pi;
-        return {bottomRad + 2 * direction * amplitudeAngle, omegaScale * dn};
+        return {bottomRad + 2 * direction * amplitudeAngle, omegaScale * dnOf(cn)};
     }
     case SwingTheory::Kind::Separatrix:
         // Both stay finite as the phase grows: atan(inf) = pi/2, 1/cosh(inf) = 0.
@@ -109,6 +111,13 @@ ExactSwing::State ExactSwing::at(double tS) const
                 omegaScale / std::cosh(phase)};
     }
     return {startRad, 0};
+}
+
+double ExactSwing::dnOf(double cn) const
+{
+    // Boost's dn is a quotient of two cosines that both vanish at sn = 1, and
+    // 1 - k^2 sn^2 cancels there near the top: k'^2 + k^2 cn^2 keeps its digits.
+    return std::sqrt(complementaryModulus * complementaryModulus + modulus * modulus * cn * cn);
 }
 
 std::optional<double> ExactSwing::periodS() const

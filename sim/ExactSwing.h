@@ -46,16 +46,19 @@ public:
     std::optional<double> periodS() const;
 
 private:
+    double dnOf(double cn) const;
+
     SwingTheory::Kind motionKind = SwingTheory::Kind::Rest;
-    double startRad = 0;    // the start as given, for a bob at rest
-    double bottomRad = 0;   // the bottom 2 pi n the motion is measured from
-    double direction = 1;   // +1 or -1: over the top and on the separatrix
-    double modulus = 0;     // k
-    double quarterK = 0;    // K(k): the phase u covers 4K a swing, 2K a turn
-    double phaseRate = 0;   // du/dt, 1/s
-    double startPhase = 0;  // u0
-    double omegaScale = 0;  // rad/s: omega = omegaScale times cn, dn or sech
-    double naturalRate = 0; // w0 = sqrt(g/L), rad/s
+    double startRad = 0;             // the start as given, for a bob at rest
+    double bottomRad = 0;            // the bottom 2 pi n the motion is measured from
+    double direction = 1;            // +1 or -1: over the top and on the separatrix
+    double modulus = 0;              // k
+    double complementaryModulus = 0; // k' = sqrt(1 - k^2), from the energy
+    double quarterK = 0;             // K(k): the phase u covers 4K a swing, 2K a turn
+    double phaseRate = 0;            // du/dt, 1/s
+    double startPhase = 0;           // u0
+    double omegaScale = 0;           // rad/s: omega = omegaScale times cn, dn or sech
+    double naturalRate = 0;          // w0 = sqrt(g/L), rad/s
     double amplitude = 0;
 };
 

@@ -83,20 +83,22 @@ std::vector<BottomPass> bottomPasses(std::span<const MotionSample> samples, doub
         const std::span<const MotionSample, 4> nodes = samples.subspan(i - 2).first<4>();
         const auto theta = [](const MotionSample &s) { return s.thetaRad; };
         const auto omega = [](const MotionSample &s) { return s.omegaRadPerS; };
+        const auto energy = [&](const MotionSample &s) {
+            return energyPerKg(s.thetaRad, s.omegaRadPerS, lengthCm, gravityMPerS2).totalJPerKg();
+        };
 
         double tS = from.tS +
                     (bottomRad - from.thetaRad) / (to.thetaRad - from.thetaRad) * (to.tS - from.tS);
-        // Two Newton steps on the cubic through the angles, omega being its slope,
-        // take the time from the chord's O(h^3) to the cubic's accuracy.
-        for (int round = 0; round < 2; ++round) {
+        // Newton on the cubic through the angles takes the time from the chord's
+        // O(h^3) to the cubic's O(h^4); omega, near enough its slope, only sets
+        // how fast that converges.
+        for (int round = 0; round < 3; ++round) {
             const double slope = cubicAt(nodes, omega, tS);
             if (slope == 0)
                 break;
             tS = std::clamp(tS - (cubicAt(nodes, theta, tS) - bottomRad) / slope, from.tS, to.tS);
         }
-        passes.push_back(
-            {tS, to.thetaRad > from.thetaRad ? 1 : -1,
-             energyPerKg(0, cubicAt(nodes, omega, tS), lengthCm, gravityMPerS2).kineticJPerKg});
+        passes.push_back({tS, to.thetaRad > from.thetaRad ? 1 : -1, cubicAt(nodes, energy, tS)});
     }
     return passes;
 }

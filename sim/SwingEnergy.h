@@ -48,11 +48,11 @@ struct MotionSample {
     double omegaRadPerS = 0;
 };
 
-// A pass through a bottom (theta = 2 pi n) between two samples. There the
-// energy is all kinetic, so it is read from omega, interpolated by a cubic
-// through the two samples either side: omega is flat through the bottom, so
-// the pass's time matters little, and the energy is taken at the same point of
-// every swing, clear of its wobble within a swing.
+// A pass through a bottom (theta = 2 pi n) between two samples, its time and
+// energy read off cubics through the two samples either side. Taken at the
+// same point of every swing, the energy is clear of the stepped model's wobble
+// within a swing (at 10 ms and 100 cm ten times a period's loss), and as that
+// wobble is flat through the bottom, the pass's time matters little.
 struct BottomPass {
     double tS = 0;
     int direction = 0; // +1 to the right (theta growing), -1 to the left
