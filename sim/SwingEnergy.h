@@ -49,10 +49,11 @@ struct MotionSample {
 };
 
 // A pass through a bottom (theta = 2 pi n) between two samples, its time and
-// energy read off cubics through the two samples either side. Taken at the
-// same point of every swing, the energy is clear of the stepped model's wobble
-// within a swing (at 10 ms and 100 cm ten times a period's loss), and as that
-// wobble is flat through the bottom, the pass's time matters little.
+// energy read off cubics through the angles and through the energies of the
+// two samples either side. Taken at the same point of every swing, the energy
+// is clear of the stepped model's wobble within a swing (at 10 ms and 100 cm
+// ten times a period's loss), and as that wobble is flat through the bottom,
+// the pass's time matters little.
 struct BottomPass {
     double tS = 0;
     int direction = 0; // +1 to the right (theta growing), -1 to the left
@@ -71,7 +72,8 @@ struct EnergyLoss {
     // The mean relative loss a period, 1 - (E_last / E_first)^(1 / periods)
     // over those passes; none before a whole period.
     std::optional<double> perPeriod;
-    // 1 - E / E0 from the first sample to the last; none with no motion.
+    // 1 - E / E0 from the first sample to the last, the wobble within a swing
+    // included; none with no motion.
     std::optional<double> sinceStart;
 };
 
