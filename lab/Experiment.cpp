@@ -63,6 +63,7 @@ void Experiment::start()
 void Experiment::stop()
 {
     tickTimer.stop();
+    recorder.runStopped();
     emit logged(StopSeparator);
 }
 
@@ -71,8 +72,10 @@ void Experiment::measure(std::int32_t countLimit)
     const MeasureResult reading = takeReading(record, runClockMs, countLimit);
     recorder.readingTaken(runClockMs);
     emit logged(QString::fromStdString(reading.line));
-    if (reading.stopRun)
+    if (reading.stopRun) {
         tickTimer.stop();
+        recorder.runStopped();
+    }
 }
 
 void Experiment::tick()

@@ -21,12 +21,13 @@ template <typename T> void makeRoomForOne(std::vector<T> &items, std::size_t bou
 void RunData::clear()
 {
     readingsMs.clear();
+    timedCount = 0;
     truncated = false;
     samples.clear();
     oldest = 0;
 }
 
-void RunData::addReading(std::uint32_t clockMs)
+void RunData::addReading(std::uint32_t clockMs, bool clockRunning)
 {
     if (readingsMs.size() >= MaxReadings) {
         truncated = true;
@@ -34,6 +35,8 @@ void RunData::addReading(std::uint32_t clockMs)
     }
     makeRoomForOne(readingsMs, MaxReadings);
     readingsMs.push_back(clockMs);
+    if (clockRunning && timedCount + 1 == readingsMs.size())
+        timedCount = readingsMs.size();
 }
 
 void RunData::addSample(std::uint32_t clockMs, double thetaRad)

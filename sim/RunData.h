@@ -24,8 +24,15 @@ public:
     void clear();
 
     // Past MaxReadings further readings are dropped and readingsTruncated() says so.
-    void addReading(std::uint32_t clockMs);
+    // A reading taken while the clock stands still (after the run stopped, or
+    // before any Start) is kept but is no timing: it and every later one are
+    // left out of timedReadings().
+    void addReading(std::uint32_t clockMs, bool clockRunning = true);
     std::span<const std::uint32_t> readings() const { return readingsMs; }
+    std::span<const std::uint32_t> timedReadings() const
+    {
+        return std::span(readingsMs).first(timedCount);
+    }
     bool readingsTruncated() const { return truncated; }
 
     // Past MaxSamples each new sample replaces the oldest.
@@ -38,6 +45,7 @@ public:
 
 private:
     std::vector<std::uint32_t> readingsMs;
+    std::size_t timedCount = 0; // the first readings, taken while the clock ran
     bool truncated = false;
     std::vector<ThetaSample> samples; // a ring once full
     std::size_t oldest = 0;

@@ -18,6 +18,7 @@ void RunRecorder::stepped(double stepSeconds, double thetaRad)
 void RunRecorder::runStarted()
 {
     run.clear();
+    clockRunning = true;
     ++runsStarted;
     ++changes;
 }
@@ -28,8 +29,14 @@ void RunRecorder::sampleTaken(std::uint32_t clockMs, double thetaRad)
     ++changes;
 }
 
+void RunRecorder::runStopped()
+{
+    clockRunning = false;
+    ++changes;
+}
+
 void RunRecorder::readingTaken(std::uint32_t clockMs)
 {
-    run.addReading(clockMs);
+    run.addReading(clockMs, clockRunning);
     ++changes;
 }

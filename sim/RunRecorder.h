@@ -17,8 +17,10 @@ public:
     void swingReset(const RunParameters &parameters);
     // One model step, however it came; the period timer runs on model time.
     void stepped(double stepSeconds, double thetaRad);
-    // Start: a new run, with no readings and no samples yet.
+    // Start: a new run, with no readings and no samples yet; the clock runs.
     void runStarted();
+    // The clock stands still from here on (Stop, or the reading that ends the run).
+    void runStopped();
     void sampleTaken(std::uint32_t clockMs, double thetaRad);
     void readingTaken(std::uint32_t clockMs);
 
@@ -36,5 +38,6 @@ private:
     double swingTimeS = 0; // model time since the last reset
     RunData run;
     std::uint64_t runsStarted = 0;
+    bool clockRunning = false;
     std::uint64_t changes = 0;
 };

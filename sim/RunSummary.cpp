@@ -18,8 +18,9 @@ RunSummary summarize(const RunRecorder &recorder)
 
     const RunData &data = recorder.data();
     summary.readingCount = data.readings().size();
+    summary.untimedReadingCount = data.readings().size() - data.timedReadings().size();
     summary.readingsTruncated = data.readingsTruncated();
-    summary.intervals = intervalStatistics(data.readings());
+    summary.intervals = intervalStatistics(data.timedReadings());
 
     if (summary.modelPeriodS) {
         summary.reference = RunSummary::Reference::Model;

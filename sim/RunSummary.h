@@ -20,8 +20,11 @@ struct RunSummary {
     std::optional<double> smallSwingPeriodS; // 2 pi sqrt(L / g), once there is a length
     std::optional<double> modelPeriodS;      // timed from the model's passes through the bottom
     std::size_t readingCount = 0;
+    // Taken while the clock stood still: shown, but no timing, so they are
+    // left out of the intervals.
+    std::size_t untimedReadingCount = 0;
     bool readingsTruncated = false;
-    IntervalStatistics intervals;
+    IntervalStatistics intervals; // of the timed readings
 
     // The period the hand timing should agree with: the model's own once it
     // has been seen, else the one the physics gives; none for a bob at rest.

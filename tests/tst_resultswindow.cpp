@@ -166,20 +166,19 @@ private slots:
         takeReadings(program, 5);
         ResultsWindow *results = openWithShortcut(program);
         QVERIFY(results);
+        const QTableView *table = find<QTableView>(*results, "readingsTable");
 
         const QList<double> logged = loggedSeconds(program.mainWindow);
         QCOMPARE(logged.size(), 5);
-        QCOMPARE(find<QTableView>(*results, "readingsTable")->model()->rowCount(), 5);
+        QCOMPARE(table->model()->rowCount(), 5);
         double sum = 0;
         for (int row = 0; row < 5; ++row) {
-            QCOMPARE(cell(find<QTableView>(*results, "readingsTable"), row, 0),
-                     QString::number(row + 1));
-            QCOMPARE(cell(find<QTableView>(*results, "readingsTable"), row, 1).toDouble(),
-                     logged[row]);
+            QCOMPARE(cell(table, row, 0), QString::number(row + 1));
+            QCOMPARE(cell(table, row, 1).toDouble(), logged[row]);
             if (row == 0) {
-                QVERIFY(cell(find<QTableView>(*results, "readingsTable"), row, 2).isEmpty());
+                QVERIFY(cell(table, row, 2).isEmpty());
             } else {
-                QCOMPARE(cell(find<QTableView>(*results, "readingsTable"), row, 2),
+                QCOMPARE(cell(table, row, 2),
                          QString::number(logged[row] - logged[row - 1], 'f', 2));
                 sum += logged[row] - logged[row - 1];
             }
@@ -202,6 +201,69 @@ private slots:
         QVERIFY2(
             find<QLabel>(*results, "parametersText")->text().contains(QStringLiteral("L = 100 cm")),
             qPrintable(find<QLabel>(*results, "parametersText")->text()));
+    }
+
+    // Readings against a clock that stands still are shown, marked, but are no
+    // timings: the statistics leave them out.
+    void readingsWhileTheClockStandsStill_data()
+    {
+        QTest::addColumn<QString>("count");    // the count field
+        QTest::addColumn<int>("whileRunning"); // Meraj presses after Start
+        QTest::addColumn<bool>("pressStop");
+        QTest::addColumn<int>("timed");
+        QTest::addRow("after the count ended the run") << "2" << 3 << false << 3;
+        QTest::addRow("after Stop") << "10" << 3 << true << 3;
+        QTest::addRow("before any Start") << "10" << 0 << false << 0;
+    }
+
+    void readingsWhileTheClockStandsStill()
+    {
+        QFETCH(QString, count);
+        QFETCH(int, whileRunning);
+        QFETCH(bool, pressStop);
+        QFETCH(int, timed);
+        Program program;
+        MainWindow &mainWindow = program.mainWindow;
+        Experiment &experiment = program.experiment;
+        Program::typeInto(find<SpinField>(mainWindow, "countField"), count);
+        PushButton *measureButton = find<PushButton>(mainWindow, "measureButton");
+        if (whileRunning > 0)
+            QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
+        for (int reading = 0; reading < whileRunning; ++reading) {
+            QTRY_VERIFY(experiment.elapsedMs() >= std::uint32_t(reading) * 200 + 100);
+            QTest::mouseClick(measureButton, Qt::LeftButton);
+        }
+        if (pressStop)
+            QTest::mouseClick(find<PushButton>(mainWindow, "stopButton"), Qt::LeftButton);
+        QVERIFY(!experiment.isRunning());
+        const int afterStop = 3;
+        for (int reading = 0; reading < afterStop; ++reading)
+            QTest::mouseClick(measureButton, Qt::LeftButton);
+
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        const QTableView *table = find<QTableView>(*results, "readingsTable");
+        QCOMPARE(table->model()->rowCount(), timed + afterStop);
+        for (int row = 0; row < timed + afterStop; ++row)
+            QCOMPARE(cell(table, row, 2) == QStringLiteral("po zastavení"), row >= timed);
+
+        const QString statistics = find<QLabel>(*results, "statisticsText")->text();
+        QVERIFY2(statistics.contains(QStringLiteral("Meraní po zastavení behu: 3")),
+                 qPrintable(statistics));
+        if (timed < 2) {
+            QVERIFY2(statistics.contains(QStringLiteral("od dvoch meraní")),
+                     qPrintable(statistics));
+            return;
+        }
+        QVERIFY2(statistics.contains(QStringLiteral("n = %1").arg(timed - 1)),
+                 qPrintable(statistics));
+        const QList<double> logged = loggedSeconds(mainWindow);
+        const QRegularExpressionMatch mean =
+            QRegularExpression(QStringLiteral("Δt̄ = (\\d+\\.\\d{3}) s")).match(statistics);
+        QVERIFY2(mean.hasMatch(), qPrintable(statistics));
+        QVERIFY2(std::abs(mean.captured(1).toDouble() - logged[timed - 1] / (timed - 1)) <=
+                     0.0005 + 1e-9,
+                 qPrintable(statistics));
     }
 
     void theModelsPeriodOnceTwoPassesAreSeen()

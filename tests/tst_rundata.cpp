@@ -92,6 +92,28 @@ private slots:
         QCOMPARE(run.readings()[0], 42u);
     }
 
+    // Once the clock stands still, no later reading is a timing, even one
+    // that claims a running clock; a new run times again from its first.
+    void timedReadingsEndAtTheFirstStill()
+    {
+        RunData run;
+        run.addReading(0);
+        run.addReading(1000);
+        run.addReading(1000, false);
+        run.addReading(1000);
+        QCOMPARE(run.readings().size(), std::size_t{4});
+        QCOMPARE(run.timedReadings().size(), std::size_t{2});
+        QCOMPARE(run.timedReadings().back(), 1000u);
+        QCOMPARE(::intervalStatistics(run.timedReadings()).count, 1);
+
+        run.clear();
+        run.addReading(5, false);
+        QCOMPARE(run.timedReadings().size(), std::size_t{0});
+        run.clear();
+        run.addReading(5);
+        QCOMPARE(run.timedReadings().size(), std::size_t{1});
+    }
+
     // An hour of samples is kept: past it the oldest go, the order stays, and
     // the memory taken grows with the run up to the bound and no further.
     void samplesKeepTheLatestHour()

@@ -35,6 +35,10 @@ namespace {
 
 constexpr double DegPerRad = 180 / std::numbers::pi;
 
+// In the Δt column of a reading taken while the clock stood still: its time
+// is the stopped clock's, not a timing.
+const QString AfterStopMark = QStringLiteral("po zastavení");
+
 QString fixed(double value, int decimals)
 {
     return QString::fromStdString(formatFixed(value, decimals));
@@ -88,6 +92,8 @@ public:
         case 1:
             return fixed(secondsBetween(readings[0], readings[row]), 2);
         default:
+            if (row >= recorder.data().timedReadings().size())
+                return AfterStopMark;
             return row == 0 ? QString()
                             : fixed(secondsBetween(readings[row - 1], readings[row]), 2);
         }
@@ -308,6 +314,9 @@ void ResultsWindow::refresh()
                          .arg(fixed(*summary.intervalRatio, 3), hint);
         }
     }
+    if (summary.untimedReadingCount > 0)
+        lines << QStringLiteral("Meraní po zastavení behu: %1 (nezapočítané)")
+                     .arg(summary.untimedReadingCount);
     setText(statisticsText, lines.join(QLatin1Char('\n')));
 
     if (summary.readingsTruncated != boundNote->isVisible()) {
@@ -336,12 +345,14 @@ QString ResultsWindow::tabSeparatedText(const QLocale &givenLocale) const
 
     QStringList rows{QStringLiteral("n\tt [s]\tΔt [s]")};
     const auto readings = recorder.data().readings();
+    const std::size_t timed = recorder.data().timedReadings().size();
     for (std::size_t i = 0; i < readings.size(); ++i)
         rows << QStringLiteral("%1\t%2\t%3")
                     .arg(i + 1)
                     .arg(number(secondsBetween(readings[0], readings[i]), 2))
-                    .arg(i == 0 ? QString()
-                                : number(secondsBetween(readings[i - 1], readings[i]), 2));
+                    .arg(i >= timed ? AfterStopMark
+                         : i == 0   ? QString()
+                                    : number(secondsBetween(readings[i - 1], readings[i]), 2));
 
     const RunSummary summary = summarize(recorder);
     const RunParameters &run = summary.parameters;
@@ -365,6 +376,7 @@ QString ResultsWindow::tabSeparatedText(const QLocale &givenLocale) const
     }
     row(QStringLiteral("perióda modelu [s]"), number(summary.modelPeriodS, 4));
     row(QStringLiteral("počet intervalov"), QString::number(statistics.count));
+    row(QStringLiteral("merania po zastavení"), QString::number(summary.untimedReadingCount));
     row(QStringLiteral("Δt̄ [s]"), number(statistics.meanS, 4));
     row(QStringLiteral("s [s]"), number(statistics.sampleStdDevS, 4));
     row(QStringLiteral("s/√n [s]"), number(statistics.standardErrorS, 4));
@@ -413,7 +425,7 @@ bool ResultsWindow::saveCsv(const QString &path)
 {
     const RunParameters &run = recorder.parameters();
     const std::string document =
-        readingsCsv(recorder.data().readings(), run.angleDeg, run.speedCmPerS, run.lengthCm);
+        readingsCsv(recorder.data().timedReadings(), run.angleDeg, run.speedCmPerS, run.lengthCm);
     return writeFile(path, QByteArray::fromStdString(document));
 }
 
