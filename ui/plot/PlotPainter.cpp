@@ -10,6 +10,9 @@ namespace {
 
 // An x label is centred in a box this wide under its tick.
 constexpr double XLabelWidth = 80;
+// Qt cuts a text that is wider than its box to the box: "-0.0015" would read
+// "-0.0". A label too long for its margin had better show whole.
+constexpr int TextFlags = Qt::TextDontClip;
 constexpr double CapHalfWidth = 3;
 constexpr double DotRadius = 2.5;
 
@@ -70,14 +73,16 @@ void PlotPainter::drawTicks()
         painter.drawLine(tick, tick + QPointF(0, PlotFrame::TickLength));
         painter.drawText(QRectF(tick.x() - XLabelWidth / 2, tick.y() + PlotFrame::XLabelDrop,
                                 XLabelWidth, height),
-                         Qt::AlignHCenter | Qt::AlignTop, labelOf(value, frame.xAxis()));
+                         TextFlags | Qt::AlignHCenter | Qt::AlignTop,
+                         labelOf(value, frame.xAxis()));
     }
     const int labelWidth = plot.left() - frame.area().left() - PlotFrame::YLabelGap;
     for (double value : tickValues(frame.yAxis())) {
         const QPointF tick(plot.left(), frame.mapY(value));
         painter.drawLine(tick, tick - QPointF(PlotFrame::TickLength, 0));
         painter.drawText(QRectF(frame.area().left(), tick.y() - height / 2.0, labelWidth, height),
-                         Qt::AlignRight | Qt::AlignVCenter, labelOf(value, frame.yAxis()));
+                         TextFlags | Qt::AlignRight | Qt::AlignVCenter,
+                         labelOf(value, frame.yAxis()));
     }
     painter.restore();
 }
@@ -92,10 +97,10 @@ void PlotPainter::drawTitles(const QString &xTitle, const QString &yTitle)
     painter.setPen(style.ink);
     painter.drawText(
         QRect(plot.left(), plot.bottom() + PlotFrame::XLabelDrop + height, plot.width(), height),
-        Qt::AlignHCenter | Qt::AlignTop, xTitle);
+        TextFlags | Qt::AlignHCenter | Qt::AlignTop, xTitle);
     painter.drawText(QRect(area.left() + PlotFrame::TopRow, area.top() + PlotFrame::TopRow,
                            plot.left() - area.left(), height),
-                     Qt::AlignLeft | Qt::AlignTop, yTitle);
+                     TextFlags | Qt::AlignLeft | Qt::AlignTop, yTitle);
     painter.restore();
 }
 
