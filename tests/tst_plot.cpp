@@ -162,6 +162,25 @@ private slots:
         QCOMPARE(countColour(image, lone, curve), 1);
     }
 
+    void dashedCurveHasGaps()
+    {
+        const PlotFrame frame = boxFrame();
+        const PlotStyle style = PlotStyle::print();
+        QImage image = blankImage(QSize(200, 100));
+        const QPointF points[] = {{0, 2}, {10, 2}};
+        {
+            QPainter painter(&image);
+            PlotPainter plot(painter, frame, style, QApplication::font());
+            plot.drawBackground();
+            plot.drawCurve(points, style.dashedPen(1));
+        }
+        const int row = int(std::floor(frame.mapY(2)));
+        const QRect line(frame.plot().left() + 1, row - 1, frame.plot().width() - 2, 3);
+        const int inked = countColour(image, line, style.series[1]);
+        QVERIFY2(inked > line.width() / 3 && inked < line.width() * 4 / 5,
+                 qPrintable(QString::number(inked)));
+    }
+
     // Data far off the scale is cut at the frame, which stays whole.
     void curveStaysInsideTheFrame()
     {

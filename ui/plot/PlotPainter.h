@@ -16,8 +16,8 @@ class QPainter;
 
 // A point of a curve that is no point: the curve breaks there and no line is
 // drawn across, as where an angle wraps from 180 to -180 degrees.
-inline const QPointF PlotBreak(std::numeric_limits<double>::quiet_NaN(),
-                               std::numeric_limits<double>::quiet_NaN());
+inline constexpr QPointF PlotBreak(std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<double>::quiet_NaN());
 
 // A measured value with its uncertainty, in data units.
 struct PlotErrorPoint {
