@@ -1,49 +1,18 @@
 #include "ThetaGraph.h"
 
-#include "ResultsText.h"
 #include "RunRecorder.h"
+#include "plot/PlotPainter.h"
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int MarginLeft = 46;
-constexpr int MarginRight = 14;
-constexpr int MarginTop = 20; // room for the readings' numbers
-constexpr int MarginBottom = 34;
-
-const QColor CurveColour(0, 70, 160);
-const QColor ReadingColour(200, 50, 50);
-const QColor GridColour(225, 225, 225);
-
-// The smallest of 1, 2 or 5 times a power of ten that is at least value.
-double niceStep(double value)
-{
-    if (!(value > 0) || !std::isfinite(value))
-        return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(value)));
-    for (double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= value * (1 - 1e-9))
-            return factor * power;
-    return 10 * power;
-}
-
-// About `ticks` steps of a round size, the last one at or past extent.
-ThetaGraph::Axis roundAxis(double extent, int ticks)
-{
-    const double step = niceStep(extent / ticks);
-    return {std::max(step, std::ceil(extent / step - 1e-9) * step), step};
-}
-
-QString number(double value, double step)
-{
-    const int decimals = step >= 1 ? 0 : int(std::ceil(-std::log10(step) - 1e-9));
-    return QString::fromStdString(formatFixed(value, decimals));
-}
+// Fixed rather than fitted to the labels, so the plot keeps its place while
+// the scales grow; the top row holds the readings' numbers.
+const QMargins Margins(46, 20, 14, 34);
 
 std::uint32_t lastClockMs(const RunData &run)
 {
@@ -56,9 +25,9 @@ std::uint32_t lastClockMs(const RunData &run)
     return lastMs;
 }
 
-std::uint32_t limitMsOf(const ThetaGraph::Axis &time)
+std::uint32_t limitMsOf(const PlotFrame &frame)
 {
-    return static_cast<std::uint32_t>(std::min(std::ceil(time.limit * 1000), 4.0e9));
+    return static_cast<std::uint32_t>(std::min(std::ceil(frame.xAxis().max * 1000), 4.0e9));
 }
 
 double largestWrappedDeg(const std::vector<ThetaSample> &points, std::size_t from = 0)
@@ -67,6 +36,31 @@ double largestWrappedDeg(const std::vector<ThetaSample> &points, std::size_t fro
     for (std::size_t i = from; i < points.size(); ++i)
         largest = std::max(largest, std::abs(wrapAngleDeg(points[i].thetaRad)));
     return largest;
+}
+
+// Seconds against wrapped degrees, broken wherever the angle jumps across
+// +-180 degrees.
+std::vector<QPointF> curveOf(const std::vector<ThetaSample> &samples)
+{
+    std::vector<QPointF> curve;
+    curve.reserve(samples.size() + 8);
+    double previousDeg = 0;
+    for (const ThetaSample &sample : samples) {
+        const double degrees = wrapAngleDeg(sample.thetaRad);
+        if (!curve.empty() && std::abs(degrees - previousDeg) > 180)
+            curve.push_back(PlotBreak);
+        curve.emplace_back(sample.clockMs / 1000.0, degrees);
+        previousDeg = degrees;
+    }
+    return curve;
+}
+
+void drawCurve(PlotPainter &plot, const PlotStyle &style, const std::vector<ThetaSample> &samples)
+{
+    // Aliased and one device pixel wide: smoothing, or a wider pen with its
+    // joins worked out point by point, costs more ten times a second than
+    // the rest of the window together.
+    plot.drawCurve(curveOf(samples), style.seriesPen(0));
 }
 
 } // namespace
@@ -88,26 +82,15 @@ QSize ThetaGraph::minimumSizeHint() const
     return {240, 140};
 }
 
-double ThetaGraph::Frame::xOf(double seconds) const
+PlotFrame ThetaGraph::frameFor(const QRect &area, std::uint32_t lastMs, double largestDegrees) const
 {
-    return plot.left() + seconds / time.limit * plot.width();
-}
-
-double ThetaGraph::Frame::yOf(double degrees) const
-{
-    return plot.center().y() + 0.5 - degrees / angle.limit * (plot.height() / 2.0);
-}
-
-ThetaGraph::Frame ThetaGraph::frameFor(const QRect &area, std::uint32_t lastMs,
-                                       double largestDegrees) const
-{
-    Frame frame;
-    frame.area = area;
-    frame.plot = area.adjusted(MarginLeft, MarginTop, -MarginRight, -MarginBottom);
-    frame.time = roundAxis(std::max(lastMs / 1000.0, 1.0), 6);
+    const AxisScale time = roundAxis(0, std::max(lastMs / 1000.0, 1.0), 6);
     // Once the bob goes round, only the whole circle makes a steady scale.
-    frame.angle = largestDegrees > 90 ? Axis{180, 90} : roundAxis(std::max(largestDegrees, 1.0), 3);
-    return frame;
+    // Otherwise three steps each side of zero.
+    const double extent = std::max(largestDegrees, 1.0);
+    const AxisScale angle =
+        largestDegrees > 90 ? AxisScale{-180, 180, 90} : roundAxis(-extent, extent, 6);
+    return PlotFrame(area, Margins, time, angle);
 }
 
 void ThetaGraph::follow()
@@ -115,24 +98,24 @@ void ThetaGraph::follow()
     const RunData &run = recorder.data();
     const std::uint32_t lastMs = lastClockMs(run);
     const bool newRun = recorder.runNumber() != shownRun;
-    const Frame frame = frameFor(rect(), lastMs, newRun ? 0 : largestDeg);
-    if (newRun || frame.time != shown.time || frame.plot != shown.plot) {
+    const PlotFrame frame = frameFor(rect(), lastMs, newRun ? 0 : largestDeg);
+    if (newRun || frame.xAxis() != shown.xAxis() || frame.plot() != shown.plot()) {
         shownRun = recorder.runNumber();
         shown = frame;
         thinAll();
         shown = frameFor(rect(), lastMs, largestDeg);
         shownReadings = run.readings().size();
-        stillLayer = QPixmap();
+        stillLayer.invalidate();
         update();
         return;
     }
-    if (shown.plot.width() <= 0)
+    if (shown.plot().width() <= 0)
         return;
 
     // Only the newest columns change: the last one thinned is thinned again
     // with what came after it.
-    const std::uint32_t limitMs = limitMsOf(shown.time);
-    const int columns = shown.plot.width();
+    const std::uint32_t limitMs = limitMsOf(shown);
+    const int columns = shown.plot().width();
     const int column =
         thinned.empty()
             ? 0
@@ -146,23 +129,23 @@ void ThetaGraph::follow()
     thinned.insert(thinned.end(), tail.begin(), tail.end());
     largestDeg = std::max(largestDeg, largestWrappedDeg(thinned, kept));
 
-    const Frame grown = frameFor(rect(), lastMs, largestDeg);
-    if (grown.angle != shown.angle || run.readings().size() != shownReadings) {
+    const PlotFrame grown = frameFor(rect(), lastMs, largestDeg);
+    if (grown.yAxis() != shown.yAxis() || run.readings().size() != shownReadings) {
         shown = grown;
         shownReadings = run.readings().size();
-        stillLayer = QPixmap();
+        stillLayer.invalidate();
         update();
         return;
     }
-    const int left = static_cast<int>(std::floor(shown.xOf(fromMs / 1000.0))) - 3;
-    const int right = static_cast<int>(std::ceil(shown.xOf(lastMs / 1000.0))) + 3;
-    update(QRect(left, shown.plot.top() - 2, right - left, shown.plot.height() + 4));
+    const int left = static_cast<int>(std::floor(shown.mapX(fromMs / 1000.0))) - 3;
+    const int right = static_cast<int>(std::ceil(shown.mapX(lastMs / 1000.0))) + 3;
+    update(QRect(left, shown.plot().top() - 2, right - left, shown.plot().height() + 4));
 }
 
 void ThetaGraph::thinAll()
 {
     thinned =
-        thinForPlot(recorder.data(), 0, limitMsOf(shown.time) + 1, std::max(shown.plot.width(), 1));
+        thinForPlot(recorder.data(), 0, limitMsOf(shown) + 1, std::max(shown.plot().width(), 1));
     largestDeg = largestWrappedDeg(thinned);
 }
 
@@ -175,138 +158,43 @@ void ThetaGraph::resizeEvent(QResizeEvent *)
 void ThetaGraph::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (shown.plot.width() < 20 || shown.plot.height() < 20) {
+    if (!shown.isDrawable()) {
         painter.fillRect(rect(), palette().color(QPalette::Window));
         return;
     }
+    const PlotStyle style = PlotStyle::screen(palette());
     // Everything but the curve changes only with the scale or the readings.
-    const qreal scale = devicePixelRatioF();
-    if (stillLayer.isNull() || stillLayer.devicePixelRatio() != scale) {
-        stillLayer = QPixmap(size() * scale);
-        stillLayer.setDevicePixelRatio(scale);
-        QPainter layer(&stillLayer);
-        drawAxes(layer, shown, palette().color(QPalette::WindowText),
-                 palette().color(QPalette::Window));
-        drawReadings(layer, shown);
-    }
-    painter.drawPixmap(QPoint(0, 0), stillLayer);
-    drawCurve(painter, shown, thinned);
+    stillLayer.paint(painter, size(), devicePixelRatioF(), [&](QPainter &layer) {
+        PlotPainter plot(layer, shown, style, font());
+        drawStill(plot);
+    });
+    PlotPainter plot(painter, shown, style, font());
+    drawCurve(plot, style, thinned);
 }
 
 void ThetaGraph::paintForExport(QPainter &painter, const QRect &area) const
 {
     const RunData &run = recorder.data();
-    Frame frame = frameFor(area, lastClockMs(run), 0);
+    PlotFrame frame = frameFor(area, lastClockMs(run), 0);
     const std::vector<ThetaSample> points =
-        thinForPlot(run, 0, limitMsOf(frame.time) + 1, std::max(frame.plot.width(), 1));
+        thinForPlot(run, 0, limitMsOf(frame) + 1, std::max(frame.plot().width(), 1));
     frame = frameFor(area, lastClockMs(run), largestWrappedDeg(points));
-    if (frame.plot.width() < 20 || frame.plot.height() < 20)
+    if (!frame.isDrawable())
         return;
-    drawAxes(painter, frame, Qt::black, Qt::white);
-    drawReadings(painter, frame);
-    drawCurve(painter, frame, points);
+    const PlotStyle style = PlotStyle::print();
+    PlotPainter plot(painter, frame, style, font());
+    drawStill(plot);
+    drawCurve(plot, style, points);
 }
 
-void ThetaGraph::drawAxes(QPainter &painter, const Frame &frame, const QColor &ink,
-                          const QColor &background) const
+void ThetaGraph::drawStill(PlotPainter &plot) const
 {
-    const QRect &plot = frame.plot;
-    painter.fillRect(frame.area, background);
-    painter.fillRect(plot, Qt::white);
-    painter.setFont(font());
-    const QFontMetrics metrics(font());
-
-    painter.setPen(GridColour);
-    for (double t = frame.time.step; t < frame.time.limit - frame.time.step / 2;
-         t += frame.time.step)
-        painter.drawLine(QPointF(frame.xOf(t), plot.top()), QPointF(frame.xOf(t), plot.bottom()));
-    for (double a = -frame.angle.limit + frame.angle.step;
-         a < frame.angle.limit - frame.angle.step / 2; a += frame.angle.step)
-        painter.drawLine(QPointF(plot.left(), frame.yOf(a)), QPointF(plot.right(), frame.yOf(a)));
-
-    painter.setPen(ink);
-    for (double t = 0; t <= frame.time.limit + frame.time.step / 2; t += frame.time.step) {
-        const QPointF tick(frame.xOf(t), plot.bottom());
-        painter.drawLine(tick, tick + QPointF(0, 4));
-        painter.drawText(QRectF(tick.x() - 40, tick.y() + 5, 80, metrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, number(t, frame.time.step));
-    }
-    for (double a = -frame.angle.limit; a <= frame.angle.limit + frame.angle.step / 2;
-         a += frame.angle.step) {
-        const QPointF tick(plot.left(), frame.yOf(a));
-        painter.drawLine(tick, tick - QPointF(4, 0));
-        painter.drawText(QRectF(frame.area.left(), tick.y() - metrics.height() / 2.0,
-                                MarginLeft - 7, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, number(a, frame.angle.step));
-    }
-    painter.drawText(
-        QRect(plot.left(), plot.bottom() + 5 + metrics.height(), plot.width(), metrics.height()),
-        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("t [s]"));
-    painter.drawText(
-        QRect(frame.area.left() + 2, frame.area.top() + 2, MarginLeft, metrics.height()),
-        Qt::AlignLeft | Qt::AlignTop, QStringLiteral("θ [°]"));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(plot).adjusted(0, 0, -1, -1));
-}
-
-void ThetaGraph::drawReadings(QPainter &painter, const Frame &frame) const
-{
-    // A thin line each, numbered where there is room for the number; a run
-    // may hold many more readings than the plot has pixels.
+    plot.drawAxes(QStringLiteral("t [s]"), QStringLiteral("θ [°]"));
+    // A run may hold many more readings than the plot has pixels; the painter
+    // draws one line a column.
     const auto readings = recorder.data().readings();
-    const QRect &plot = frame.plot;
-    const QFontMetrics metrics(font());
-    painter.setFont(font());
-    double lastLineX = -1e9;
-    double nextFreeX = -1e9;
-    for (std::size_t i = 0; i < readings.size(); ++i) {
-        const double x = std::round(frame.xOf(readings[i] / 1000.0));
-        if (x > plot.right())
-            continue;
-        if (x - lastLineX >= 1) {
-            lastLineX = x;
-            painter.setPen(QPen(ReadingColour, 1));
-            painter.drawLine(QPointF(x, plot.top() + 1), QPointF(x, plot.bottom() - 1));
-        }
-        const QString text = QString::number(i + 1);
-        const int width = metrics.horizontalAdvance(text);
-        if (x - width / 2.0 < nextFreeX)
-            continue;
-        painter.setPen(ReadingColour);
-        painter.drawText(QRectF(x - width / 2.0, frame.area.top() + 2, width, metrics.height()),
-                         Qt::AlignCenter, text);
-        nextFreeX = x + width / 2.0 + 3;
-    }
-}
-
-void ThetaGraph::drawCurve(QPainter &painter, const Frame &frame,
-                           const std::vector<ThetaSample> &points) const
-{
-    // Aliased and one device pixel wide: smoothing, or a wider pen with its
-    // joins worked out point by point, costs more ten times a second than
-    // the rest of the window together. Broken wherever the wrapped angle
-    // jumps across +-180 degrees.
-    painter.save();
-    painter.setClipRect(frame.plot.adjusted(1, 1, -1, -1), Qt::IntersectClip);
-    QPen pen(CurveColour, 1);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    QPolygonF piece;
-    double previousDeg = 0;
-    const auto flush = [&] {
-        if (piece.size() == 1)
-            painter.drawPoint(piece.front());
-        else if (piece.size() > 1)
-            painter.drawPolyline(piece);
-        piece.clear();
-    };
-    for (const ThetaSample &point : points) {
-        const double degrees = wrapAngleDeg(point.thetaRad);
-        if (!piece.isEmpty() && std::abs(degrees - previousDeg) > 180)
-            flush();
-        piece << QPointF(frame.xOf(point.clockMs / 1000.0), frame.yOf(degrees));
-        previousDeg = degrees;
-    }
-    flush();
-    painter.restore();
+    std::vector<double> seconds(readings.size());
+    std::transform(readings.begin(), readings.end(), seconds.begin(),
+                   [](std::uint32_t ms) { return ms / 1000.0; });
+    plot.drawMarkers(seconds);
 }

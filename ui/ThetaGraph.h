@@ -3,12 +3,14 @@
 #pragma once
 
 #include "RunData.h"
+#include "plot/PlotFrame.h"
+#include "plot/PlotLayer.h"
 
-#include <QPixmap>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
 
+class PlotPainter;
 class RunRecorder;
 
 class ThetaGraph : public QWidget
@@ -28,43 +30,22 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // A scale the axes run to: from 0 (time) or -limit (angle) to limit.
-    struct Axis {
-        double limit = 1;
-        double step = 1;
-        bool operator==(const Axis &) const = default;
-    };
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Where the graph stands in an area: the plot and its two scales.
-    struct Frame {
-        QRect area;
-        QRect plot;
-        Axis time;
-        Axis angle;
-        double xOf(double seconds) const;
-        double yOf(double degrees) const;
-    };
-
-    Frame frameFor(const QRect &area, std::uint32_t lastMs, double largestDeg) const;
-    void drawAxes(QPainter &painter, const Frame &frame, const QColor &ink,
-                  const QColor &background) const;
-    void drawReadings(QPainter &painter, const Frame &frame) const;
-    void drawCurve(QPainter &painter, const Frame &frame,
-                   const std::vector<ThetaSample> &points) const;
+    PlotFrame frameFor(const QRect &area, std::uint32_t lastMs, double largestDeg) const;
+    void drawStill(PlotPainter &plot) const;
     void thinAll();
 
     const RunRecorder &recorder;
 
     // What the screen shows, kept between refreshes.
-    Frame shown;
+    PlotFrame shown;
     std::vector<ThetaSample> thinned; // at most four samples a pixel column
     double largestDeg = 0;            // of the thinned samples, wrapped
     std::uint64_t shownRun = ~std::uint64_t{0};
     std::size_t shownReadings = 0;
-    QPixmap stillLayer; // axes, grid, labels and readings: all but the curve
+    PlotLayer stillLayer; // axes, grid, labels and readings: all but the curve
 };

@@ -1,0 +1,207 @@
+#include "PlotPainter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygonF>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// An x label is centred in a box this wide under its tick.
+constexpr double XLabelWidth = 80;
+// Qt cuts a text that is wider than its box to the box: "-0.0015" would read
+// "-0.0". A label too long for its margin had better show whole.
+constexpr int TextFlags = Qt::TextDontClip;
+constexpr double CapHalfWidth = 3;
+constexpr double DotRadius = 2.5;
+
+QString labelOf(double value, const AxisScale &axis)
+{
+    return QString::fromStdString(tickLabel(value, axis.step));
+}
+
+} // namespace
+
+PlotPainter::PlotPainter(QPainter &painter, const PlotFrame &frame, const PlotStyle &style,
+                         const QFont &font)
+    : painter(painter), frame(frame), style(style), font(font)
+{
+}
+
+void PlotPainter::drawAxes(const QString &xTitle, const QString &yTitle)
+{
+    drawBackground();
+    drawGrid();
+    drawTicks();
+    drawTitles(xTitle, yTitle);
+    drawFrameRect();
+}
+
+void PlotPainter::drawBackground()
+{
+    painter.fillRect(frame.area(), style.background);
+    painter.fillRect(frame.plot(), style.plotFill);
+}
+
+void PlotPainter::drawGrid()
+{
+    const QRect &plot = frame.plot();
+    painter.save();
+    painter.setPen(style.grid);
+    const std::vector<double> xs = tickValues(frame.xAxis());
+    for (std::size_t i = 1; i + 1 < xs.size(); ++i)
+        painter.drawLine(QPointF(frame.mapX(xs[i]), plot.top()),
+                         QPointF(frame.mapX(xs[i]), plot.bottom()));
+    const std::vector<double> ys = tickValues(frame.yAxis());
+    for (std::size_t i = 1; i + 1 < ys.size(); ++i)
+        painter.drawLine(QPointF(plot.left(), frame.mapY(ys[i])),
+                         QPointF(plot.right(), frame.mapY(ys[i])));
+    painter.restore();
+}
+
+void PlotPainter::drawTicks()
+{
+    const QRect &plot = frame.plot();
+    const QFontMetrics metrics(font);
+    const int height = metrics.height();
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(style.ink);
+    for (double value : tickValues(frame.xAxis())) {
+        const QPointF tick(frame.mapX(value), plot.bottom());
+        painter.drawLine(tick, tick + QPointF(0, PlotFrame::TickLength));
+        painter.drawText(QRectF(tick.x() - XLabelWidth / 2, tick.y() + PlotFrame::XLabelDrop,
+                                XLabelWidth, height),
+                         TextFlags | Qt::AlignHCenter | Qt::AlignTop,
+                         labelOf(value, frame.xAxis()));
+    }
+    const int labelWidth = plot.left() - frame.area().left() - PlotFrame::YLabelGap;
+    for (double value : tickValues(frame.yAxis())) {
+        const QPointF tick(plot.left(), frame.mapY(value));
+        painter.drawLine(tick, tick - QPointF(PlotFrame::TickLength, 0));
+        painter.drawText(QRectF(frame.area().left(), tick.y() - height / 2.0, labelWidth, height),
+                         TextFlags | Qt::AlignRight | Qt::AlignVCenter,
+                         labelOf(value, frame.yAxis()));
+    }
+    painter.restore();
+}
+
+void PlotPainter::drawTitles(const QString &xTitle, const QString &yTitle)
+{
+    const QRect &plot = frame.plot();
+    const QRect &area = frame.area();
+    const int height = QFontMetrics(font).height();
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(style.ink);
+    painter.drawText(
+        QRect(plot.left(), plot.bottom() + PlotFrame::XLabelDrop + height, plot.width(), height),
+        TextFlags | Qt::AlignHCenter | Qt::AlignTop, xTitle);
+    painter.drawText(QRect(area.left() + PlotFrame::TopRow, area.top() + PlotFrame::TopRow,
+                           plot.left() - area.left(), height),
+                     TextFlags | Qt::AlignLeft | Qt::AlignTop, yTitle);
+    painter.restore();
+}
+
+void PlotPainter::drawFrameRect()
+{
+    painter.save();
+    painter.setPen(style.ink);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(frame.plot()).adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+void PlotPainter::drawMarkers(std::span<const double> xs)
+{
+    const QRect &plot = frame.plot();
+    const QFontMetrics metrics(font);
+    painter.save();
+    painter.setFont(font);
+    const QPen linePen(style.marker, 1);
+    double lastLineX = -1e9;
+    double nextFreeX = -1e9;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const double x = std::round(frame.mapX(xs[i]));
+        if (x > plot.right())
+            continue;
+        if (x - lastLineX >= 1) {
+            lastLineX = x;
+            painter.setPen(linePen);
+            painter.drawLine(QPointF(x, plot.top() + 1), QPointF(x, plot.bottom() - 1));
+        }
+        const QString text = QString::number(i + 1);
+        const int width = metrics.horizontalAdvance(text);
+        if (x - width / 2.0 < nextFreeX)
+            continue;
+        painter.setPen(style.marker);
+        painter.drawText(QRectF(x - width / 2.0, frame.area().top() + PlotFrame::TopRow, width,
+                                metrics.height()),
+                         Qt::AlignCenter, text);
+        nextFreeX = x + width / 2.0 + 3;
+    }
+    painter.restore();
+}
+
+void PlotPainter::clipToPlot()
+{
+    // Inside the frame rectangle, which stays whole whatever the data does.
+    painter.setClipRect(frame.plot().adjusted(1, 1, -1, -1), Qt::IntersectClip);
+}
+
+void PlotPainter::drawCurve(std::span<const QPointF> points, const QPen &pen)
+{
+    painter.save();
+    clipToPlot();
+    painter.setPen(pen);
+    QPolygonF piece;
+    const auto flush = [&] {
+        if (piece.size() == 1)
+            painter.drawPoint(piece.front());
+        else if (piece.size() > 1)
+            painter.drawPolyline(piece);
+        piece.clear();
+    };
+    for (const QPointF &point : points) {
+        if (std::isnan(point.x()) || std::isnan(point.y()))
+            flush();
+        else
+            piece << frame.map(point);
+    }
+    flush();
+    painter.restore();
+}
+
+void PlotPainter::drawErrorBars(std::span<const PlotErrorPoint> points, const QPen &pen)
+{
+    painter.save();
+    clipToPlot();
+    painter.setPen(pen);
+    painter.setBrush(pen.color());
+    for (const PlotErrorPoint &point : points) {
+        const double x = frame.mapX(point.x);
+        const double low = frame.mapY(point.y - std::abs(point.yError));
+        const double high = frame.mapY(point.y + std::abs(point.yError));
+        if (std::abs(point.yError) > 0) {
+            painter.drawLine(QPointF(x, low), QPointF(x, high));
+            painter.drawLine(QPointF(x - CapHalfWidth, low), QPointF(x + CapHalfWidth, low));
+            painter.drawLine(QPointF(x - CapHalfWidth, high), QPointF(x + CapHalfWidth, high));
+        }
+        painter.drawEllipse(QPointF(x, frame.mapY(point.y)), DotRadius, DotRadius);
+    }
+    painter.restore();
+}
+
+void PlotPainter::drawLine(double intercept, double slope, const QPen &pen)
+{
+    const std::optional<XSpan> span = lineInside(intercept, slope, frame.xAxis(), frame.yAxis());
+    if (!span)
+        return;
+    painter.save();
+    clipToPlot();
+    painter.setPen(pen);
+    painter.drawLine(frame.map({span->from, intercept + slope * span->from}),
+                     frame.map({span->to, intercept + slope * span->to}));
+    painter.restore();
+}

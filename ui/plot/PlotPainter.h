@@ -1,0 +1,73 @@
+// One painter for every graph: each draw function puts one kind of element on
+// a frame, in data units, and leaves the QPainter as it found it, so a graph's
+// paintEvent reads as the list of what it shows, in z-order.
+#pragma once
+
+#include "PlotFrame.h"
+#include "PlotStyle.h"
+
+#include <QFont>
+#include <QPointF>
+#include <QString>
+#include <limits>
+#include <span>
+
+class QPainter;
+
+// A point of a curve that is no point: the curve breaks there and no line is
+// drawn across, as where an angle wraps from 180 to -180 degrees.
+inline constexpr QPointF PlotBreak(std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<double>::quiet_NaN());
+
+// A measured value with its uncertainty, in data units.
+struct PlotErrorPoint {
+    double x = 0;
+    double y = 0;
+    double yError = 0; // half the bar's length
+};
+
+class PlotPainter
+{
+public:
+    PlotPainter(QPainter &painter, const PlotFrame &frame, const PlotStyle &style,
+                const QFont &font);
+
+    // The still picture a graph stands on, in this order: background, grid,
+    // ticks with their labels, titles, frame rectangle.
+    void drawAxes(const QString &xTitle, const QString &yTitle);
+
+    // The area in the background colour and the plot filled.
+    void drawBackground();
+    // Lines at the inner ticks of both axes.
+    void drawGrid();
+    // Tick marks out of the plot with their labels, on both axes.
+    void drawTicks();
+    // The x title centred below the tick labels, the y title at the top left.
+    void drawTitles(const QString &xTitle, const QString &yTitle);
+    void drawFrameRect();
+
+    // A thin vertical line at each x (in data units, in order), numbered from
+    // 1 in the top row where the number finds room; lines closer than a pixel
+    // share one, so a hundred thousand markers cost no more than the plot's width.
+    void drawMarkers(std::span<const double> xs);
+
+    // Straight lines through the points, inside the frame; a PlotBreak (or any
+    // point with a NaN coordinate) breaks the line, and a lone point between
+    // breaks is drawn as a dot. Dashed with a dashed pen.
+    void drawCurve(std::span<const QPointF> points, const QPen &pen);
+
+    // Each point as a small disc with a vertical bar of twice its error and
+    // short caps, inside the frame.
+    void drawErrorBars(std::span<const PlotErrorPoint> points, const QPen &pen);
+
+    // The line y = intercept + slope * x, where it crosses the plot.
+    void drawLine(double intercept, double slope, const QPen &pen);
+
+private:
+    void clipToPlot();
+
+    QPainter &painter;
+    const PlotFrame &frame;
+    const PlotStyle &style;
+    QFont font;
+};

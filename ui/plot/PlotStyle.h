@@ -1,0 +1,34 @@
+// The colours and pens of every graph, one set for the screen and one for an
+// exported picture, so that all graphs look alike and a new one picks no colour
+// of its own.
+#pragma once
+
+#include <QColor>
+#include <QPen>
+#include <array>
+
+class QPalette;
+
+struct PlotStyle {
+    QColor background; // the area around the plot
+    QColor plotFill;
+    QColor ink; // ticks, labels, titles, the frame, error bars
+    QColor grid;
+    QColor marker; // reading markers and their numbers
+    // Data series in the order a graph uses them: the measured or computed
+    // curve first, then a second curve or an approximation, then a fit.
+    std::array<QColor, 3> series;
+
+    // On the window's own colours.
+    static PlotStyle screen(const QPalette &palette);
+    // For a picture in a report: opaque white, black ink.
+    static PlotStyle print();
+
+    // One device pixel wide whatever the screen's scale: with an aliased
+    // painter the cheapest line there is, for a curve redrawn while it grows.
+    QPen seriesPen(int index) const;
+    // One logical pixel wide, so the dashes keep their length on a dense screen.
+    QPen dashedPen(int index) const;
+    // The error bars and their points.
+    QPen inkPen() const;
+};
