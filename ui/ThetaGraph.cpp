@@ -19,7 +19,7 @@ std::uint32_t lastClockMs(const RunData &run)
     std::uint32_t lastMs = 0;
     if (run.sampleCount() > 0)
         lastMs = run.sample(run.sampleCount() - 1).clockMs;
-    const auto readings = run.readings();
+    const auto readings = run.timedReadings();
     if (!readings.empty())
         lastMs = std::max(lastMs, *std::max_element(readings.begin(), readings.end()));
     return lastMs;
@@ -104,7 +104,7 @@ void ThetaGraph::follow()
         shown = frame;
         thinAll();
         shown = frameFor(rect(), lastMs, largestDeg);
-        shownReadings = run.readings().size();
+        shownReadings = run.timedReadings().size();
         stillLayer.invalidate();
         update();
         return;
@@ -130,9 +130,9 @@ void ThetaGraph::follow()
     largestDeg = std::max(largestDeg, largestWrappedDeg(thinned, kept));
 
     const PlotFrame grown = frameFor(rect(), lastMs, largestDeg);
-    if (grown.yAxis() != shown.yAxis() || run.readings().size() != shownReadings) {
+    if (grown.yAxis() != shown.yAxis() || run.timedReadings().size() != shownReadings) {
         shown = grown;
-        shownReadings = run.readings().size();
+        shownReadings = run.timedReadings().size();
         stillLayer.invalidate();
         update();
         return;
@@ -190,9 +190,10 @@ void ThetaGraph::paintForExport(QPainter &painter, const QRect &area) const
 void ThetaGraph::drawStill(PlotPainter &plot) const
 {
     plot.drawAxes(QStringLiteral("t [s]"), QStringLiteral("θ [°]"));
-    // A run may hold many more readings than the plot has pixels; the painter
-    // draws one line a column.
-    const auto readings = recorder.data().readings();
+    // Only the timed readings: one taken against the stopped clock marks no
+    // moment of the swing. A run may hold many more readings than the plot has
+    // pixels; the painter draws one line a column.
+    const auto readings = recorder.data().timedReadings();
     std::vector<double> seconds(readings.size());
     std::transform(readings.begin(), readings.end(), seconds.begin(),
                    [](std::uint32_t ms) { return ms / 1000.0; });
