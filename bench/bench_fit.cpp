@@ -11,11 +11,11 @@ namespace {
 
 // A class's series: lengths 30..228 cm, amplitudes 2..51 degrees, periods a
 // little off the theory and most runs with u(T).
-std::vector<SeriesRun> series(int count, bool everyRunWithU)
+std::vector<LessonRun> series(int count, bool everyRunWithU)
 {
-    std::vector<SeriesRun> runs;
+    std::vector<LessonRun> runs;
     for (int i = 0; i < count; ++i) {
-        SeriesRun run;
+        LessonRun run;
         run.lengthCm = 30 + 2 * i;
         run.amplitudeRad = (2 + i % 50) * std::numbers::pi / 180;
         run.periodS = exactPeriodS(run.lengthCm, run.amplitudeRad) * (1 + 0.002 * (i % 7 - 3));
@@ -29,7 +29,7 @@ std::vector<SeriesRun> series(int count, bool everyRunWithU)
 
 void BM_GravityFromLength(benchmark::State &state)
 {
-    const std::vector<SeriesRun> runs = series(static_cast<int>(state.range(0)), state.range(1));
+    const std::vector<LessonRun> runs = series(static_cast<int>(state.range(0)), state.range(1));
     for (auto _ : state)
         benchmark::DoNotOptimize(gravityFromLength(runs));
 }
@@ -37,7 +37,7 @@ BENCHMARK(BM_GravityFromLength)->ArgNames({"runs", "weighted"})->Args({100, 1})-
 
 void BM_PeriodAgainstAmplitude(benchmark::State &state)
 {
-    const std::vector<SeriesRun> runs = series(static_cast<int>(state.range(0)), true);
+    const std::vector<LessonRun> runs = series(static_cast<int>(state.range(0)), true);
     for (auto _ : state)
         benchmark::DoNotOptimize(periodAgainstAmplitude(runs));
 }
@@ -53,7 +53,7 @@ BENCHMARK(BM_PeriodRatioCurve)->Arg(180);
 // One change to one run, then everything the window shows recomputed.
 void BM_RefitAfterOneChange(benchmark::State &state)
 {
-    std::vector<SeriesRun> runs = series(static_cast<int>(state.range(0)), true);
+    std::vector<LessonRun> runs = series(static_cast<int>(state.range(0)), true);
     std::size_t changed = 0;
     for (auto _ : state) {
         runs[changed].usable = !runs[changed].usable;

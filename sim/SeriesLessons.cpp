@@ -12,7 +12,7 @@ namespace {
 using std::numbers::pi;
 
 // u(T) as stated, or none where what was handed in cannot be one.
-std::optional<double> uncertaintyOf(const SeriesRun &run)
+std::optional<double> uncertaintyOf(const LessonRun &run)
 {
     const std::optional<double> uS = run.periodUncertaintyS;
     if (uS && std::isfinite(*uS) && *uS >= 0)
@@ -20,10 +20,10 @@ std::optional<double> uncertaintyOf(const SeriesRun &run)
     return std::nullopt;
 }
 
-GravityWeighting weightingOf(std::span<const SeriesRun> runs)
+GravityWeighting weightingOf(std::span<const LessonRun> runs)
 {
     bool zero = false;
-    for (const SeriesRun &run : runs) {
+    for (const LessonRun &run : runs) {
         if (!run.usable)
             continue;
         const std::optional<double> uS = uncertaintyOf(run);
@@ -34,7 +34,7 @@ GravityWeighting weightingOf(std::span<const SeriesRun> runs)
     return zero ? GravityWeighting::ZeroUncertainty : GravityWeighting::ByUncertainty;
 }
 
-GravityFitProblem problemOf(std::span<const LengthPoint> points, std::span<const SeriesRun> runs)
+GravityFitProblem problemOf(std::span<const LengthPoint> points, std::span<const LessonRun> runs)
 {
     if (points.empty())
         return GravityFitProblem::NoRows;
@@ -76,11 +76,11 @@ double smallAngleRatio(double amplitudeRad)
     return 1 + amplitudeRad * amplitudeRad / 16;
 }
 
-GravityLesson gravityFromLength(std::span<const SeriesRun> runs)
+GravityLesson gravityFromLength(std::span<const LessonRun> runs)
 {
     GravityLesson lesson;
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        const SeriesRun &run = runs[i];
+        const LessonRun &run = runs[i];
         if (!run.usable)
             continue;
         LengthPoint point;
@@ -122,11 +122,11 @@ GravityLesson gravityFromLength(std::span<const SeriesRun> runs)
     return lesson;
 }
 
-std::vector<AmplitudePoint> periodAgainstAmplitude(std::span<const SeriesRun> runs)
+std::vector<AmplitudePoint> periodAgainstAmplitude(std::span<const LessonRun> runs)
 {
     std::vector<AmplitudePoint> points;
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        const SeriesRun &run = runs[i];
+        const LessonRun &run = runs[i];
         if (!run.usable)
             continue;
         const double t0S = smallSwingPeriodS(run.lengthCm);

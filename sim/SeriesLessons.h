@@ -12,7 +12,7 @@
 
 // One run of a series as the lessons need it. A usable run has lengthCm > 0
 // and a finite periodS > 0; the others may hold anything.
-struct SeriesRun {
+struct LessonRun {
     double lengthCm = 0;
     double amplitudeRad = 0; // from the energy, in [0, pi) for a run that swings
     double periodS = 0;      // mean hand-timed interval / periods per interval
@@ -80,7 +80,7 @@ struct GravityLesson {
     std::optional<GravityFits> fits; // present exactly when problem is None
 };
 
-GravityLesson gravityFromLength(std::span<const SeriesRun> runs);
+GravityLesson gravityFromLength(std::span<const LessonRun> runs);
 
 // ---- The period against the amplitude ----------------------------------------
 
@@ -96,7 +96,7 @@ struct AmplitudePoint {
 };
 
 // One per usable run, in the runs' order.
-std::vector<AmplitudePoint> periodAgainstAmplitude(std::span<const SeriesRun> runs);
+std::vector<AmplitudePoint> periodAgainstAmplitude(std::span<const LessonRun> runs);
 
 struct RatioCurveSample {
     double amplitudeDeg = 0;

@@ -21,10 +21,10 @@ constexpr double RatioAt90Deg = 1.180341;
 // smallSwingPeriodS(100), 2 pi sqrt(1 m / 9.80665 m/s^2).
 constexpr double T0At1M = 2.0064092925890407;
 
-SeriesRun run(double lengthCm, double amplitudeDeg, double periodS, double uS = NoU,
+LessonRun run(double lengthCm, double amplitudeDeg, double periodS, double uS = NoU,
               bool usable = true)
 {
-    SeriesRun r;
+    LessonRun r;
     r.lengthCm = lengthCm;
     r.amplitudeRad = amplitudeDeg * pi / 180;
     r.periodS = periodS;
@@ -35,7 +35,7 @@ SeriesRun run(double lengthCm, double amplitudeDeg, double periodS, double uS = 
 }
 
 // A run timed without error: the exact period for its amplitude.
-SeriesRun exactRun(double lengthCm, double amplitudeDeg, double uS = NoU)
+LessonRun exactRun(double lengthCm, double amplitudeDeg, double uS = NoU)
 {
     return run(lengthCm, amplitudeDeg, exactPeriodS(lengthCm, amplitudeDeg * pi / 180), uS);
 }
@@ -57,7 +57,7 @@ bool near(std::optional<double> actual, double expected, double relative)
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<SeriesRun>)
+Q_DECLARE_METATYPE(QList<LessonRun>)
 Q_DECLARE_METATYPE(GravityFitProblem)
 Q_DECLARE_METATYPE(GravityWeighting)
 
@@ -70,12 +70,12 @@ private slots:
     // amplitude is taken out; as timed, every amplitude lengthens T and lowers g.
     void exactPeriodsGiveStandardGravity_data()
     {
-        QTest::addColumn<QList<SeriesRun>>("runs");
+        QTest::addColumn<QList<LessonRun>>("runs");
         QTest::addColumn<GravityWeighting>("weighting");
         const QList<double> lengths = {50, 80, 100, 120, 150};
         const QList<double> small = {5, 10, 20, 30, 45};
         const QList<double> large = {60, 90, 120, 150, 170};
-        QList<SeriesRun> smallWeighted, smallEqual, largeWeighted;
+        QList<LessonRun> smallWeighted, smallEqual, largeWeighted;
         for (int i = 0; i < lengths.size(); ++i) {
             smallWeighted.append(exactRun(lengths[i], small[i], 0.004 + 0.001 * i));
             smallEqual.append(exactRun(lengths[i], small[i]));
@@ -88,7 +88,7 @@ private slots:
         QTest::addRow("large amplitudes, weighted")
             << largeWeighted << GravityWeighting::ByUncertainty;
         // Runs left out of the fit hold values that would spoil it.
-        QList<SeriesRun> withLeftOut = smallWeighted;
+        QList<LessonRun> withLeftOut = smallWeighted;
         withLeftOut.insert(0, run(70, 30, 99.0, 0.001, false));
         withLeftOut.append(run(90, 0, 0.5, NoU, false));
         QTest::addRow("runs left out are ignored")
@@ -97,7 +97,7 @@ private slots:
 
     void exactPeriodsGiveStandardGravity()
     {
-        QFETCH(QList<SeriesRun>, runs);
+        QFETCH(QList<LessonRun>, runs);
         QFETCH(GravityWeighting, weighting);
         const GravityLesson lesson = gravityFromLength(runs);
         QCOMPARE(lesson.problem, GravityFitProblem::None);
@@ -118,7 +118,7 @@ private slots:
     // 0.38 % low.
     void amplitudeEffectAtTenDegrees()
     {
-        const QList<SeriesRun> runs = {exactRun(50, 10, 0.01), exactRun(100, 10, 0.01),
+        const QList<LessonRun> runs = {exactRun(50, 10, 0.01), exactRun(100, 10, 0.01),
                                        exactRun(150, 10, 0.01)};
         const GravityLesson lesson = gravityFromLength(runs);
         QVERIFY(lesson.fits);
@@ -135,7 +135,7 @@ private slots:
     // so the corrected fit equals the timed one.
     void gravityAndItsUncertainty_data()
     {
-        QTest::addColumn<QList<SeriesRun>>("runs");
+        QTest::addColumn<QList<LessonRun>>("runs");
         QTest::addColumn<double>("slope"); // s^2 / m
         QTest::addColumn<double>("slopeU");
         QTest::addColumn<double>("reducedChiSquare"); // -1: none (unweighted)
@@ -143,12 +143,12 @@ private slots:
         // T^2 = 4 and 8.2 at 1 m and 2 m, equal weights: b = 20.4 / 5 = 4.08,
         // residuals -0.08 and 0.04, s^2 = 0.008 / (2 - 1), u(b) = sqrt(0.008 / 5) = 0.04.
         QTest::addRow("equal weights, one degree of freedom")
-            << QList<SeriesRun>{run(100, 0, 2), run(200, 0, std::sqrt(8.2))} << 4.08 << 0.04
+            << QList<LessonRun>{run(100, 0, 2), run(200, 0, std::sqrt(8.2))} << 4.08 << 0.04
             << -1.0;
         // T^2 = 4 and 8, u(T) = 0.01: u(T^2) = 2 T u(T) = 0.04 and 0.04 sqrt 2, so
         // sum L^2 / u(T^2)^2 = 625 + 1250 and u(b) = 1 / sqrt(1875); b = 4, chi^2 = 0.
         QTest::addRow("weighted, u(T^2) = 2 T u(T)")
-            << QList<SeriesRun>{run(100, 0, 2, 0.01), run(200, 0, std::sqrt(8.0), 0.01)} << 4.0
+            << QList<LessonRun>{run(100, 0, 2, 0.01), run(200, 0, std::sqrt(8.0), 0.01)} << 4.0
             << 1 / std::sqrt(1875.0) << 0.0;
         // Three runs off the line, lengths not whole metres, unequal u(T):
         // w = 1 / u(T^2)^2 = 1 / (4 T^2 u(T)^2), b = sum w L T^2 / sum w L^2,
@@ -166,7 +166,7 @@ private slots:
             double chi2 = 0;
             for (int i = 0; i < 3; ++i)
                 chi2 += std::pow(t2[i] - b * lengthM[i], 2) / (4 * t2[i] * uS[i] * uS[i]);
-            QList<SeriesRun> runs;
+            QList<LessonRun> runs;
             for (int i = 0; i < 3; ++i)
                 runs.append(run(lengthM[i] * 100, 0, std::sqrt(t2[i]), uS[i]));
             QTest::addRow("weighted, three runs") << runs << b << 1 / std::sqrt(sxx) << chi2 / 2;
@@ -175,7 +175,7 @@ private slots:
 
     void gravityAndItsUncertainty()
     {
-        QFETCH(QList<SeriesRun>, runs);
+        QFETCH(QList<LessonRun>, runs);
         QFETCH(double, slope);
         QFETCH(double, slopeU);
         QFETCH(double, reducedChiSquare);
@@ -210,7 +210,7 @@ private slots:
     void noScatterNoDeviationInU()
     {
         // T^2 = 4 and 9 at 1 and 2.25 m: b = 4 exactly, residuals exactly 0.
-        const QList<SeriesRun> runs = {run(100, 0, 2), run(225, 0, 3)};
+        const QList<LessonRun> runs = {run(100, 0, 2), run(225, 0, 3)};
         const GravityLesson lesson = gravityFromLength(runs);
         QVERIFY(lesson.fits);
         QCOMPARE(lesson.fits->measured.gMPerS2, pi * pi);
@@ -224,7 +224,7 @@ private slots:
     // u(a) = sqrt(RSS (1/3 + 2^2 / 2)).
     void interceptFitByHand()
     {
-        const QList<SeriesRun> runs = {run(100, 0, std::sqrt(4.1)), run(200, 0, std::sqrt(8.0)),
+        const QList<LessonRun> runs = {run(100, 0, std::sqrt(4.1)), run(200, 0, std::sqrt(8.0)),
                                        run(300, 0, std::sqrt(12.1))};
         const GravityLesson lesson = gravityFromLength(runs);
         QVERIFY(lesson.fits);
@@ -239,30 +239,30 @@ private slots:
 
     void weightingChoice_data()
     {
-        QTest::addColumn<QList<SeriesRun>>("runs");
+        QTest::addColumn<QList<LessonRun>>("runs");
         QTest::addColumn<GravityWeighting>("weighting");
         QTest::addRow("every run with u(T)")
-            << QList<SeriesRun>{run(50, 5, 1.42, 0.01), run(100, 5, 2.01, 0.02)}
+            << QList<LessonRun>{run(50, 5, 1.42, 0.01), run(100, 5, 2.01, 0.02)}
             << GravityWeighting::ByUncertainty;
         QTest::addRow("a run without u(T)")
-            << QList<SeriesRun>{run(50, 5, 1.42, 0.01), run(100, 5, 2.01)}
+            << QList<LessonRun>{run(50, 5, 1.42, 0.01), run(100, 5, 2.01)}
             << GravityWeighting::MissingUncertainty;
         QTest::addRow("the run without u(T) is left out")
-            << QList<SeriesRun>{run(50, 5, 1.42, 0.01), run(70, 5, 1.7, NoU, false),
+            << QList<LessonRun>{run(50, 5, 1.42, 0.01), run(70, 5, 1.7, NoU, false),
                                 run(100, 5, 2.01, 0.02)}
             << GravityWeighting::ByUncertainty;
         QTest::addRow("a run with u(T) = 0")
-            << QList<SeriesRun>{run(50, 5, 1.42, 0), run(100, 5, 2.01, 0.02)}
+            << QList<LessonRun>{run(50, 5, 1.42, 0), run(100, 5, 2.01, 0.02)}
             << GravityWeighting::ZeroUncertainty;
         QTest::addRow("u(T) = 0 and one without")
-            << QList<SeriesRun>{run(50, 5, 1.42, 0), run(100, 5, 2.01)}
+            << QList<LessonRun>{run(50, 5, 1.42, 0), run(100, 5, 2.01)}
             << GravityWeighting::MissingUncertainty;
     }
 
     // Weighted only when every run in the fit gives a weight; all three fits alike.
     void weightingChoice()
     {
-        QFETCH(QList<SeriesRun>, runs);
+        QFETCH(QList<LessonRun>, runs);
         QFETCH(GravityWeighting, weighting);
         const GravityLesson lesson = gravityFromLength(runs);
         QVERIFY(lesson.fits);
@@ -279,24 +279,24 @@ private slots:
 
     void tooFewRows_data()
     {
-        QTest::addColumn<QList<SeriesRun>>("runs");
+        QTest::addColumn<QList<LessonRun>>("runs");
         QTest::addColumn<GravityFitProblem>("problem");
         QTest::addColumn<int>("points");
-        QTest::addRow("no runs") << QList<SeriesRun>() << GravityFitProblem::NoRows << 0;
+        QTest::addRow("no runs") << QList<LessonRun>() << GravityFitProblem::NoRows << 0;
         QTest::addRow("every run left out")
-            << QList<SeriesRun>{run(50, 5, 1.42, 0.01, false), run(100, 5, 2.01, 0.01, false)}
+            << QList<LessonRun>{run(50, 5, 1.42, 0.01, false), run(100, 5, 2.01, 0.01, false)}
             << GravityFitProblem::NoRows << 0;
         QTest::addRow("one run in the fit")
-            << QList<SeriesRun>{run(50, 5, 1.42, 0.01), run(100, 5, 2.01, 0.01, false)}
+            << QList<LessonRun>{run(50, 5, 1.42, 0.01), run(100, 5, 2.01, 0.01, false)}
             << GravityFitProblem::OneRow << 1;
         QTest::addRow("two runs at one length")
-            << QList<SeriesRun>{run(100, 5, 2.01, 0.01), run(100, 30, 2.04, 0.01)}
+            << QList<LessonRun>{run(100, 5, 2.01, 0.01), run(100, 30, 2.04, 0.01)}
             << GravityFitProblem::AllLengthsEqual << 2;
         QTest::addRow("the other length is left out")
-            << QList<SeriesRun>{run(100, 5, 2.01), run(60, 5, 1.55, NoU, false), run(100, 5, 2.02),
+            << QList<LessonRun>{run(100, 5, 2.01), run(60, 5, 1.55, NoU, false), run(100, 5, 2.02),
                                 run(100, 5, 2.00)}
             << GravityFitProblem::AllLengthsEqual << 3;
-        QTest::addRow("two lengths") << QList<SeriesRun>{run(100, 5, 2.01), run(60, 5, 1.55)}
+        QTest::addRow("two lengths") << QList<LessonRun>{run(100, 5, 2.01), run(60, 5, 1.55)}
                                      << GravityFitProblem::None << 2;
     }
 
@@ -304,7 +304,7 @@ private slots:
     // says what is missing and fits nothing, but still has the points to show.
     void tooFewRows()
     {
-        QFETCH(QList<SeriesRun>, runs);
+        QFETCH(QList<LessonRun>, runs);
         QFETCH(GravityFitProblem, problem);
         QFETCH(int, points);
         const GravityLesson lesson = gravityFromLength(runs);
@@ -317,7 +317,7 @@ private slots:
     void lengthPoints()
     {
         const double t = 2.15, u = 0.012;
-        const QList<SeriesRun> runs = {run(80, 10, 1.8, 0.01, false), run(100, 60, t, u),
+        const QList<LessonRun> runs = {run(80, 10, 1.8, 0.01, false), run(100, 60, t, u),
                                        run(140, 0, 2.4)};
         const GravityLesson lesson = gravityFromLength(runs);
         QCOMPARE(lesson.points.size(), std::size_t(2));
@@ -341,7 +341,7 @@ private slots:
 
     void amplitudePoints()
     {
-        const QList<SeriesRun> runs = {
+        const QList<LessonRun> runs = {
             run(100, 60, 3.0, 0.01, false),
             run(100, 60, T0At1M * RatioAt60Deg * 1.002, 0.004),
             run(100, 90, T0At1M * RatioAt90Deg),
