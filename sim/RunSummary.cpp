@@ -6,21 +6,29 @@
 
 RunSummary summarize(const RunRecorder &recorder)
 {
+    const RunData &data = recorder.data();
+    RunSummary summary =
+        summarize(recorder.parameters(), data.timedReadings(), recorder.modelPeriodS());
+    summary.readingCount = data.readings().size();
+    summary.untimedReadingCount = data.readings().size() - data.timedReadings().size();
+    summary.readingsTruncated = data.readingsTruncated();
+    return summary;
+}
+
+RunSummary summarize(const RunParameters &parameters, std::span<const std::uint32_t> readingsMs,
+                     std::optional<double> modelPeriodS)
+{
     RunSummary summary;
-    summary.parameters = recorder.parameters();
+    summary.parameters = parameters;
     const RunParameters &run = summary.parameters;
     // Before the first reset there is no swing to speak of.
     if (run.lengthCm > 0) {
         summary.theory = swingTheory(run.angleDeg, run.speedCmPerS, run.lengthCm);
         summary.smallSwingPeriodS = smallSwingPeriodS(run.lengthCm);
     }
-    summary.modelPeriodS = recorder.modelPeriodS();
-
-    const RunData &data = recorder.data();
-    summary.readingCount = data.readings().size();
-    summary.untimedReadingCount = data.readings().size() - data.timedReadings().size();
-    summary.readingsTruncated = data.readingsTruncated();
-    summary.intervals = intervalStatistics(data.timedReadings());
+    summary.modelPeriodS = modelPeriodS;
+    summary.readingCount = readingsMs.size();
+    summary.intervals = intervalStatistics(readingsMs);
 
     if (summary.modelPeriodS) {
         summary.reference = RunSummary::Reference::Model;

@@ -10,7 +10,9 @@
 #include "SwingTheory.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 class RunRecorder;
 
@@ -42,3 +44,8 @@ struct RunSummary {
 inline constexpr double TimingHintTolerance = 0.05;
 
 RunSummary summarize(const RunRecorder &recorder);
+
+// A run known by its values and its readings alone (a run of a series): all
+// its readings are timings, and the model's period is what was seen, if any.
+RunSummary summarize(const RunParameters &parameters, std::span<const std::uint32_t> readingsMs,
+                     std::optional<double> modelPeriodS = std::nullopt);
