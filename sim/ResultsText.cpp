@@ -14,12 +14,21 @@ std::string formatInt(long long value)
 }
 
 // As the log does it: the ms difference over 1000, with 2 decimals.
-std::string secondsText(std::uint32_t earlierMs, std::uint32_t laterMs)
+std::string secondsText(std::uint32_t earlierMs, std::uint32_t laterMs, char decimalMark)
 {
-    return formatFixed(secondsBetween(earlierMs, laterMs), 2);
+    std::string text = formatFixed(secondsBetween(earlierMs, laterMs), 2);
+    std::replace(text.begin(), text.end(), '.', decimalMark);
+    return text;
 }
 
 } // namespace
+
+std::string_view csvDialectName(CsvDialect dialect)
+{
+    return dialect == CsvDialect::Semicolon
+               ? "CSV pre tabuľkový procesor (bodkočiarka, desatinná čiarka)"
+               : "CSV (čiarka, desatinná bodka)";
+}
 
 std::string formatFixed(double value, int decimals)
 {
@@ -35,9 +44,10 @@ std::string formatFixed(double value, int decimals)
     return text;
 }
 
-std::string csvField(std::string_view text)
+std::string csvField(std::string_view text, CsvDialect dialect)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+    const char special[] = {csvSeparator(dialect), '"', '\r', '\n', '\0'};
+    if (text.find_first_of(special) == std::string_view::npos)
         return std::string(text);
     std::string quoted;
     quoted.reserve(text.size() + 2);
@@ -51,24 +61,24 @@ std::string csvField(std::string_view text)
     return quoted;
 }
 
-std::string csvRow(std::span<const std::string> fields)
+std::string csvRow(std::span<const std::string> fields, CsvDialect dialect)
 {
     std::string row;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            row += ',';
-        row += csvField(fields[i]);
+            row += csvSeparator(dialect);
+        row += csvField(fields[i], dialect);
     }
     row += "\r\n";
     return row;
 }
 
 std::string readingsCsv(std::span<const std::uint32_t> readingsMs, int angleDeg, int speedCmPerS,
-                        int lengthCm)
+                        int lengthCm, CsvDialect dialect)
 {
     static const std::string header[] = {"n",         "t_s",       "dt_s",
                                          "length_cm", "angle_deg", "speed_cm_s"};
-    std::string document = csvRow(header);
+    std::string document = csvRow(header, dialect);
     if (readingsMs.empty())
         return document;
 
@@ -77,9 +87,10 @@ std::string readingsCsv(std::span<const std::uint32_t> readingsMs, int angleDeg,
     document.reserve(document.size() + readingsMs.size() * 40);
     for (std::size_t i = 0; i < readingsMs.size(); ++i) {
         fields[0] = formatInt(static_cast<long long>(i) + 1);
-        fields[1] = secondsText(readingsMs[0], readingsMs[i]);
-        fields[2] = i == 0 ? std::string() : secondsText(readingsMs[i - 1], readingsMs[i]);
-        document += csvRow(fields);
+        fields[1] = secondsText(readingsMs[0], readingsMs[i], csvDecimalMark(dialect));
+        fields[2] = i == 0 ? std::string()
+                           : secondsText(readingsMs[i - 1], readingsMs[i], csvDecimalMark(dialect));
+        document += csvRow(fields, dialect);
     }
     return document;
 }

@@ -7,19 +7,39 @@
 #include <string>
 #include <string_view>
 
+// A spreadsheet set up for Slovak or Czech reads a comma as the decimal mark,
+// so it expects semicolons between the fields; the comma dialect is the
+// default, the one that other programs read.
+enum class CsvDialect { Comma, Semicolon };
+
+inline constexpr CsvDialect CsvDialects[] = {CsvDialect::Comma, CsvDialect::Semicolon};
+
+// Its name in a file dialog's list of types.
+std::string_view csvDialectName(CsvDialect dialect);
+constexpr char csvSeparator(CsvDialect dialect)
+{
+    return dialect == CsvDialect::Semicolon ? ';' : ',';
+}
+constexpr char csvDecimalMark(CsvDialect dialect)
+{
+    return dialect == CsvDialect::Semicolon ? ',' : '.';
+}
+
 // Fixed notation, rounded to nearest; decimals is held to 0..20. A value that
 // rounds to zero has no minus sign.
 std::string formatFixed(double value, int decimals);
 
-// Quoted, with its quotes doubled, when it holds a comma, a quote, CR or LF.
-std::string csvField(std::string_view text);
+// Quoted, with its quotes doubled, when it holds the separator, a quote, CR or LF.
+std::string csvField(std::string_view text, CsvDialect dialect = CsvDialect::Comma);
 
-// The fields joined with commas, ended with CRLF.
-std::string csvRow(std::span<const std::string> fields);
+// The fields joined with the separator, ended with CRLF.
+std::string csvRow(std::span<const std::string> fields, CsvDialect dialect = CsvDialect::Comma);
 
 // Header n,t_s,dt_s,length_cm,angle_deg,speed_cm_s, then one row a reading:
 // t_s is counted from the first reading and rounded as the log shows it,
 // dt_s from the one before (empty on the first row); clock differences are
-// taken modulo 2^32.
+// taken modulo 2^32. With no readings it is the header alone: the caller
+// says there is nothing to save instead. A file with a single reading is
+// written too, though no series takes a run of fewer than two.
 std::string readingsCsv(std::span<const std::uint32_t> readingsMs, int angleDeg, int speedCmPerS,
-                        int lengthCm);
+                        int lengthCm, CsvDialect dialect = CsvDialect::Comma);

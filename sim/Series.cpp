@@ -1,0 +1,238 @@
+#include "Series.h"
+
+#include "ModelClock.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+constexpr std::array<PeriodsPerInterval, 51> Offered = [] {
+    std::array<PeriodsPerInterval, 51> values{};
+    values[0].halves = 1;
+    for (std::size_t i = 1; i < values.size(); ++i)
+        values[i].halves = static_cast<std::int32_t>(2 * i);
+    return values;
+}();
+
+// The runs deleted and not yet put back stay within one full series, so the
+// history never holds more than the series can.
+std::size_t heldRuns(const auto &deletions)
+{
+    std::size_t held = 0;
+    for (const auto &deletion : deletions)
+        held += deletion.runs.size();
+    return held;
+}
+
+} // namespace
+
+std::span<const PeriodsPerInterval> offeredPeriodsPerInterval()
+{
+    return Offered;
+}
+
+bool isOffered(PeriodsPerInterval periods)
+{
+    return std::find(Offered.begin(), Offered.end(), periods) != Offered.end();
+}
+
+std::string periodsPerIntervalLabel(PeriodsPerInterval periods)
+{
+    if (periods.halves == 1)
+        return "½";
+    std::string label = std::to_string(periods.halves / 2);
+    if (periods.halves % 2 != 0)
+        label += "½";
+    return label;
+}
+
+std::optional<PeriodsPerInterval> guessPeriodsPerInterval(double meanIntervalS, double periodS)
+{
+    if (!(std::isfinite(meanIntervalS) && meanIntervalS > 0 && std::isfinite(periodS) &&
+          periodS > 0))
+        return std::nullopt;
+    const double ratio = meanIntervalS / periodS;
+    PeriodsPerInterval nearest = Offered.front();
+    for (const PeriodsPerInterval candidate : Offered)
+        if (std::abs(candidate.value() - ratio) <= std::abs(nearest.value() - ratio))
+            nearest = candidate;
+    return nearest;
+}
+
+bool isValidSeriesRun(const SeriesRun &run)
+{
+    const std::vector<std::int64_t> &t = run.timesMs;
+    return t.size() >= MinSeriesReadings && t.size() <= MaxSeriesReadings && t.front() == 0 &&
+           std::is_sorted(t.begin(), t.end()) && t.back() <= MaxReadingTimeMs &&
+           isOffered(run.periodsPerInterval) && run.parameters.lengthCm >= MinLengthCm &&
+           run.parameters.lengthCm <= MaxLengthCm;
+}
+
+std::vector<std::int64_t> timesFromReadings(std::span<const std::uint32_t> readingsMs)
+{
+    std::vector<std::int64_t> times;
+    times.reserve(readingsMs.size());
+    std::int64_t t = 0;
+    for (std::size_t i = 0; i < readingsMs.size(); ++i) {
+        if (i > 0)
+            t += msBetween(readingsMs[i - 1], readingsMs[i]);
+        times.push_back(t);
+    }
+    return times;
+}
+
+Series::AddResult Series::addRun(std::uint64_t runNumber, const RunParameters &parameters,
+                                 std::span<const std::uint32_t> readingsMs,
+                                 PeriodsPerInterval periods)
+{
+    if (readingsMs.size() < MinSeriesReadings)
+        return AddResult::TooFewReadings;
+    if (readingsMs.size() > MaxSeriesReadings)
+        return AddResult::TooManyReadings;
+    if (parameters.lengthCm < MinLengthCm || parameters.lengthCm > MaxLengthCm)
+        return AddResult::LengthOutOfRange;
+    const Source source{runNumber, parameters, readingsMs.size()};
+    if (std::find(sources.begin(), sources.end(), source) != sources.end())
+        return AddResult::SameAsLastAdded;
+    if (seriesRuns.size() >= MaxSeriesRuns)
+        return AddResult::Full;
+    if (!isOffered(periods))
+        periods = PeriodsPerInterval{};
+    seriesRuns.push_back({parameters, timesFromReadings(readingsMs), periods, true});
+    sources.push_back(source);
+    changed();
+    return AddResult::Added;
+}
+
+Series::AppendResult Series::appendRuns(std::vector<SeriesRun> runs)
+{
+    if (runs.size() > MaxSeriesRuns - seriesRuns.size())
+        return AppendResult::TooManyRuns;
+    if (!std::all_of(runs.begin(), runs.end(), isValidSeriesRun))
+        return AppendResult::InvalidRun;
+
+    const bool opening = seriesRuns.empty();
+    seriesRuns.insert(seriesRuns.end(), std::make_move_iterator(runs.begin()),
+                      std::make_move_iterator(runs.end()));
+    sources.resize(seriesRuns.size());
+    changed();
+    if (opening) {
+        deletions.clear();
+        modified = false;
+    }
+    return AppendResult::Appended;
+}
+
+std::size_t Series::deleteRuns(std::vector<std::size_t> indexes)
+{
+    std::erase_if(indexes, [this](std::size_t index) { return index >= seriesRuns.size(); });
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    if (indexes.empty())
+        return 0;
+
+    Deletion deletion;
+    deletion.runs.reserve(indexes.size());
+    deletion.sources.reserve(indexes.size());
+    std::size_t kept = 0;
+    std::size_t next = 0; // into indexes
+    for (std::size_t i = 0; i < seriesRuns.size(); ++i) {
+        if (next < indexes.size() && indexes[next] == i) {
+            deletion.runs.push_back(std::move(seriesRuns[i]));
+            deletion.sources.push_back(sources[i]);
+            ++next;
+        } else {
+            seriesRuns[kept] = std::move(seriesRuns[i]);
+            sources[kept] = sources[i];
+            ++kept;
+        }
+    }
+    seriesRuns.resize(kept);
+    sources.resize(kept);
+    deletion.indexes = std::move(indexes);
+    const std::size_t count = deletion.runs.size();
+    deletions.push_back(std::move(deletion));
+    dropOldDeletions();
+    changed();
+    return count;
+}
+
+bool Series::canUndoDeletion() const
+{
+    return !deletions.empty() && seriesRuns.size() + deletions.back().runs.size() <= MaxSeriesRuns;
+}
+
+bool Series::undoDeletion()
+{
+    if (!canUndoDeletion())
+        return false;
+    Deletion deletion = std::move(deletions.back());
+    deletions.pop_back();
+    // In increasing order each index counts the runs put back before it, as
+    // it counted them before the deletion. The later deletions are undone
+    // first and runs are only ever added at the end, so every index is in reach.
+    for (std::size_t k = 0; k < deletion.runs.size(); ++k) {
+        const auto at = static_cast<std::ptrdiff_t>(deletion.indexes[k]);
+        seriesRuns.insert(seriesRuns.begin() + at, std::move(deletion.runs[k]));
+        sources.insert(sources.begin() + at, deletion.sources[k]);
+    }
+    changed();
+    return true;
+}
+
+bool Series::setPeriodsPerInterval(std::size_t index, PeriodsPerInterval periods)
+{
+    if (index >= seriesRuns.size() || !isOffered(periods))
+        return false;
+    if (seriesRuns[index].periodsPerInterval != periods) {
+        seriesRuns[index].periodsPerInterval = periods;
+        changed();
+    }
+    return true;
+}
+
+bool Series::setInFit(std::size_t index, bool inFit)
+{
+    if (index >= seriesRuns.size())
+        return false;
+    if (seriesRuns[index].inFit != inFit) {
+        seriesRuns[index].inFit = inFit;
+        changed();
+    }
+    return true;
+}
+
+void Series::clear()
+{
+    seriesRuns.clear();
+    sources.clear();
+    deletions.clear();
+    changed();
+    modified = false;
+}
+
+void Series::markSaved()
+{
+    if (modified) {
+        modified = false;
+        ++changes;
+    }
+}
+
+void Series::changed()
+{
+    modified = true;
+    ++changes;
+}
+
+void Series::dropOldDeletions()
+{
+    std::size_t held = heldRuns(deletions);
+    std::size_t oldest = 0;
+    while (held > MaxSeriesRuns && oldest + 1 < deletions.size())
+        held -= deletions[oldest++].runs.size();
+    deletions.erase(deletions.begin(), deletions.begin() + static_cast<std::ptrdiff_t>(oldest));
+}

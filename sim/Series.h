@@ -1,0 +1,129 @@
+// A series: several runs side by side, each with the values it started from,
+// its hand readings, how many periods one interval between readings spans and
+// whether the fit takes it. The series window and the series file read and
+// change it here; every run it holds can be saved and read back as it is.
+#pragma once
+
+#include "RunParameters.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+inline constexpr std::size_t MaxSeriesRuns = 1'000;
+inline constexpr std::size_t MaxSeriesReadings = 100'000; // in one run
+// One interval at least: a single reading times nothing.
+inline constexpr std::size_t MinSeriesReadings = 2;
+// What the initial-values window offers.
+inline constexpr std::int32_t MinLengthCm = 10;
+inline constexpr std::int32_t MaxLengthCm = 130;
+// Below 10^12 s: a file's t_s has at most 12 digits before the point, and a
+// time in ms stays exact as a double. A recorded run reaches at most
+// (100,000 - 1) x (2^32 - 1) ms, well inside.
+inline constexpr std::int64_t MaxReadingTimeMs = 999'999'999'999'999;
+
+// Periods one interval spans: 1/2, 1, 2, 3 ... 50, held in halves so that 1/2 is exact.
+struct PeriodsPerInterval {
+    std::int32_t halves = 2;
+    double value() const { return halves / 2.0; }
+    bool operator==(const PeriodsPerInterval &) const = default;
+};
+
+// In increasing order: 1/2, 1, 2, 3 ... 50.
+std::span<const PeriodsPerInterval> offeredPeriodsPerInterval();
+bool isOffered(PeriodsPerInterval periods);
+// As a list shows it: "½", "1", "2" ...
+std::string periodsPerIntervalLabel(PeriodsPerInterval periods);
+// The offered value nearest to meanIntervalS / periodS, a tie to the larger;
+// none when either is not a positive finite number.
+std::optional<PeriodsPerInterval> guessPeriodsPerInterval(double meanIntervalS, double periodS);
+
+struct SeriesRun {
+    RunParameters parameters;
+    // Each reading in ms from the run's first one: 0 first, never decreasing.
+    std::vector<std::int64_t> timesMs;
+    PeriodsPerInterval periodsPerInterval;
+    bool inFit = true;
+    bool operator==(const SeriesRun &) const = default;
+};
+
+// What every run of a series keeps: MinSeriesReadings to MaxSeriesReadings
+// times as above, up to MaxReadingTimeMs, an offered p and a length of
+// MinLengthCm to MaxLengthCm.
+bool isValidSeriesRun(const SeriesRun &run);
+
+// The run clock's readings as times from the first. Each step between two
+// readings is taken modulo 2^32 and the steps are summed, so that no time goes
+// back even in a run longer than the clock's 49.7-day wrap.
+std::vector<std::int64_t> timesFromReadings(std::span<const std::uint32_t> readingsMs);
+
+class Series
+{
+public:
+    enum class AddResult {
+        Added,
+        TooFewReadings,   // fewer than MinSeriesReadings
+        TooManyReadings,  // more than MaxSeriesReadings
+        LengthOutOfRange, // no reset yet, or a length no file of a series may hold
+        SameAsLastAdded,  // this run, with no new reading, is in the series already
+        Full,             // MaxSeriesRuns runs already
+    };
+    // The recorder's run: runNumber tells one run from another (RunRecorder::
+    // runNumber()); the same run with the same values and as many readings as
+    // one already in the series is that run again. A p not offered counts as 1.
+    AddResult addRun(std::uint64_t runNumber, const RunParameters &parameters,
+                     std::span<const std::uint32_t> readingsMs, PeriodsPerInterval periods);
+
+    enum class AppendResult { Appended, TooManyRuns, InvalidRun };
+    // A file's runs, at the end; all or none. Into an empty series this is
+    // opening a file: the series is then unmodified, with nothing to undo.
+    AppendResult appendRuns(std::vector<SeriesRun> runs);
+
+    // Indexes past the end and repeats are ignored; returns how many went.
+    std::size_t deleteRuns(std::vector<std::size_t> indexes);
+    // The last deletion not yet undone, while the runs it took still fit.
+    bool canUndoDeletion() const;
+    // Puts the runs back at the places they were deleted from.
+    bool undoDeletion();
+
+    // False for an index past the end or a value not offered.
+    bool setPeriodsPerInterval(std::size_t index, PeriodsPerInterval periods);
+    bool setInFit(std::size_t index, bool inFit);
+
+    // A new series: empty, unmodified, nothing to undo.
+    void clear();
+    // The series is now what its file holds.
+    void markSaved();
+
+    std::span<const SeriesRun> runs() const { return seriesRuns; }
+    std::size_t size() const { return seriesRuns.size(); }
+    bool isModified() const { return modified; }
+    // Changes with every change above, so a view can skip a refresh that would show the same.
+    std::uint64_t revision() const { return changes; }
+
+private:
+    // Where a run recorded in this session came from; none for a file's.
+    struct Source {
+        std::uint64_t runNumber = 0;
+        RunParameters parameters;
+        std::size_t readingCount = 0;
+        bool operator==(const Source &) const = default;
+    };
+    struct Deletion {
+        std::vector<std::size_t> indexes; // increasing, as they were before the deletion
+        std::vector<SeriesRun> runs;
+        std::vector<std::optional<Source>> sources;
+    };
+
+    void changed();
+    void dropOldDeletions();
+
+    std::vector<SeriesRun> seriesRuns;
+    std::vector<std::optional<Source>> sources; // one a run
+    std::vector<Deletion> deletions;            // the last on top
+    bool modified = false;
+    std::uint64_t changes = 0;
+};

@@ -1,0 +1,631 @@
+#include "SeriesFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+constexpr std::string_view SeriesColumns[] = {
+    "run", "n", "t_s", "length_cm", "angle_deg", "speed_cm_s", "periods_per_interval", "in_fit"};
+constexpr std::string_view OneRunColumns[] = {"n",         "t_s",       "dt_s",
+                                              "length_cm", "angle_deg", "speed_cm_s"};
+
+// The first fault found; readSeriesCsv turns it into the file's refusal.
+struct Refusal {
+    std::size_t line;
+    std::string reason;
+};
+
+std::string formatInt(long long value)
+{
+    char buffer[24];
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
+}
+
+// Slovak groups thousands with a (no-break) space: 100 000.
+std::string groupedCount(std::size_t value)
+{
+    const std::string digits = std::to_string(value);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += "\u00a0";
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// The offset of the first byte that is not well-formed UTF-8: no overlong
+// forms, no surrogates, nothing past U+10FFFF.
+std::optional<std::size_t> firstInvalidUtf8(std::string_view text)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        const unsigned char lead = bytes[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF; // the second byte's range
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return i;
+        }
+        if (size - i < length || bytes[i + 1] < low || bytes[i + 1] > high)
+            return i;
+        for (std::size_t k = 2; k < length; ++k)
+            if (bytes[i + k] < 0x80 || bytes[i + k] > 0xBF)
+                return i;
+        i += length;
+    }
+    return std::nullopt;
+}
+
+// A field as a message quotes it: its first 20 characters, and control
+// characters replaced so that the message stays one readable line. The file
+// is valid UTF-8 by then, so a lead byte starts each character.
+std::string quoted(std::string_view field)
+{
+    constexpr std::size_t MaxCharacters = 20;
+    std::string text = "„";
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(field[i]);
+        const bool lead = (byte & 0xC0) != 0x80;
+        if (lead && ++characters > MaxCharacters) {
+            text += "…";
+            break;
+        }
+        if (byte < 0x20 || byte == 0x7F)
+            text += "\ufffd";
+        else
+            text += field[i];
+    }
+    return text + "“";
+}
+
+std::string fieldReason(std::string_view column, std::string_view field, std::string_view fault)
+{
+    return "pole " + std::string(column) + " " + quoted(field) + " " + std::string(fault);
+}
+
+// The record reader of RFC 4180, with LF taken for CRLF. It tells the line a
+// record starts on, which is where a fault in its values is reported.
+class RecordReader
+{
+public:
+    RecordReader(std::string_view text, char separator) : text(text), separator(separator) {}
+
+    // False at the end of the text; blank lines at the very end are its end too.
+    bool next(std::vector<std::string> &fields)
+    {
+        if (atBlankLine()) {
+            const std::size_t blankLine = line;
+            while (atBlankLine())
+                skipLineEnd();
+            if (position < text.size())
+                throw Refusal{blankLine, "prázdny riadok uprostred súboru"};
+        }
+        if (position == text.size())
+            return false;
+        recordLine = line;
+        std::size_t count = 0;
+        for (;;) {
+            if (count == fields.size())
+                fields.emplace_back();
+            readField(fields[count++]);
+            if (position < text.size() && text[position] == separator) {
+                ++position;
+                continue;
+            }
+            if (position < text.size())
+                skipLineEnd();
+            fields.resize(count);
+            return true;
+        }
+    }
+
+    std::size_t recordStart() const { return recordLine; }
+
+private:
+    bool atBlankLine() const
+    {
+        return position < text.size() &&
+               (text[position] == '\n' || text.substr(position, 2) == "\r\n");
+    }
+
+    void skipLineEnd()
+    {
+        if (text[position] == '\r') {
+            if (text.substr(position, 2) != "\r\n")
+                throw Refusal{line, "znak CR bez LF za ním; riadky majú končiť CRLF alebo LF"};
+            ++position;
+        }
+        ++position;
+        ++line;
+    }
+
+    void readField(std::string &field)
+    {
+        field.clear();
+        if (position < text.size() && text[position] == '"') {
+            const std::size_t openedOn = line;
+            for (++position;; ++position) {
+                if (position == text.size())
+                    throw Refusal{openedOn,
+                                  "úvodzovky otvorené na tomto riadku sa nikde nezatvárajú"};
+                const char c = text[position];
+                if (c == '"') {
+                    if (text.substr(position, 2) != "\"\"")
+                        break;
+                    ++position;
+                } else if (c == '\n') {
+                    ++line;
+                }
+                field += c;
+            }
+            ++position;
+            if (position < text.size() && text[position] != separator && text[position] != '\r' &&
+                text[position] != '\n')
+                throw Refusal{line, "za zatváracou úvodzovkou musí byť oddeľovač alebo koniec "
+                                    "riadka"};
+            return;
+        }
+        const std::size_t start = position;
+        while (position < text.size()) {
+            const char c = text[position];
+            if (c == separator || c == '\r' || c == '\n')
+                break;
+            if (c == '"')
+                throw Refusal{line, "úvodzovka vnútri poľa, ktoré nezačína úvodzovkou"};
+            ++position;
+        }
+        field.assign(text.substr(start, position - start));
+    }
+
+    std::string_view text;
+    char separator;
+    std::size_t position = 0;
+    std::size_t line = 1;
+    std::size_t recordLine = 1;
+};
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A number as the file writes it: an optional minus, digits, and digits after
+// the decimal mark if there is one. No exponent, no plus, no spaces.
+struct DecimalText {
+    bool negative = false;
+    std::string_view whole; // without its leading zeros: "" for 0
+    std::string_view fraction;
+    bool hasMark = false;
+};
+
+std::optional<DecimalText> lexDecimal(std::string_view text, char mark)
+{
+    DecimalText number;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
+        number.negative = true;
+        ++i;
+    }
+    const std::size_t wholeStart = i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    if (i == wholeStart)
+        return std::nullopt;
+    number.whole = text.substr(wholeStart, i - wholeStart);
+    number.whole.remove_prefix(std::min(number.whole.find_first_not_of('0'), number.whole.size()));
+    if (i < text.size() && text[i] == mark) {
+        const std::size_t fractionStart = ++i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
+        if (i == fractionStart)
+            return std::nullopt;
+        number.fraction = text.substr(fractionStart, i - fractionStart);
+        number.hasMark = true;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    return number;
+}
+
+bool isZero(const DecimalText &number)
+{
+    return number.whole.empty() && number.fraction.find_first_not_of('0') == std::string_view::npos;
+}
+
+std::int64_t digitsValue(std::string_view digits)
+{
+    std::int64_t value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+// The fields of one row, each read by what its column holds.
+class RowReader
+{
+public:
+    RowReader(char decimalMark, std::size_t line) : mark(decimalMark), line(line) {}
+
+    std::int64_t positiveWhole(std::string_view column, std::string_view field) const
+    {
+        const DecimalText number = decimal(column, field);
+        if (number.hasMark || number.negative || isZero(number))
+            refuse(column, field, "nie je kladné celé číslo");
+        if (number.whole.size() > 18)
+            refuse(column, field, "je mimo rozsahu");
+        return digitsValue(number.whole);
+    }
+
+    std::int32_t whole(std::string_view column, std::string_view field) const
+    {
+        const DecimalText number = decimal(column, field);
+        if (number.hasMark)
+            refuse(column, field, "nie je celé číslo");
+        if (number.whole.size() > 10)
+            refuse(column, field, "je mimo rozsahu");
+        const std::int64_t magnitude = digitsValue(number.whole);
+        const std::int64_t value = number.negative ? -magnitude : magnitude;
+        if (value < std::numeric_limits<std::int32_t>::min() ||
+            value > std::numeric_limits<std::int32_t>::max())
+            refuse(column, field, "je mimo rozsahu");
+        return static_cast<std::int32_t>(value);
+    }
+
+    // Rounded to the nearest ms, a half up.
+    std::int64_t timeMs(std::string_view column, std::string_view field) const
+    {
+        const DecimalText number = decimal(column, field);
+        if (number.negative && !isZero(number))
+            refuse(column, field, "je záporné");
+        // 10^12 s and more cannot round below MaxReadingTimeMs.
+        if (number.whole.size() > 12)
+            refuse(column, field, "je mimo rozsahu");
+        std::int64_t ms = digitsValue(number.whole) * 1000;
+        std::int64_t scale = 100;
+        for (std::size_t i = 0; i < 3 && i < number.fraction.size(); ++i, scale /= 10)
+            ms += (number.fraction[i] - '0') * scale;
+        if (number.fraction.size() > 3 && number.fraction[3] >= '5')
+            ++ms;
+        if (ms > MaxReadingTimeMs)
+            refuse(column, field, "je mimo rozsahu");
+        return ms;
+    }
+
+    PeriodsPerInterval periods(std::string_view column, std::string_view field) const
+    {
+        const DecimalText number = decimal(column, field);
+        const std::string_view fraction = number.fraction;
+        const bool half = !fraction.empty() && fraction[0] == '5' &&
+                          fraction.find_first_not_of('0', 1) == std::string_view::npos;
+        const bool whole = fraction.find_first_not_of('0') == std::string_view::npos;
+        PeriodsPerInterval periods{0};
+        if (!number.negative && (half || whole) && number.whole.size() <= 3)
+            periods.halves = static_cast<std::int32_t>(digitsValue(number.whole) * 2 + half);
+        if (!isOffered(periods))
+            refuse(column, field, "nie je z ponúkaných hodnôt ½, 1, 2, 3 … 50");
+        return periods;
+    }
+
+    bool flag(std::string_view column, std::string_view field) const
+    {
+        if (field != "0" && field != "1")
+            refuse(column, field, "má byť 1 alebo 0");
+        return field == "1";
+    }
+
+    // dt_s: derived from t_s and not kept, but still a number where given.
+    void ignoredNumber(std::string_view column, std::string_view field) const
+    {
+        if (!field.empty())
+            decimal(column, field);
+    }
+
+private:
+    DecimalText decimal(std::string_view column, std::string_view field) const
+    {
+        if (field.empty())
+            throw Refusal{line, "pole " + std::string(column) + " je prázdne"};
+        if (const std::optional<DecimalText> number = lexDecimal(field, mark))
+            return *number;
+        const char otherMark = mark == '.' ? ',' : '.';
+        const std::optional<DecimalText> other = lexDecimal(field, otherMark);
+        if (other && other->hasMark)
+            refuse(column, field,
+                   mark == '.' ? "nie je číslo (v tomto súbore je desatinná bodka)"
+                               : "nie je číslo (v tomto súbore je desatinná čiarka)");
+        refuse(column, field, "nie je číslo");
+    }
+
+    [[noreturn]] void refuse(std::string_view column, std::string_view field,
+                             std::string_view fault) const
+    {
+        throw Refusal{line, fieldReason(column, field, fault)};
+    }
+
+    char mark;
+    std::size_t line;
+};
+
+struct Row {
+    std::int64_t run = 1;
+    std::int64_t timeMs = 0;
+    RunParameters parameters;
+    PeriodsPerInterval periods;
+    bool inFit = true;
+};
+
+// Gathers the rows into runs and checks what holds across rows.
+class RunCollector
+{
+public:
+    explicit RunCollector(SeriesFileKind kind) : kind(kind) {}
+
+    void add(const Row &row, std::string_view timeText, std::size_t line)
+    {
+        if (runs.empty() || row.run != runNumber) {
+            startRun(row, line);
+        } else {
+            checkSameRun(row, line);
+            SeriesRun &run = runs.back();
+            if (row.timeMs < run.timesMs.back())
+                throw Refusal{line, "čas merania ide späť (" + std::string(timeText) + " s po " +
+                                        previousTimeText + " s)"};
+            if (run.timesMs.size() == MaxSeriesReadings)
+                throw Refusal{line, kind == SeriesFileKind::Series
+                                        ? "beh " + formatInt(runNumber) + " má viac ako " +
+                                              groupedCount(MaxSeriesReadings) + " meraní"
+                                        : "súbor má viac ako " + groupedCount(MaxSeriesReadings) +
+                                              " meraní"};
+            run.timesMs.push_back(row.timeMs);
+        }
+        previousTimeText.assign(timeText);
+    }
+
+    std::vector<SeriesRun> finish(std::size_t endLine)
+    {
+        if (runs.empty() && kind == SeriesFileKind::OneRun)
+            throw Refusal{endLine, "súbor nemá žiadne meranie"};
+        finishRun();
+        return std::move(runs);
+    }
+
+private:
+    void startRun(const Row &row, std::size_t line)
+    {
+        if (!runs.empty()) {
+            if (row.run < runNumber)
+                throw Refusal{line, "číslo behu ide späť (" + formatInt(row.run) + " po " +
+                                        formatInt(runNumber) + ")"};
+            finishRun();
+        }
+        if (runs.size() == MaxSeriesRuns)
+            throw Refusal{line, "súbor má viac ako " + groupedCount(MaxSeriesRuns) + " behov"};
+        const std::int32_t lengthCm = row.parameters.lengthCm;
+        if (lengthCm < MinLengthCm || lengthCm > MaxLengthCm)
+            throw Refusal{line, "dĺžka " + formatInt(lengthCm) + " cm nie je v rozsahu " +
+                                    formatInt(MinLengthCm) + " až " + formatInt(MaxLengthCm) +
+                                    " cm"};
+        runs.push_back({row.parameters, {row.timeMs}, row.periods, row.inFit});
+        runNumber = row.run;
+        runLine = line;
+    }
+
+    void checkSameRun(const Row &row, std::size_t line) const
+    {
+        const SeriesRun &run = runs.back();
+        const auto changes = [line](std::string_view what, const std::string &before,
+                                    const std::string &now) {
+            return Refusal{line, std::string(what) + " sa v behu mení (predtým " + before +
+                                     ", teraz " + now + ")"};
+        };
+        const RunParameters &was = run.parameters;
+        const RunParameters &is = row.parameters;
+        if (is.lengthCm != was.lengthCm)
+            throw changes("dĺžka", formatInt(was.lengthCm) + " cm", formatInt(is.lengthCm) + " cm");
+        if (is.angleDeg != was.angleDeg)
+            throw changes("uhol", formatInt(was.angleDeg) + "°", formatInt(is.angleDeg) + "°");
+        if (is.speedCmPerS != was.speedCmPerS)
+            throw changes("rýchlosť", formatInt(was.speedCmPerS) + " cm/s",
+                          formatInt(is.speedCmPerS) + " cm/s");
+        if (row.periods != run.periodsPerInterval)
+            throw changes("počet periód na interval",
+                          periodsPerIntervalLabel(run.periodsPerInterval),
+                          periodsPerIntervalLabel(row.periods));
+        if (row.inFit != run.inFit)
+            throw changes("príznak in_fit", run.inFit ? "1" : "0", row.inFit ? "1" : "0");
+    }
+
+    void finishRun()
+    {
+        if (runs.empty())
+            return;
+        std::vector<std::int64_t> &times = runs.back().timesMs;
+        if (times.size() < MinSeriesReadings)
+            throw Refusal{runLine, kind == SeriesFileKind::Series
+                                       ? "beh " + formatInt(runNumber) +
+                                             " má len jedno meranie; do série treba aspoň dve"
+                                       : "súbor má len jedno meranie; do série treba aspoň dve"};
+        const std::int64_t first = times.front();
+        for (std::int64_t &t : times)
+            t -= first;
+    }
+
+    SeriesFileKind kind;
+    std::vector<SeriesRun> runs;
+    std::int64_t runNumber = 0;
+    std::size_t runLine = 0;
+    std::string previousTimeText;
+};
+
+bool matches(const std::vector<std::string> &fields, std::span<const std::string_view> columns)
+{
+    return std::equal(fields.begin(), fields.end(), columns.begin(), columns.end());
+}
+
+std::string timeText(std::int64_t ms, char decimalMark)
+{
+    std::string text = formatInt(ms / 1000);
+    text += decimalMark;
+    const auto fraction = static_cast<int>(ms % 1000);
+    const int decimals = fraction % 10 == 0 ? 2 : 3;
+    const std::string digits = std::to_string(1000 + fraction); // "1xyz"
+    text.append(digits, 1, decimals);
+    return text;
+}
+
+std::string periodsText(PeriodsPerInterval periods, char decimalMark)
+{
+    std::string text = formatInt(periods.halves / 2);
+    if (periods.halves % 2 != 0) {
+        text += decimalMark;
+        text += '5';
+    }
+    return text;
+}
+
+SeriesFileContents readDocument(std::string_view text)
+{
+    SeriesFileContents contents;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    if (const std::optional<std::size_t> bad = firstInvalidUtf8(text))
+        throw Refusal{
+            static_cast<std::size_t>(std::count(text.begin(), text.begin() + *bad, '\n')) + 1,
+            "text nie je v kódovaní UTF-8"};
+    if (text.empty())
+        throw Refusal{1, "súbor je prázdny"};
+
+    std::vector<std::string> fields;
+    std::optional<RecordReader> reader;
+    for (const CsvDialect dialect : CsvDialects) {
+        RecordReader candidate(text, csvSeparator(dialect));
+        try {
+            if (!candidate.next(fields))
+                continue;
+        } catch (const Refusal &) {
+            continue;
+        }
+        if (matches(fields, SeriesColumns) || matches(fields, OneRunColumns)) {
+            contents.kind =
+                matches(fields, SeriesColumns) ? SeriesFileKind::Series : SeriesFileKind::OneRun;
+            contents.dialect = dialect;
+            reader = candidate;
+            break;
+        }
+    }
+    if (!reader)
+        throw Refusal{1, "prvý riadok nie je hlavičkou súboru série (run,n,t_s,…) ani súboru "
+                         "meraní jedného behu (n,t_s,dt_s,…)"};
+
+    const bool series = contents.kind == SeriesFileKind::Series;
+    const std::size_t columnCount = series ? std::size(SeriesColumns) : std::size(OneRunColumns);
+    const char mark = csvDecimalMark(contents.dialect);
+    RunCollector collector(contents.kind);
+    std::size_t lastLine = 1;
+    while (reader->next(fields)) {
+        const std::size_t line = reader->recordStart();
+        lastLine = line;
+        if (fields.size() != columnCount)
+            throw Refusal{line, "počet polí je " +
+                                    formatInt(static_cast<long long>(fields.size())) + ", má byť " +
+                                    formatInt(static_cast<long long>(columnCount))};
+        const RowReader read(mark, line);
+        Row row;
+        if (series) {
+            const auto &f = fields;
+            row.run = read.positiveWhole("run", f[0]);
+            read.positiveWhole("n", f[1]);
+            row.timeMs = read.timeMs("t_s", f[2]);
+            row.parameters.lengthCm = read.whole("length_cm", f[3]);
+            row.parameters.angleDeg = read.whole("angle_deg", f[4]);
+            row.parameters.speedCmPerS = read.whole("speed_cm_s", f[5]);
+            row.periods = read.periods("periods_per_interval", f[6]);
+            row.inFit = read.flag("in_fit", f[7]);
+        } else {
+            const auto &f = fields;
+            read.positiveWhole("n", f[0]);
+            row.timeMs = read.timeMs("t_s", f[1]);
+            read.ignoredNumber("dt_s", f[2]);
+            row.parameters.lengthCm = read.whole("length_cm", f[3]);
+            row.parameters.angleDeg = read.whole("angle_deg", f[4]);
+            row.parameters.speedCmPerS = read.whole("speed_cm_s", f[5]);
+        }
+        collector.add(row, fields[series ? 2 : 1], line);
+    }
+    contents.runs = collector.finish(lastLine + 1);
+    return contents;
+}
+
+} // namespace
+
+std::string SeriesFileError::sentence() const
+{
+    return "Riadok " + std::to_string(line) + ": " + reason + ".";
+}
+
+std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
+{
+    const std::vector<std::string> header(std::begin(SeriesColumns), std::end(SeriesColumns));
+    std::string document = csvRow(header, dialect);
+    const char separator = csvSeparator(dialect);
+    const char mark = csvDecimalMark(dialect);
+    std::size_t readings = 0;
+    for (const SeriesRun &run : runs)
+        readings += run.timesMs.size();
+    document.reserve(document.size() + readings * 40);
+
+    // Every field is a number, which never holds the separator, a quote or a line end.
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const SeriesRun &run = runs[r];
+        const std::string runField = formatInt(static_cast<long long>(r) + 1) + separator;
+        const std::string rest = std::string(1, separator) + formatInt(run.parameters.lengthCm) +
+                                 separator + formatInt(run.parameters.angleDeg) + separator +
+                                 formatInt(run.parameters.speedCmPerS) + separator +
+                                 periodsText(run.periodsPerInterval, mark) + separator +
+                                 (run.inFit ? "1" : "0") + "\r\n";
+        for (std::size_t i = 0; i < run.timesMs.size(); ++i) {
+            document += runField;
+            document += formatInt(static_cast<long long>(i) + 1);
+            document += separator;
+            document += timeText(run.timesMs[i], mark);
+            document += rest;
+        }
+    }
+    return document;
+}
+
+SeriesFileContents readSeriesCsv(std::string_view text)
+{
+    try {
+        return readDocument(text);
+    } catch (const Refusal &refusal) {
+        SeriesFileContents contents;
+        contents.error = SeriesFileError{refusal.line, refusal.reason};
+        return contents;
+    }
+}

@@ -1,0 +1,48 @@
+// A series as one CSV document, and the reading back of it or of a run the
+// results window saved. Pure functions on text, so that a fuzzer can drive
+// them; the window reads and writes the file and names it in its messages.
+#pragma once
+
+#include "ResultsText.h"
+#include "Series.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class SeriesFileKind {
+    Series, // run,n,t_s,length_cm,angle_deg,speed_cm_s,periods_per_interval,in_fit
+    OneRun, // n,t_s,dt_s,length_cm,angle_deg,speed_cm_s, from the results window
+};
+
+struct SeriesFileError {
+    std::size_t line = 0; // 1-based; a UTF-8 BOM takes no line
+    std::string reason;   // in Slovak, lower case, no full stop
+    // "Riadok 7: čas merania ide späť (1.20 s po 1.40 s)."
+    std::string sentence() const;
+};
+
+struct SeriesFileContents {
+    SeriesFileKind kind = SeriesFileKind::Series;
+    CsvDialect dialect = CsvDialect::Comma;
+    // Each valid as a series keeps it; empty when the file is refused. A
+    // one-run file says nothing of p, so its run has 1 and the caller may
+    // guess better from the swing's period; a series file may hold no run.
+    std::vector<SeriesRun> runs;
+    std::optional<SeriesFileError> error; // the whole file refused, for the first fault
+};
+
+// Header, then a row a reading: the run's and the reading's numbers from 1,
+// t_s with 2 decimals (3 for a time that is not whole centiseconds) and the
+// run's values repeated on each of its rows; CRLF line ends, no BOM. The runs
+// are as a Series holds them (isValidSeriesRun).
+std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect = CsvDialect::Comma);
+
+// Either kind of file in either dialect, told by its header; a BOM, and CRLF or
+// LF line ends, are taken. A t_s past the ms is rounded to the nearest ms, and
+// a run's times are counted from its first reading, so a run whose first rows
+// were deleted in a spreadsheet starts at 0 again. n and dt_s are not kept.
+SeriesFileContents readSeriesCsv(std::string_view text);

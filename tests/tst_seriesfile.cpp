@@ -1,0 +1,415 @@
+// The series file: its exact form, the round trip in both dialects, the
+// one-run files of the results window, and each refusal with its line.
+#include "ResultsText.h"
+#include "Series.h"
+#include "SeriesFile.h"
+
+#include <QTest>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(CsvDialect)
+Q_DECLARE_METATYPE(SeriesRun)
+Q_DECLARE_METATYPE(std::vector<SeriesRun>)
+Q_DECLARE_METATYPE(std::vector<std::int64_t>)
+Q_DECLARE_METATYPE(QList<std::uint32_t>)
+
+namespace {
+
+const std::string SeriesHeader =
+    "run,n,t_s,length_cm,angle_deg,speed_cm_s,periods_per_interval,in_fit";
+const std::string OneRunHeader = "n,t_s,dt_s,length_cm,angle_deg,speed_cm_s";
+const std::string HeaderReason = "prvý riadok nie je hlavičkou súboru série (run,n,t_s,…) ani "
+                                 "súboru meraní jedného behu (n,t_s,dt_s,…)";
+
+std::string crlf(std::initializer_list<std::string_view> lines)
+{
+    std::string text;
+    for (const std::string_view line : lines)
+        (text += line) += "\r\n";
+    return text;
+}
+
+// A series file of one run of the given times, as seconds texts.
+std::string oneRunOfTimes(std::initializer_list<std::string_view> times)
+{
+    std::string text = SeriesHeader + "\r\n";
+    int n = 0;
+    for (const std::string_view t : times)
+        text += "1," + std::to_string(++n) + "," + std::string(t) + ",100,10,0,1,1\r\n";
+    return text;
+}
+
+SeriesRun run(RunParameters parameters, std::vector<std::int64_t> timesMs, int halves, bool inFit)
+{
+    return {parameters, std::move(timesMs), PeriodsPerInterval{halves}, inFit};
+}
+
+const SeriesRun TwoReadingsRun = run({10, 0, 100}, {0, 2010}, 2, true);
+
+std::vector<SeriesRun> variedRuns()
+{
+    constexpr auto Min = std::numeric_limits<std::int32_t>::min();
+    constexpr auto Max = std::numeric_limits<std::int32_t>::max();
+    return {run({-30, 150, 100}, {0, 2010, 2015}, 1, true),
+            run({10, 0, 20}, {0, 1005000}, 6, false),
+            run({Min, Max, 130}, {0, 0, 1, 999, 1000, MaxReadingTimeMs}, 100, false),
+            run({90, -200, 10}, {0, 7}, 2, true)};
+}
+
+} // namespace
+
+class TestSeriesFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writtenForm_data()
+    {
+        QTest::addColumn<CsvDialect>("dialect");
+        QTest::addColumn<std::string>("document");
+        QTest::addRow("comma") << CsvDialect::Comma
+                               << crlf({SeriesHeader, "1,1,0.00,100,-30,150,0.5,1",
+                                        "1,2,2.01,100,-30,150,0.5,1", "1,3,2.015,100,-30,150,0.5,1",
+                                        "2,1,0.00,20,10,0,3,0", "2,2,1005.00,20,10,0,3,0"});
+        QTest::addRow("semicolon")
+            << CsvDialect::Semicolon
+            << crlf({"run;n;t_s;length_cm;angle_deg;speed_cm_s;periods_per_interval;in_fit",
+                     "1;1;0,00;100;-30;150;0,5;1", "1;2;2,01;100;-30;150;0,5;1",
+                     "1;3;2,015;100;-30;150;0,5;1", "2;1;0,00;20;10;0;3;0",
+                     "2;2;1005,00;20;10;0;3;0"});
+    }
+
+    void writtenForm()
+    {
+        QFETCH(CsvDialect, dialect);
+        QFETCH(std::string, document);
+        const std::vector<SeriesRun> runs = {run({-30, 150, 100}, {0, 2010, 2015}, 1, true),
+                                             run({10, 0, 20}, {0, 1005000}, 6, false)};
+        QCOMPARE(writeSeriesCsv(runs, dialect), document);
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<CsvDialect>("dialect");
+        QTest::addColumn<std::vector<SeriesRun>>("runs");
+        std::vector<SeriesRun> everyP;
+        for (const PeriodsPerInterval p : offeredPeriodsPerInterval())
+            everyP.push_back(run({1, 2, 50}, {0, 1990, 4000}, p.halves, p.halves % 3 != 0));
+        std::vector<std::int64_t> longTimes(MaxSeriesReadings);
+        for (std::size_t i = 0; i < longTimes.size(); ++i)
+            longTimes[i] = static_cast<std::int64_t>(i) * 2010 + static_cast<std::int64_t>(i % 3);
+        const std::vector<SeriesRun> fullRun = {run({5, 0, 64}, longTimes, 2, true)};
+        for (const CsvDialect dialect : CsvDialects) {
+            const char *name = dialect == CsvDialect::Comma ? "comma" : "semicolon";
+            QTest::addRow("%s: no run", name) << dialect << std::vector<SeriesRun>{};
+            QTest::addRow("%s: varied", name) << dialect << variedRuns();
+            QTest::addRow("%s: every p", name) << dialect << everyP;
+            QTest::addRow("%s: a full run", name) << dialect << fullRun;
+        }
+    }
+
+    void roundTrip()
+    {
+        QFETCH(CsvDialect, dialect);
+        QFETCH(std::vector<SeriesRun>, runs);
+        const std::string document = writeSeriesCsv(runs, dialect);
+        const SeriesFileContents back = readSeriesCsv(document);
+        QVERIFY2(!back.error, back.error ? back.error->sentence().c_str() : "");
+        QCOMPARE(back.kind, SeriesFileKind::Series);
+        QCOMPARE(back.dialect, dialect);
+        QVERIFY(back.runs == runs);
+        QCOMPARE(writeSeriesCsv(back.runs, dialect), document);
+        // What was read is what a series keeps.
+        Series series;
+        QCOMPARE(series.appendRuns(back.runs), Series::AppendResult::Appended);
+    }
+
+    // The results window's file in either dialect opens as one run, its times
+    // as the file rounds them.
+    void readsOneRunFiles_data()
+    {
+        QTest::addColumn<QList<std::uint32_t>>("readingsMs");
+        QTest::addColumn<std::vector<std::int64_t>>("timesMs");
+        for (const CsvDialect dialect : CsvDialects) {
+            const char *name = dialect == CsvDialect::Comma ? "comma" : "semicolon";
+            QTest::addRow("%s: mid-run start", name)
+                << QList<std::uint32_t>{7340, 9350, 11360, 27440}
+                << std::vector<std::int64_t>{0, 2010, 4020, 20100};
+            QTest::addRow("%s: across the wrap", name)
+                << QList<std::uint32_t>{4294967290u, 10, 2020}
+                << std::vector<std::int64_t>{0, 20, 2030};
+        }
+    }
+
+    void readsOneRunFiles()
+    {
+        QFETCH(QList<std::uint32_t>, readingsMs);
+        QFETCH(std::vector<std::int64_t>, timesMs);
+        const std::vector<std::uint32_t> readings(readingsMs.begin(), readingsMs.end());
+        for (const CsvDialect dialect : CsvDialects) {
+            const SeriesFileContents read =
+                readSeriesCsv(readingsCsv(readings, -30, 150, 100, dialect));
+            QVERIFY2(!read.error, read.error ? read.error->sentence().c_str() : "");
+            QCOMPARE(read.kind, SeriesFileKind::OneRun);
+            QCOMPARE(read.dialect, dialect);
+            QVERIFY(read.runs == std::vector{run({-30, 150, 100}, timesMs, 2, true)});
+        }
+    }
+
+    void oneRunFileInTheSpreadsheetDialect()
+    {
+        const std::uint32_t readingsMs[] = {7340, 9350};
+        QCOMPARE(readingsCsv(readingsMs, -30, 150, 100, CsvDialect::Semicolon),
+                 std::string("n;t_s;dt_s;length_cm;angle_deg;speed_cm_s\r\n"
+                             "1;0,00;;100;-30;150\r\n"
+                             "2;2,01;2,01;100;-30;150\r\n"));
+        QCOMPARE(csvField("1;5", CsvDialect::Semicolon), std::string("\"1;5\""));
+        QCOMPARE(csvField("1,5", CsvDialect::Semicolon), std::string("1,5"));
+    }
+
+    // What a text editor or a spreadsheet may leave of a good file.
+    void readsVariants_data()
+    {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<SeriesRun>("expected");
+        const std::string row1 = "1,1,0.00,100,10,0,1,1";
+        const std::string row2 = "1,2,2.01,100,10,0,1,1";
+        QTest::addRow("LF, none after the last row")
+            << SeriesHeader + "\n" + row1 + "\n" + row2 << TwoReadingsRun;
+        QTest::addRow("BOM and blank lines at the end")
+            << "\xEF\xBB\xBF" + crlf({SeriesHeader, row1, row2, "", ""}) << TwoReadingsRun;
+        QTest::addRow("fields and header quoted")
+            << crlf({"\"run\",n,t_s,length_cm,angle_deg,speed_cm_s,periods_per_interval,in_fit",
+                     "\"1\",\"1\",\"0.00\",100,10,0,1,1", row2})
+            << TwoReadingsRun;
+        QTest::addRow("first rows deleted, n not renumbered")
+            << oneRunOfTimes({"4.02", "6.03"}) << TwoReadingsRun;
+        QTest::addRow("-0.00 and leading zeros")
+            << oneRunOfTimes({"-0.00", "0002.010"}) << TwoReadingsRun;
+        QTest::addRow("fewer decimals")
+            << oneRunOfTimes({"0", "2.1", "3"}) << run({10, 0, 100}, {0, 2100, 3000}, 2, true);
+        QTest::addRow("rounded to the ms, a half up")
+            << oneRunOfTimes({"0.0004", "2.0105", "2.01149", "999999999999.9994"})
+            << run({10, 0, 100}, {0, 2011, 2011, MaxReadingTimeMs}, 2, true);
+        QTest::addRow("p with decimals")
+            << crlf({SeriesHeader, "1,1,0.00,100,10,0,0.50,0", "1,2,2.01,100,10,0,0.5,0",
+                     "2,1,0.00,100,10,0,3.0,1", "2,2,2.01,100,10,0,3,1"})
+            << run({10, 0, 100}, {0, 2010}, 1, false);
+        QTest::addRow("semicolons")
+            << crlf({"run;n;t_s;length_cm;angle_deg;speed_cm_s;periods_per_interval;in_fit",
+                     "4;1;0,00;100;10;0;1;1", "4;2;2,01;100;10;0;1;1"})
+            << TwoReadingsRun;
+    }
+
+    void readsVariants()
+    {
+        QFETCH(std::string, text);
+        QFETCH(SeriesRun, expected);
+        const SeriesFileContents read = readSeriesCsv(text);
+        QVERIFY2(!read.error, read.error ? read.error->sentence().c_str() : "");
+        QVERIFY(!read.runs.empty());
+        QVERIFY(read.runs.front() == expected);
+    }
+
+    void refusesBadFiles_data()
+    {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<std::string>("reason");
+        const std::string S = SeriesHeader;
+        const std::string r1 = "1,1,0.00,100,10,0,1,1";
+        const std::string r2 = "1,2,2.01,100,10,0,1,1";
+        const auto second = [&](std::string_view row) { return crlf({S, r1, row}); };
+
+        // The file as a whole
+        QTest::addRow("empty") << std::string() << 1 << std::string("súbor je prázdny");
+        QTest::addRow("BOM alone")
+            << std::string("\xEF\xBB\xBF") << 1 << std::string("súbor je prázdny");
+        QTest::addRow("UTF-16") << std::string("\xFF\xFEr\0u\0n\0", 8) << 1
+                                << std::string("text nie je v kódovaní UTF-8");
+        QTest::addRow("overlong form") << crlf({S, r1, "1,2,2.01,100,10,0,1,\xC0\xB1"}) << 3
+                                       << std::string("text nie je v kódovaní UTF-8");
+        QTest::addRow("surrogate") << crlf({S, "1,1,0.00,100,10,0,1,\xED\xA0\x80", r2}) << 2
+                                   << std::string("text nie je v kódovaní UTF-8");
+        QTest::addRow("cut short at the end")
+            << S + "\r\n" + r1 + "\xC3" << 2 << std::string("text nie je v kódovaní UTF-8");
+        QTest::addRow("wrong header") << crlf({"run,n,t,length_cm", r1, r2}) << 1 << HeaderReason;
+        QTest::addRow("no header") << crlf({r1, r2}) << 1 << HeaderReason;
+        QTest::addRow("header with a column more")
+            << crlf({S + ",note", r1 + ",", r2 + ","}) << 1 << HeaderReason;
+        QTest::addRow("blank line first") << crlf({"", S, r1, r2}) << 1 << HeaderReason;
+
+        // Row shapes
+        QTest::addRow("field missing")
+            << second("1,2,2.01,100,10,0,1") << 3 << std::string("počet polí je 7, má byť 8");
+        QTest::addRow("field more in a one-run file")
+            << crlf({OneRunHeader, "1,0.00,,100,10,0,1"}) << 2
+            << std::string("počet polí je 7, má byť 6");
+        QTest::addRow("quote not closed")
+            << crlf({S, "1,1,\"0.00,100,10,0,1,1", r2}) << 2
+            << std::string("úvodzovky otvorené na tomto riadku sa nikde nezatvárajú");
+        QTest::addRow("quote inside a field")
+            << second("1,2,2\"01,100,10,0,1,1") << 3
+            << std::string("úvodzovka vnútri poľa, ktoré nezačína úvodzovkou");
+        QTest::addRow("text after the closing quote")
+            << second("1,2,\"2.01\"0,100,10,0,1,1") << 3
+            << std::string("za zatváracou úvodzovkou musí byť oddeľovač alebo koniec riadka");
+        QTest::addRow("CR alone") << S + "\r\n" + r1 + "\r" + r2 + "\r\n"
+                                  << 2
+                                  << std::string(
+                                         "znak CR bez LF za ním; riadky majú končiť CRLF alebo LF");
+        QTest::addRow("blank line inside")
+            << crlf({S, r1, "", r2}) << 3 << std::string("prázdny riadok uprostred súboru");
+
+        // Numbers
+        QTest::addRow("t_s not a number")
+            << second("1,2,abc,100,10,0,1,1") << 3 << std::string("pole t_s „abc“ nie je číslo");
+        QTest::addRow("t_s empty")
+            << second("1,2,,100,10,0,1,1") << 3 << std::string("pole t_s je prázdne");
+        QTest::addRow("exponent") << second("1,2,2.01e0,100,10,0,1,1") << 3
+                                  << std::string("pole t_s „2.01e0“ nie je číslo");
+        QTest::addRow("spaces") << second("1,2, 2.01,100,10,0,1,1") << 3
+                                << std::string("pole t_s „ 2.01“ nie je číslo");
+        QTest::addRow("point among semicolons")
+            << crlf({"run;n;t_s;length_cm;angle_deg;speed_cm_s;periods_per_interval;in_fit",
+                     "1;1;0,00;100;10;0;1;1", "1;2;2.01;100;10;0;1;1"})
+            << 3
+            << std::string("pole t_s „2.01“ nie je číslo (v tomto súbore je desatinná čiarka)");
+        QTest::addRow("quoted comma among commas")
+            << second("1,2,\"2,01\",100,10,0,1,1") << 3
+            << std::string("pole t_s „2,01“ nie je číslo (v tomto súbore je desatinná bodka)");
+        QTest::addRow("control characters and length in a quote")
+            << second("1,2,\"abc\tdefghijklmnopqrstuvwxyz\",100,10,0,1,1") << 3
+            << std::string("pole t_s „abc\uFFFDdefghijklmnopqrs…“ nie je číslo");
+        QTest::addRow("negative time") << crlf({S, "1,1,-1.00,100,10,0,1,1", r2}) << 2
+                                       << std::string("pole t_s „-1.00“ je záporné");
+        QTest::addRow("time of 10^12 s") << second("1,2,1000000000000,100,10,0,1,1") << 3
+                                         << std::string("pole t_s „1000000000000“ je mimo rozsahu");
+        QTest::addRow("time rounding to 10^12 s")
+            << second("1,2,999999999999.9995,100,10,0,1,1") << 3
+            << std::string("pole t_s „999999999999.9995“ je mimo rozsahu");
+        QTest::addRow("length not whole")
+            << crlf({S, "1,1,0.00,100.5,10,0,1,1", r2}) << 2
+            << std::string("pole length_cm „100.5“ nie je celé číslo");
+        QTest::addRow("angle past int32") << crlf({S, "1,1,0.00,100,2147483648,0,1,1", r2}) << 2
+                                          << std::string("pole angle_deg „2147483648“ je mimo "
+                                                         "rozsahu");
+        QTest::addRow("speed past int32") << crlf({S, "1,1,0.00,100,10,-2147483649,1,1", r2}) << 2
+                                          << std::string("pole speed_cm_s „-2147483649“ je mimo "
+                                                         "rozsahu");
+        QTest::addRow("run 0") << crlf({S, "0,1,0.00,100,10,0,1,1", r2}) << 2
+                               << std::string("pole run „0“ nie je kladné celé číslo");
+        QTest::addRow("n negative") << second("1,-2,2.01,100,10,0,1,1") << 3
+                                    << std::string("pole n „-2“ nie je kladné celé číslo");
+        QTest::addRow("run of 19 digits")
+            << crlf({S, "1000000000000000000,1,0.00,100,10,0,1,1"}) << 2
+            << std::string("pole run „1000000000000000000“ je mimo "
+                           "rozsahu");
+        QTest::addRow("dt_s not a number")
+            << crlf({OneRunHeader, "1,0.00,,100,10,0", "2,2.01,x,100,10,0"}) << 3
+            << std::string("pole dt_s „x“ nie je číslo");
+
+        // Values a series cannot hold
+        QTest::addRow("150 cm") << crlf({S, "1,1,0.00,150,10,0,1,1", r2}) << 2
+                                << std::string("dĺžka 150 cm nie je v rozsahu 10 až 130 cm");
+        QTest::addRow("9 cm in a later run")
+            << crlf({S, r1, r2, "2,1,0.00,9,10,0,1,1", "2,2,2.01,9,10,0,1,1"}) << 4
+            << std::string("dĺžka 9 cm nie je v rozsahu 10 až 130 cm");
+        QTest::addRow("p of 2.5") << second("1,2,2.01,100,10,0,2.5,1") << 3
+                                  << std::string("pole periods_per_interval „2.5“ nie je z "
+                                                 "ponúkaných hodnôt ½, 1, 2, 3 … 50");
+        QTest::addRow("p of 0.25") << crlf({S, "1,1,0.00,100,10,0,0.25,1", r2}) << 2
+                                   << std::string("pole periods_per_interval „0.25“ nie je z "
+                                                  "ponúkaných hodnôt ½, 1, 2, 3 … 50");
+        QTest::addRow("p of 0") << crlf({S, "1,1,0.00,100,10,0,0,1", r2}) << 2
+                                << std::string("pole periods_per_interval „0“ nie je z "
+                                               "ponúkaných hodnôt ½, 1, 2, 3 … 50");
+        QTest::addRow("p of 51") << crlf({S, "1,1,0.00,100,10,0,51,1", r2}) << 2
+                                 << std::string("pole periods_per_interval „51“ nie je z "
+                                                "ponúkaných hodnôt ½, 1, 2, 3 … 50");
+        QTest::addRow("in_fit 2") << crlf({S, "1,1,0.00,100,10,0,1,2", r2}) << 2
+                                  << std::string("pole in_fit „2“ má byť 1 alebo 0");
+        QTest::addRow("in_fit true") << crlf({S, "1,1,0.00,100,10,0,1,true", r2}) << 2
+                                     << std::string("pole in_fit „true“ má byť 1 alebo 0");
+
+        // Across the rows of a run, and of the file
+        QTest::addRow("time goes back")
+            << oneRunOfTimes({"0.00", "0.40", "0.80", "1.00", "1.40", "1.20"}) << 7
+            << std::string("čas merania ide späť (1.20 s po 1.40 s)");
+        QTest::addRow("length changes") << second("1,2,2.01,90,10,0,1,1") << 3
+                                        << std::string("dĺžka sa v behu mení (predtým 100 cm, "
+                                                       "teraz 90 cm)");
+        QTest::addRow("angle changes") << second("1,2,2.01,100,-10,0,1,1") << 3
+                                       << std::string("uhol sa v behu mení (predtým 10°, teraz "
+                                                      "-10°)");
+        QTest::addRow("speed changes") << second("1,2,2.01,100,10,20,1,1") << 3
+                                       << std::string("rýchlosť sa v behu mení (predtým 0 cm/s, "
+                                                      "teraz 20 cm/s)");
+        QTest::addRow("p changes") << crlf({S, "1,1,0.00,100,10,0,0.5,1", r2}) << 3
+                                   << std::string("počet periód na interval sa v behu mení "
+                                                  "(predtým ½, teraz 1)");
+        QTest::addRow("in_fit changes") << second("1,2,2.01,100,10,0,1,0") << 3
+                                        << std::string("príznak in_fit sa v behu mení (predtým "
+                                                       "1, teraz 0)");
+        QTest::addRow("length changes in a one-run file")
+            << crlf({OneRunHeader, "1,0.00,,100,10,0", "2,2.01,2.01,100,10,0",
+                     "3,4.02,2.01,110,10,0"})
+            << 4 << std::string("dĺžka sa v behu mení (predtým 100 cm, teraz 110 cm)");
+        QTest::addRow("run number goes back")
+            << crlf({S, r1, r2, "3,1,0.00,100,10,0,1,1", "3,2,2.01,100,10,0,1,1",
+                     "2,1,0.00,100,10,0,1,1"})
+            << 6 << std::string("číslo behu ide späť (2 po 3)");
+        QTest::addRow("run of one reading")
+            << crlf({S, r1, "2,1,0.00,100,10,0,1,1", "2,2,2.01,100,10,0,1,1"}) << 2
+            << std::string("beh 1 má len jedno meranie; do série treba aspoň dve");
+        QTest::addRow("last run of one reading")
+            << crlf({S, r1, r2, "2,1,0.00,100,10,0,1,1"}) << 4
+            << std::string("beh 2 má len jedno meranie; do série treba aspoň dve");
+        QTest::addRow("one-run file of one reading")
+            << crlf({OneRunHeader, "1,0.00,,100,10,0"}) << 2
+            << std::string("súbor má len jedno meranie; do série treba aspoň dve");
+        QTest::addRow("one-run file of no reading")
+            << crlf({OneRunHeader}) << 2 << std::string("súbor nemá žiadne meranie");
+
+        std::string manyRuns = S + "\r\n";
+        for (std::size_t k = 1; k <= MaxSeriesRuns + 1; ++k)
+            for (const char *rest : {",1,0.00,100,10,0,1,1\r\n", ",2,2.01,100,10,0,1,1\r\n"})
+                manyRuns += std::to_string(k) + rest;
+        QTest::addRow("1001 runs") << manyRuns << 2 + 2 * int(MaxSeriesRuns)
+                                   << std::string("súbor má viac ako 1\u00a0000 behov");
+        std::string manyReadings = S + "\r\n";
+        for (std::size_t n = 1; n <= MaxSeriesReadings + 1; ++n)
+            manyReadings += "1," + std::to_string(n) + ",0.00,100,10,0,1,1\r\n";
+        QTest::addRow("100 001 readings") << manyReadings << 2 + int(MaxSeriesReadings)
+                                          << std::string("beh 1 má viac ako 100\u00a0000 meraní");
+    }
+
+    void refusesBadFiles()
+    {
+        QFETCH(std::string, text);
+        QFETCH(int, line);
+        QFETCH(std::string, reason);
+        const SeriesFileContents read = readSeriesCsv(text);
+        QVERIFY(read.error.has_value());
+        QCOMPARE(read.error->reason, reason);
+        QCOMPARE(read.error->line, std::size_t(line));
+        QVERIFY(read.runs.empty());
+    }
+
+    void errorAsASentence()
+    {
+        const SeriesFileContents read =
+            readSeriesCsv(oneRunOfTimes({"0.00", "0.40", "0.80", "1.00", "1.40", "1.20"}));
+        QVERIFY(read.error.has_value());
+        QCOMPARE(read.error->sentence(),
+                 std::string("Riadok 7: čas merania ide späť (1.20 s po 1.40 s)."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSeriesFile)
+#include "tst_seriesfile.moc"
