@@ -9,6 +9,7 @@
 #include <memory>
 
 class ResultsWindow;
+class SeriesWindow;
 
 class Laboratory
 {
@@ -16,8 +17,9 @@ public:
     Laboratory();
     ~Laboratory();
 
-    // Created the first time it is opened, so start-up costs nothing for it.
+    // Each created the first time it is opened, so start-up costs nothing for it.
     ResultsWindow *resultsWindowIfOpened() const { return resultsWindow.get(); }
+    SeriesWindow *seriesWindowIfOpened() const { return seriesWindow.get(); }
 
     Experiment experiment;
     // Created first of the windows, it is the application's main window:
@@ -27,6 +29,11 @@ public:
 
 private:
     void openResults();
+    SeriesWindow &seriesWindowCreated();
+    void openSeries();
+    void addRunToSeries();
+    bool mayClose();
 
     std::unique_ptr<ResultsWindow> resultsWindow;
+    std::unique_ptr<SeriesWindow> seriesWindow;
 };

@@ -38,16 +38,19 @@ QString cell(const QTableView *table, int row, int column)
 
 enum class Opening { Shortcut, LogMenu, SurfaceMenu };
 
-// Answers the next context menu: checks its last item, then chooses it with the keyboard.
-void chooseLastMenuItemWhenShown(QString *lastItemText)
+// Answers the next context menu: reads the item fromEnd places before its
+// last (0: the last), then chooses it with the keyboard.
+void chooseMenuItemWhenShown(int fromEnd, QString *itemText)
 {
-    QTimer::singleShot(0, [lastItemText] {
+    QTimer::singleShot(0, [fromEnd, itemText] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
-        const QAction *last = menu->actions().last();
-        *lastItemText = last->text() + QLatin1Char('|') + last->shortcut().toString();
-        QTest::keyClick(menu, Qt::Key_Up); // wraps round to the last item
+        const QList<QAction *> actions = menu->actions();
+        const QAction *item = actions.at(actions.size() - 1 - fromEnd);
+        *itemText = item->text() + QLatin1Char('|') + item->shortcut().toString();
+        for (int up = 0; up <= fromEnd; ++up)
+            QTest::keyClick(menu, Qt::Key_Up); // the first wraps round to the last item
         QTest::keyClick(menu, Qt::Key_Return);
     });
 }
@@ -117,7 +120,8 @@ private slots:
                                   ? find<LogView>(mainWindow, "log")->viewport()
                                   : static_cast<QWidget *>(&mainWindow);
             const QPoint at = opening == Opening::LogMenu ? QPoint(20, 20) : QPoint(200, 300);
-            chooseLastMenuItemWhenShown(&lastItem);
+            // The series window's item comes last, after this one.
+            chooseMenuItemWhenShown(1, &lastItem);
             QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
             QApplication::sendEvent(target, &event);
             QCOMPARE(lastItem, QStringLiteral("Výsledky merania…|Ctrl+R"));
@@ -155,8 +159,9 @@ private slots:
                                 viewport->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(viewport, &event);
         QVERIFY2(texts.size() > 4, qPrintable(texts.join(", ")));
-        QCOMPARE(texts.mid(texts.size() - 2),
-                 (QStringList{QStringLiteral("|"), QStringLiteral("Výsledky merania…")}));
+        QCOMPARE(texts.mid(texts.size() - 3),
+                 (QStringList{QStringLiteral("|"), QStringLiteral("Výsledky merania…"),
+                              QStringLiteral("Séria meraní…")}));
         QVERIFY(texts.join(",").remove(QLatin1Char('&')).contains(QStringLiteral("Kopírovať")));
     }
 

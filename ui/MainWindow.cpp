@@ -48,6 +48,11 @@ MainWindow::MainWindow(Experiment &experiment) : experiment(experiment)
     resultsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(resultsAction, &QAction::triggered, this, &MainWindow::resultsRequested);
     addAction(resultsAction);
+    seriesAction = new QAction(QStringLiteral("Séria meraní…"), this);
+    seriesAction->setObjectName(QStringLiteral("seriesAction"));
+    seriesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(seriesAction, &QAction::triggered, this, &MainWindow::seriesRequested);
+    addAction(seriesAction);
     log->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(log, &QWidget::customContextMenuRequested, this, &MainWindow::showLogMenu);
 
@@ -114,6 +119,11 @@ void MainWindow::createControls()
 void MainWindow::setInitialValuesWindow(QWidget *window)
 {
     initialValuesWindow = window;
+}
+
+void MainWindow::setCloseGuard(std::function<bool()> mayClose)
+{
+    closeGuard = std::move(mayClose);
 }
 
 // --- the scene ---------------------------------------------------------------
@@ -285,6 +295,10 @@ bool MainWindow::event(QEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The initial-values window may still be open; closing this one ends the program.
+    if (closeGuard && !closeGuard()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }
@@ -309,6 +323,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     menu.addAction(resultsAction);
+    menu.addAction(seriesAction);
     menu.exec(event->globalPos());
 }
 
@@ -318,5 +333,6 @@ void MainWindow::showLogMenu(const QPoint &position)
     std::unique_ptr<QMenu> menu(log->createStandardContextMenu(position));
     menu->addSeparator();
     menu->addAction(resultsAction);
+    menu->addAction(seriesAction);
     log->keepingLineStarts([&] { menu->exec(log->viewport()->mapToGlobal(position)); });
 }

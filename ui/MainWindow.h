@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class Experiment;
 class LogView;
@@ -32,6 +33,8 @@ public:
     // The initial-values window, as far as this one needs to know it: the
     // settings button opens it, and focus coming back from it restarts the swing.
     void setInitialValuesWindow(QWidget *window);
+    // Asked before the window closes (and so the program ends); false keeps it open.
+    void setCloseGuard(std::function<bool()> mayClose);
 
     // Where the bob's box stands now, in window pixels.
     QRect bobBox() const { return bob; }
@@ -40,8 +43,10 @@ public:
     static constexpr QPoint PivotCentre{308, 48};
 
 signals:
-    // Ctrl+R, or the last item of either context menu.
+    // Ctrl+R, or the item of either context menu.
     void resultsRequested();
+    // Ctrl+E, or the last item of either context menu.
+    void seriesRequested();
 
 protected:
     bool event(QEvent *event) override;
@@ -79,6 +84,7 @@ private:
     PushButton *measureButton;
     PushButton *stopButton;
     QAction *resultsAction;
+    QAction *seriesAction;
 
     // Pictures painted on the window's own surface, not controls.
     const QRect frame{120, 32, 380, 403};
@@ -106,4 +112,5 @@ private:
     QPointer<QWidget> initialValuesWindow;
     QPointer<QWindow> lastFocusWindow;
     bool activatedBefore = false;
+    std::function<bool()> closeGuard;
 };

@@ -1,5 +1,6 @@
 #include "ResultsWindow.h"
 
+#include "FileWriting.h"
 #include "ModelClock.h"
 #include "ResultsText.h"
 #include "RunRecorder.h"
@@ -167,6 +168,19 @@ void ResultsWindow::createControls()
     copyButton = new QPushButton(QStringLiteral("Kopírovať"), this);
     saveCsvButton = new QPushButton(QStringLiteral("Uložiť CSV…"), this);
     saveGraphButton = new QPushButton(QStringLiteral("Uložiť graf…"), this);
+    addToSeriesButton = new QPushButton(QStringLiteral("&Pridať do série"), this);
+    seriesButton = new QPushButton(QStringLiteral("Séria meraní…"), this);
+    addToSeriesButton->setObjectName(QStringLiteral("addToSeriesButton"));
+    seriesButton->setObjectName(QStringLiteral("seriesButton"));
+    addToSeriesButton->setToolTip(
+        QStringLiteral("Merania tohto behu ako jeden riadok série (Alt+P)"));
+    seriesButton->setToolTip(QStringLiteral("Otvorí okno série meraní (Ctrl+E)"));
+    connect(addToSeriesButton, &QPushButton::clicked, this, &ResultsWindow::addToSeriesRequested);
+    connect(seriesButton, &QPushButton::clicked, this, &ResultsWindow::seriesRequested);
+    auto *seriesAction = new QAction(this);
+    seriesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(seriesAction, &QAction::triggered, this, &ResultsWindow::seriesRequested);
+    addAction(seriesAction);
     copyButton->setObjectName(QStringLiteral("copyButton"));
     saveCsvButton->setObjectName(QStringLiteral("saveCsvButton"));
     saveGraphButton->setObjectName(QStringLiteral("saveGraphButton"));
@@ -196,6 +210,8 @@ void ResultsWindow::createControls()
     top->addLayout(facts, 3);
 
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(addToSeriesButton);
+    buttons->addWidget(seriesButton);
     buttons->addStretch(1);
     buttons->addWidget(copyButton);
     buttons->addWidget(saveCsvButton);
@@ -401,10 +417,14 @@ QString ResultsWindow::proposedFileName(const QString &suffix) const
 
 void ResultsWindow::chooseCsvFile()
 {
-    const QString path =
-        chooseFile(QStringLiteral("Uložiť merania ako CSV"), QStringLiteral("csv"));
+    const QStringList types = csvFileTypes();
+    QString type = types.first();
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Uložiť merania ako CSV"),
+        QDir(lastFolder).filePath(proposedFileName(QStringLiteral("csv"))),
+        types.join(QStringLiteral(";;")), &type);
     if (!path.isEmpty())
-        saveCsv(path);
+        saveCsv(path, dialectOfFileType(type));
 }
 
 void ResultsWindow::chooseGraphFile()
@@ -421,11 +441,15 @@ QString ResultsWindow::chooseFile(const QString &title, const QString &suffix)
                                         QStringLiteral("%1 (*.%2)").arg(suffix.toUpper(), suffix));
 }
 
-bool ResultsWindow::saveCsv(const QString &path)
+bool ResultsWindow::saveCsv(const QString &path, CsvDialect dialect)
 {
+    if (recorder.data().timedReadings().empty()) {
+        reportSaveFailure(path, QStringLiteral("Beh nemá žiadne meranie: nie je čo uložiť."));
+        return false;
+    }
     const RunParameters &run = recorder.parameters();
-    const std::string document =
-        readingsCsv(recorder.data().timedReadings(), run.angleDeg, run.speedCmPerS, run.lengthCm);
+    const std::string document = readingsCsv(recorder.data().timedReadings(), run.angleDeg,
+                                             run.speedCmPerS, run.lengthCm, dialect);
     return writeFile(path, QByteArray::fromStdString(document));
 }
 
@@ -452,40 +476,17 @@ bool ResultsWindow::saveGraph(const QString &path)
 
 bool ResultsWindow::writeFile(const QString &path, const QByteArray &contents)
 {
-    // QSaveFile writes beside the target and renames only when all is written,
-    // so a failure leaves nothing half-written behind.
-    const QFileInfo target(path);
-    if (target.isDir()) {
-        reportSaveFailure(path, QStringLiteral("Zadaný názov patrí priečinku, nie súboru."));
+    if (const std::optional<QString> reason = writeWholeFile(path, contents)) {
+        reportSaveFailure(path, *reason);
         return false;
     }
-    QSaveFile file(path);
-    errno = 0;
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
-    if (!written) {
-        const int error = errno;
-        QString reason;
-        if (!target.dir().exists())
-            reason = QStringLiteral("Priečinok %1 neexistuje.").arg(target.dir().path());
-        else if (error == ENOSPC || error == EDQUOT)
-            reason = QStringLiteral("Na disku nie je dosť miesta.");
-        else if (error == EACCES || error == EPERM || error == EROFS)
-            reason = QStringLiteral("Do priečinka nie je povolené zapisovať.");
-        else
-            reason = QStringLiteral("Systém hlási: %1").arg(file.errorString());
-        file.cancelWriting();
-        reportSaveFailure(path, reason);
-        return false;
-    }
-    lastFolder = target.absolutePath();
+    lastFolder = QFileInfo(path).absolutePath();
     return true;
 }
 
 void ResultsWindow::reportSaveFailure(const QString &path, const QString &reason)
 {
-    const QString message = QStringLiteral("Súbor %1 sa nepodarilo uložiť.\n%2")
-                                .arg(QDir::toNativeSeparators(path), reason);
+    const QString message = saveFailureMessage(path, reason);
     emit saveFailed(message);
     QMessageBox::warning(this, windowTitle(), message);
 }

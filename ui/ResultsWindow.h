@@ -4,6 +4,8 @@
 // while it is shown.
 #pragma once
 
+#include "ResultsText.h"
+
 #include <QLocale>
 #include <QTimer>
 #include <QWidget>
@@ -34,7 +36,8 @@ public:
 
     // Each writes the whole file or nothing, and on a failure says why in a
     // message box and returns false.
-    bool saveCsv(const QString &path);
+    // A run with no timed reading saves nothing and says so.
+    bool saveCsv(const QString &path, CsvDialect dialect = CsvDialect::Comma);
     bool saveGraph(const QString &path);
 
     // The names the save dialogs propose: the run's parameters in them.
@@ -45,6 +48,10 @@ public:
 
 signals:
     void saveFailed(const QString &message);
+    // "Pridať do série": the current run into the series.
+    void addToSeriesRequested();
+    // Ctrl+E, or "Séria meraní…".
+    void seriesRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -70,6 +77,8 @@ private:
     QPushButton *copyButton;
     QPushButton *saveCsvButton;
     QPushButton *saveGraphButton;
+    QPushButton *addToSeriesButton;
+    QPushButton *seriesButton;
 
     const RunRecorder &recorder;
     ReadingsModel *readingsModel;

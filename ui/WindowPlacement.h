@@ -7,3 +7,7 @@ class QWidget;
 // To the right of anchor if it fits on anchor's screen, else to the left, else
 // as far right as the screen allows; top-aligned with anchor, kept on screen.
 void placeBeside(QWidget &window, const QWidget &anchor);
+
+// Where it covers neither window (others may be null): right of the rightmost,
+// below the anchor, left of the anchor; failing all, beside the anchor as above.
+void placeClearOf(QWidget &window, const QWidget &anchor, const QWidget *other);

@@ -1,0 +1,49 @@
+#include "SeriesFigures.h"
+
+#include <cmath>
+#include <cstdint>
+
+SeriesRowFigures seriesRowFigures(const SeriesRun &run)
+{
+    // A series keeps times from the first reading; each step between two of
+    // them is below 2^32 ms, so the clock's own modulo arithmetic gives the
+    // steps back exactly.
+    std::vector<std::uint32_t> readingsMs(run.timesMs.size());
+    for (std::size_t i = 0; i < run.timesMs.size(); ++i)
+        readingsMs[i] = static_cast<std::uint32_t>(run.timesMs[i]);
+
+    SeriesRowFigures row;
+    row.summary = summarize(run.parameters, readingsMs);
+    row.periodsPerInterval = run.periodsPerInterval;
+    row.inFit = run.inFit;
+    const SwingTheory &theory = row.summary.theory;
+    row.swings = theory.kind == SwingTheory::Kind::Swing;
+    const double periods = run.periodsPerInterval.value();
+    const IntervalStatistics &intervals = row.summary.intervals;
+    if (intervals.meanS && periods > 0)
+        row.periodS = *intervals.meanS / periods;
+    if (intervals.standardErrorS && periods > 0)
+        row.periodUncertaintyS = *intervals.standardErrorS / periods;
+    if (row.swings)
+        row.exactPeriodS = theory.periodS;
+    if (row.periodS && row.exactPeriodS && *row.exactPeriodS > 0)
+        row.deviationPercent = (*row.periodS / *row.exactPeriodS - 1) * 100;
+    return row;
+}
+
+std::vector<LessonRun> lessonRuns(std::span<const SeriesRowFigures> rows)
+{
+    std::vector<LessonRun> runs;
+    runs.reserve(rows.size());
+    for (const SeriesRowFigures &row : rows) {
+        LessonRun run;
+        run.lengthCm = row.summary.parameters.lengthCm;
+        run.amplitudeRad = row.summary.theory.amplitudeRad;
+        run.periodS = row.periodS.value_or(0);
+        run.periodUncertaintyS = row.periodUncertaintyS;
+        run.usable = row.swings && row.inFit && row.periodS && std::isfinite(*row.periodS) &&
+                     *row.periodS > 0;
+        runs.push_back(run);
+    }
+    return runs;
+}
