@@ -145,8 +145,12 @@ std::size_t Series::deleteRuns(std::vector<std::size_t> indexes)
             deletion.sources.push_back(sources[i]);
             ++next;
         } else {
-            seriesRuns[kept] = std::move(seriesRuns[i]);
-            sources[kept] = sources[i];
+            // A run that keeps its place must not be moved onto itself: a
+            // vector moved onto itself comes out empty.
+            if (kept != i) {
+                seriesRuns[kept] = std::move(seriesRuns[i]);
+                sources[kept] = sources[i];
+            }
             ++kept;
         }
     }

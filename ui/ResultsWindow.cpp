@@ -2,6 +2,7 @@
 
 #include "FileWriting.h"
 #include "ModelClock.h"
+#include "PushButton.h"
 #include "ResultsText.h"
 #include "RunRecorder.h"
 #include "RunSummary.h"
@@ -168,7 +169,8 @@ void ResultsWindow::createControls()
     copyButton = new QPushButton(QStringLiteral("Kopírovať"), this);
     saveCsvButton = new QPushButton(QStringLiteral("Uložiť CSV…"), this);
     saveGraphButton = new QPushButton(QStringLiteral("Uložiť graf…"), this);
-    addToSeriesButton = new QPushButton(QStringLiteral("&Pridať do série"), this);
+    // Alt+P adds at once and leaves the focus where it is, as the main window's keys do.
+    addToSeriesButton = new PushButton(QStringLiteral("&Pridať do série"), this);
     seriesButton = new QPushButton(QStringLiteral("Séria meraní…"), this);
     addToSeriesButton->setObjectName(QStringLiteral("addToSeriesButton"));
     seriesButton->setObjectName(QStringLiteral("seriesButton"));

@@ -183,7 +183,8 @@ public:
             return row.inFit ? Qt::Checked : Qt::Unchecked;
         if (role == Qt::EditRole && index.column() == PeriodsColumn)
             return row.periodsPerInterval.halves;
-        if (role != Qt::DisplayRole)
+        // The check box says it; the copied table says it in words.
+        if (role != Qt::DisplayRole || index.column() == InFitColumn)
             return {};
         return text(row, index.row(), index.column());
     }

@@ -1,0 +1,342 @@
+#include "Application.h"
+#include "Program.h"
+#include "ResultsWindow.h"
+#include "SeriesFile.h"
+#include "SeriesWindow.h"
+#include "SwingTheory.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+enum SeriesColumn { RunColumn = 0, LengthColumn = 1, PeriodsColumn = 7, PeriodColumn = 8 };
+
+QString cell(const QTableView *table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
+
+QStringList rowTexts(const QTableView *table)
+{
+    QStringList rows;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            cells << cell(table, row, column);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// Three runs at 10 degrees on three lengths, each timed at every pass through
+// the bottom exactly: the lesson must find g = 9.80665 once it corrects for
+// the amplitude.
+QByteArray exactLesson(CsvDialect dialect = CsvDialect::Comma)
+{
+    std::vector<SeriesRun> runs;
+    for (const int lengthCm : {40, 70, 100}) {
+        const double halfPeriodMs = exactPeriodS(lengthCm, 10 * std::numbers::pi / 180) * 1000 / 2;
+        SeriesRun run;
+        run.parameters = {10, 0, lengthCm};
+        for (int pass = 0; pass <= 10; ++pass)
+            run.timesMs.push_back(std::llround(pass * halfPeriodMs));
+        run.periodsPerInterval = PeriodsPerInterval{1};
+        runs.push_back(run);
+    }
+    return QByteArray::fromStdString(writeSeriesCsv(runs, dialect));
+}
+
+QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &contents)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// Answers the next message box with the given button.
+void answerNextMessageBox(QMessageBox::StandardButton answer, QString *text = nullptr)
+{
+    QTimer::singleShot(0, [answer, text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (text)
+            *text = box->text();
+        box->button(answer)->click();
+    });
+}
+
+} // namespace
+
+class TestSeriesWindow : public QObject
+{
+    Q_OBJECT
+
+    static SeriesWindow *openSeries(Program &program)
+    {
+        QTest::keyClick(&program.mainWindow, Qt::Key_E, Qt::ControlModifier);
+        SeriesWindow *series = program.seriesWindowIfOpened();
+        if (series && !QTest::qWaitForWindowActive(series))
+            return nullptr;
+        return series;
+    }
+
+    // A run with readings about every 0.2 s, then stopped.
+    static void takeReadings(Program &program, int count)
+    {
+        MainWindow &mainWindow = program.mainWindow;
+        QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
+        for (int reading = 0; reading < count; ++reading) {
+            QTRY_VERIFY(program.experiment.elapsedMs() >= std::uint32_t(reading) * 200 + 100);
+            QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
+        }
+        QTest::mouseClick(find<PushButton>(mainWindow, "stopButton"), Qt::LeftButton);
+    }
+
+private slots:
+    void opensFromBothWindowsAndHides()
+    {
+        Program program;
+        QVERIFY(!program.seriesWindowIfOpened());
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series);
+        QCOMPARE(series->windowTitle(), QStringLiteral("Séria meraní"));
+        QVERIFY(!series->parentWidget());
+        QTest::keyClick(series, Qt::Key_Escape);
+        QVERIFY(!series->isVisible());
+
+        Program::activate(program.mainWindow);
+        QTest::keyClick(&program.mainWindow, Qt::Key_R, Qt::ControlModifier);
+        ResultsWindow *results = program.resultsWindowIfOpened();
+        QVERIFY(results && QTest::qWaitForWindowActive(results));
+        QTest::keyClick(results, Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY(series->isActiveWindow());
+        series->close();
+        QVERIFY(!series->isVisible());
+        Program::activate(*results);
+        QTest::mouseClick(find<QPushButton>(*results, "seriesButton"), Qt::LeftButton);
+        QTRY_VERIFY(series->isVisible());
+        QCOMPARE(program.seriesWindowIfOpened(), series);
+    }
+
+    // The results window adds the run it shows; the same run again, with no
+    // new reading, adds nothing and says so.
+    void addingTheCurrentRun()
+    {
+        Program program;
+        takeReadings(program, 4);
+        QTest::keyClick(&program.mainWindow, Qt::Key_R, Qt::ControlModifier);
+        ResultsWindow *results = program.resultsWindowIfOpened();
+        QVERIFY(results && QTest::qWaitForWindowActive(results));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        SeriesWindow *series = program.seriesWindowIfOpened();
+        QVERIFY(series);
+        QTRY_VERIFY(series->isVisible());
+        const QTableView *table = find<QTableView>(*series, "seriesTable");
+        QCOMPARE(table->model()->rowCount(), 1);
+        QCOMPARE(cell(table, 0, LengthColumn), QStringLiteral("100"));
+        QVERIFY(find<QLabel>(*series, "statusLine")->text().contains(QStringLiteral("pridaný")));
+
+        Program::activate(*results);
+        QTest::mouseClick(find<QPushButton>(*results, "addToSeriesButton"), Qt::LeftButton);
+        QCOMPARE(table->model()->rowCount(), 1);
+        QVERIFY2(find<QLabel>(*series, "statusLine")->text().contains(QStringLiteral("už v sérii")),
+                 qPrintable(find<QLabel>(*series, "statusLine")->text()));
+    }
+
+    void lessonsOfAnExactSeries()
+    {
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series);
+        QVERIFY(series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        const QTableView *table = find<QTableView>(*series, "seriesTable");
+        QCOMPARE(table->model()->rowCount(), 3);
+        // Every pass through the bottom was timed: p = 1/2.
+        QCOMPARE(cell(table, 0, PeriodsColumn), QStringLiteral("½"));
+        QCOMPARE(cell(table, 0, PeriodColumn),
+                 QString::number(exactPeriodS(40, 10 * std::numbers::pi / 180), 'f', 4));
+
+        // The readings are whole milliseconds: g within what that rounding allows.
+        const QString gravity = find<QLabel>(*series, "resultText")->text();
+        const QRegularExpressionMatch corrected =
+            QRegularExpression(QStringLiteral("Opravené o amplitúdu .*g = (\\d\\.\\d+) ±"))
+                .match(gravity);
+        QVERIFY2(corrected.hasMatch(), qPrintable(gravity));
+        QVERIFY2(std::abs(corrected.captured(1).toDouble() / 9.80665 - 1) < 2e-4,
+                 qPrintable(gravity));
+        QVERIFY2(gravity.contains(QStringLiteral("posunula g o -0.38 %")), qPrintable(gravity));
+
+        find<QComboBox>(*series, "lessonSelector")->setCurrentIndex(1);
+        const QString amplitude = find<QLabel>(*series, "resultText")->text();
+        QVERIFY2(amplitude.contains(QStringLiteral("Beh 3: θₘ = 10.0°")), qPrintable(amplitude));
+        const QImage graph = find<QWidget>(*series, "seriesGraph")->grab().toImage();
+        QVERIFY(!graph.isNull());
+    }
+
+    // p and the fit flag change what is worked out at once.
+    void editsRecompute()
+    {
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        QTableView *table = find<QTableView>(*series, "seriesTable");
+        const double halfP = cell(table, 0, PeriodColumn).toDouble();
+        QVERIFY(table->model()->setData(table->model()->index(0, PeriodsColumn), 2, Qt::EditRole));
+        QCOMPARE(cell(table, 0, PeriodsColumn), QStringLiteral("1"));
+        QCOMPARE(cell(table, 0, PeriodColumn).toDouble(), std::round(halfP * 5000) / 10000);
+
+        for (int row : {0, 1})
+            QVERIFY(table->model()->setData(table->model()->index(row, 12), Qt::Unchecked,
+                                            Qt::CheckStateRole));
+        QVERIFY2(find<QLabel>(*series, "resultText")->text().contains(QStringLiteral("len jeden")),
+                 qPrintable(find<QLabel>(*series, "resultText")->text()));
+    }
+
+    void deleteAndUndo()
+    {
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        QTableView *table = find<QTableView>(*series, "seriesTable");
+        const QStringList before = rowTexts(table);
+        table->setFocus();
+        table->selectRow(1);
+        QTest::keyClick(table, Qt::Key_Delete);
+        QCOMPARE(table->model()->rowCount(), 2);
+        QCOMPARE(cell(table, 1, LengthColumn), QStringLiteral("100"));
+        QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rowTexts(table), before);
+    }
+
+    // Saved, started anew and opened again, the series shows the same, in
+    // either type of file.
+    void saveAndOpenRoundTrip_data()
+    {
+        QTest::addColumn<CsvDialect>("dialect");
+        QTest::addRow("comma") << CsvDialect::Comma;
+        QTest::addRow("spreadsheet") << CsvDialect::Semicolon;
+    }
+
+    void saveAndOpenRoundTrip()
+    {
+        QFETCH(CsvDialect, dialect);
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        QTableView *table = find<QTableView>(*series, "seriesTable");
+        QVERIFY(table->model()->setData(table->model()->index(2, PeriodsColumn), 4, Qt::EditRole));
+        const QStringList rows = rowTexts(table);
+        const QString result = find<QLabel>(*series, "resultText")->text();
+
+        const QString saved = folder.filePath("saved.csv");
+        QVERIFY(series->saveSeries(saved, dialect));
+        QTest::keyClick(series, Qt::Key_N, Qt::ControlModifier); // saved: no question
+        QCOMPARE(table->model()->rowCount(), 0);
+        QVERIFY(series->openFiles({saved}));
+        QCOMPARE(rowTexts(table), rows);
+        QCOMPARE(find<QLabel>(*series, "resultText")->text(), result);
+    }
+
+    // One bad file among several: nothing is added, and the message names it
+    // and its line.
+    void aRefusedFileChangesNothing()
+    {
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        QTableView *table = find<QTableView>(*series, "seriesTable");
+        const QStringList before = rowTexts(table);
+        QByteArray bad = exactLesson();
+        bad.replace("\r\n1,3,", "\r\n1,3,x");
+        QSignalSpy failures(series, &SeriesWindow::openFailed);
+        answerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!series->openFiles(
+            {writeFile(folder, "good.csv", exactLesson()), writeFile(folder, "bad.csv", bad)}));
+        QCOMPARE(rowTexts(table), before);
+        QCOMPARE(failures.size(), 1);
+        const QString message = failures.first().first().toString();
+        QVERIFY2(message.contains(QStringLiteral("bad.csv")) &&
+                     message.contains(QStringLiteral("Riadok 4")),
+                 qPrintable(message));
+    }
+
+    // With runs not saved the program asks before it ends; Cancel keeps it.
+    void closingWithAnUnsavedSeries_data()
+    {
+        QTest::addColumn<bool>("withRuns");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addRow("empty series") << false << int(QMessageBox::NoButton) << true;
+        QTest::addRow("cancel") << true << int(QMessageBox::Cancel) << false;
+        QTest::addRow("discard") << true << int(QMessageBox::Discard) << true;
+    }
+
+    void closingWithAnUnsavedSeries()
+    {
+        QFETCH(bool, withRuns);
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        Program program;
+        QTemporaryDir folder;
+        if (withRuns) {
+            SeriesWindow *series = openSeries(program);
+            QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+            // Opened into an empty series, the file is the saved state: an edit makes it unsaved.
+            QTableView *table = find<QTableView>(*series, "seriesTable");
+            table->selectRow(0);
+            QTest::keyClick(table, Qt::Key_Delete);
+            Program::activate(program.mainWindow);
+        }
+        QString question;
+        if (answer != QMessageBox::NoButton)
+            answerNextMessageBox(QMessageBox::StandardButton(answer), &question);
+        QCOMPARE(program.mainWindow.close(), closes);
+        QCOMPARE(program.mainWindow.isVisible(), !closes);
+        QCOMPARE(question, withRuns ? QStringLiteral("Uložiť sériu?") : QString());
+    }
+
+    void copiedTextFollowsTheLocale()
+    {
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        const QString slovak = series->tabSeparatedText(QLocale(QLocale::Slovak));
+        const QStringList lines = slovak.split(QLatin1Char('\n'));
+        QVERIFY(lines.first().startsWith(QStringLiteral("beh\tL [cm]\t")));
+        QCOMPARE(lines.at(1).split(QLatin1Char('\t')).at(PeriodColumn),
+                 QLocale(QLocale::Slovak)
+                     .toString(exactPeriodS(40, 10 * std::numbers::pi / 180), 'f', 4));
+        QVERIFY2(slovak.contains(QStringLiteral("g opravené o amplitúdu [m/s²]\t9,80")),
+                 qPrintable(slovak));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    Application application(argc, argv);
+    TestSeriesWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_serieswindow.moc"
