@@ -1,8 +1,11 @@
 #include "SeriesFile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <iterator>
 #include <limits>
 
@@ -46,6 +49,15 @@ std::optional<std::size_t> firstInvalidUtf8(std::string_view text)
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size) {
+        // A file is nearly all ASCII: eight bytes at a time while no high bit is set.
+        if (size - i >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes + i, 8);
+            if ((eight & 0x8080808080808080u) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char lead = bytes[i];
         if (lead < 0x80) {
             ++i;
@@ -109,14 +121,19 @@ std::string fieldReason(std::string_view column, std::string_view field, std::st
 }
 
 // The record reader of RFC 4180, with LF taken for CRLF. It tells the line a
-// record starts on, which is where a fault in its values is reported.
+// record starts on, which is where a fault in its values is reported. A field
+// is a view of the text, or of a copy only where doubled quotes were undone.
 class RecordReader
 {
 public:
-    RecordReader(std::string_view text, char separator) : text(text), separator(separator) {}
+    RecordReader(std::string_view text, char separator) : text(text), separator(separator)
+    {
+        for (const char c : {separator, '"', '\r', '\n'})
+            special[static_cast<unsigned char>(c)] = true;
+    }
 
     // False at the end of the text; blank lines at the very end are its end too.
-    bool next(std::vector<std::string> &fields)
+    bool next()
     {
         if (atBlankLine()) {
             const std::size_t blankLine = line;
@@ -128,22 +145,22 @@ public:
         if (position == text.size())
             return false;
         recordLine = line;
-        std::size_t count = 0;
+        views.clear();
+        unescapedCount = 0;
         for (;;) {
-            if (count == fields.size())
-                fields.emplace_back();
-            readField(fields[count++]);
+            views.push_back(readField());
             if (position < text.size() && text[position] == separator) {
                 ++position;
                 continue;
             }
             if (position < text.size())
                 skipLineEnd();
-            fields.resize(count);
             return true;
         }
     }
 
+    // Valid until the next call of next().
+    std::span<const std::string_view> fields() const { return views; }
     std::size_t recordStart() const { return recordLine; }
 
 private:
@@ -164,49 +181,64 @@ private:
         ++line;
     }
 
-    void readField(std::string &field)
+    std::string_view readField()
     {
-        field.clear();
-        if (position < text.size() && text[position] == '"') {
-            const std::size_t openedOn = line;
-            for (++position;; ++position) {
-                if (position == text.size())
-                    throw Refusal{openedOn,
-                                  "úvodzovky otvorené na tomto riadku sa nikde nezatvárajú"};
-                const char c = text[position];
-                if (c == '"') {
-                    if (text.substr(position, 2) != "\"\"")
-                        break;
-                    ++position;
-                } else if (c == '\n') {
-                    ++line;
-                }
-                field += c;
-            }
-            ++position;
-            if (position < text.size() && text[position] != separator && text[position] != '\r' &&
-                text[position] != '\n')
-                throw Refusal{line, "za zatváracou úvodzovkou musí byť oddeľovač alebo koniec "
-                                    "riadka"};
-            return;
-        }
+        if (position < text.size() && text[position] == '"')
+            return readQuotedField();
         const std::size_t start = position;
-        while (position < text.size()) {
-            const char c = text[position];
-            if (c == separator || c == '\r' || c == '\n')
-                break;
-            if (c == '"')
-                throw Refusal{line, "úvodzovka vnútri poľa, ktoré nezačína úvodzovkou"};
+        while (position < text.size() && !special[static_cast<unsigned char>(text[position])])
             ++position;
+        if (position < text.size() && text[position] == '"')
+            throw Refusal{line, "úvodzovka vnútri poľa, ktoré nezačína úvodzovkou"};
+        return text.substr(start, position - start);
+    }
+
+    std::string_view readQuotedField()
+    {
+        const std::size_t openedOn = line;
+        const std::size_t start = ++position;
+        bool doubled = false;
+        for (;; ++position) {
+            if (position == text.size())
+                throw Refusal{openedOn, "úvodzovky otvorené na tomto riadku sa nikde nezatvárajú"};
+            if (text[position] == '"') {
+                if (text.substr(position, 2) != "\"\"")
+                    break;
+                doubled = true;
+                ++position;
+            } else if (text[position] == '\n') {
+                ++line;
+            }
         }
-        field.assign(text.substr(start, position - start));
+        const std::string_view inside = text.substr(start, position - start);
+        ++position;
+        if (position < text.size() && text[position] != separator && text[position] != '\r' &&
+            text[position] != '\n')
+            throw Refusal{line, "za zatváracou úvodzovkou musí byť oddeľovač alebo koniec riadka"};
+        if (!doubled)
+            return inside;
+        // A deque keeps its strings in place as it grows, so earlier views stay good.
+        if (unescapedCount == unescaped.size())
+            unescaped.emplace_back();
+        std::string &field = unescaped[unescapedCount++];
+        field.clear();
+        for (std::size_t i = 0; i < inside.size(); ++i) {
+            field += inside[i];
+            if (inside[i] == '"')
+                ++i;
+        }
+        return field;
     }
 
     std::string_view text;
     char separator;
+    std::array<bool, 256> special{};
     std::size_t position = 0;
     std::size_t line = 1;
     std::size_t recordLine = 1;
+    std::vector<std::string_view> views;
+    std::deque<std::string> unescaped;
+    std::size_t unescapedCount = 0;
 };
 
 bool isDigit(char c)
@@ -225,29 +257,32 @@ struct DecimalText {
 
 std::optional<DecimalText> lexDecimal(std::string_view text, char mark)
 {
+    const char *p = text.data();
+    const char *const end = p + text.size();
     DecimalText number;
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '-') {
+    if (p != end && *p == '-') {
         number.negative = true;
-        ++i;
+        ++p;
     }
-    const std::size_t wholeStart = i;
-    while (i < text.size() && isDigit(text[i]))
-        ++i;
-    if (i == wholeStart)
+    const char *const wholeStart = p;
+    while (p != end && isDigit(*p))
+        ++p;
+    if (p == wholeStart)
         return std::nullopt;
-    number.whole = text.substr(wholeStart, i - wholeStart);
-    number.whole.remove_prefix(std::min(number.whole.find_first_not_of('0'), number.whole.size()));
-    if (i < text.size() && text[i] == mark) {
-        const std::size_t fractionStart = ++i;
-        while (i < text.size() && isDigit(text[i]))
-            ++i;
-        if (i == fractionStart)
+    const char *significant = wholeStart;
+    while (significant != p && *significant == '0')
+        ++significant;
+    number.whole = {significant, p};
+    if (p != end && *p == mark) {
+        const char *const fractionStart = ++p;
+        while (p != end && isDigit(*p))
+            ++p;
+        if (p == fractionStart)
             return std::nullopt;
-        number.fraction = text.substr(fractionStart, i - fractionStart);
+        number.fraction = {fractionStart, p};
         number.hasMark = true;
     }
-    if (i != text.size())
+    if (p != end)
         return std::nullopt;
     return number;
 }
@@ -482,7 +517,7 @@ private:
     std::string previousTimeText;
 };
 
-bool matches(const std::vector<std::string> &fields, std::span<const std::string_view> columns)
+bool matches(std::span<const std::string_view> fields, std::span<const std::string_view> columns)
 {
     return std::equal(fields.begin(), fields.end(), columns.begin(), columns.end());
 }
@@ -520,23 +555,22 @@ SeriesFileContents readDocument(std::string_view text)
     if (text.empty())
         throw Refusal{1, "súbor je prázdny"};
 
-    std::vector<std::string> fields;
     std::optional<RecordReader> reader;
     for (const CsvDialect dialect : CsvDialects) {
-        RecordReader candidate(text, csvSeparator(dialect));
+        reader.emplace(text, csvSeparator(dialect));
+        bool read = false;
         try {
-            if (!candidate.next(fields))
-                continue;
+            read = reader->next();
         } catch (const Refusal &) {
-            continue;
         }
-        if (matches(fields, SeriesColumns) || matches(fields, OneRunColumns)) {
-            contents.kind =
-                matches(fields, SeriesColumns) ? SeriesFileKind::Series : SeriesFileKind::OneRun;
+        if (read && (matches(reader->fields(), SeriesColumns) ||
+                     matches(reader->fields(), OneRunColumns))) {
+            contents.kind = matches(reader->fields(), SeriesColumns) ? SeriesFileKind::Series
+                                                                     : SeriesFileKind::OneRun;
             contents.dialect = dialect;
-            reader = candidate;
             break;
         }
+        reader.reset();
     }
     if (!reader)
         throw Refusal{1, "prvý riadok nie je hlavičkou súboru série (run,n,t_s,…) ani súboru "
@@ -547,7 +581,8 @@ SeriesFileContents readDocument(std::string_view text)
     const char mark = csvDecimalMark(contents.dialect);
     RunCollector collector(contents.kind);
     std::size_t lastLine = 1;
-    while (reader->next(fields)) {
+    while (reader->next()) {
+        const std::span<const std::string_view> fields = reader->fields();
         const std::size_t line = reader->recordStart();
         lastLine = line;
         if (fields.size() != columnCount)
@@ -557,23 +592,21 @@ SeriesFileContents readDocument(std::string_view text)
         const RowReader read(mark, line);
         Row row;
         if (series) {
-            const auto &f = fields;
-            row.run = read.positiveWhole("run", f[0]);
-            read.positiveWhole("n", f[1]);
-            row.timeMs = read.timeMs("t_s", f[2]);
-            row.parameters.lengthCm = read.whole("length_cm", f[3]);
-            row.parameters.angleDeg = read.whole("angle_deg", f[4]);
-            row.parameters.speedCmPerS = read.whole("speed_cm_s", f[5]);
-            row.periods = read.periods("periods_per_interval", f[6]);
-            row.inFit = read.flag("in_fit", f[7]);
+            row.run = read.positiveWhole("run", fields[0]);
+            read.positiveWhole("n", fields[1]);
+            row.timeMs = read.timeMs("t_s", fields[2]);
+            row.parameters.lengthCm = read.whole("length_cm", fields[3]);
+            row.parameters.angleDeg = read.whole("angle_deg", fields[4]);
+            row.parameters.speedCmPerS = read.whole("speed_cm_s", fields[5]);
+            row.periods = read.periods("periods_per_interval", fields[6]);
+            row.inFit = read.flag("in_fit", fields[7]);
         } else {
-            const auto &f = fields;
-            read.positiveWhole("n", f[0]);
-            row.timeMs = read.timeMs("t_s", f[1]);
-            read.ignoredNumber("dt_s", f[2]);
-            row.parameters.lengthCm = read.whole("length_cm", f[3]);
-            row.parameters.angleDeg = read.whole("angle_deg", f[4]);
-            row.parameters.speedCmPerS = read.whole("speed_cm_s", f[5]);
+            read.positiveWhole("n", fields[0]);
+            row.timeMs = read.timeMs("t_s", fields[1]);
+            read.ignoredNumber("dt_s", fields[2]);
+            row.parameters.lengthCm = read.whole("length_cm", fields[3]);
+            row.parameters.angleDeg = read.whole("angle_deg", fields[4]);
+            row.parameters.speedCmPerS = read.whole("speed_cm_s", fields[5]);
         }
         collector.add(row, fields[series ? 2 : 1], line);
     }
