@@ -54,7 +54,7 @@ private slots:
     void qtTextsInSlovak()
     {
         Program program;
-        std::unique_ptr<QMenu> menu(program.mainWindow.log->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(program.mainWindow.log->createContextMenu({}));
         QStringList texts;
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())
