@@ -175,8 +175,7 @@ private slots:
         const std::uint32_t clock = mainWindow.elapsedMs();
         QTRY_VERIFY(mainWindow.elapsedMs() > clock);
         // A paste adds at most a block's length to the block it goes into.
-        for (QTextBlock block = log->document()->firstBlock(); block.isValid();
-             block = block.next())
+        for (QTextBlock block = log->document()->firstBlock(); block.isValid(); block = block.next())
             QVERIFY(block.length() <= 2 * LogView::BlockLength);
         const QTextBlock last = log->document()->lastBlock();
         QVERIFY(laidOut(last)->lineCount() > 100);
@@ -194,24 +193,17 @@ private slots:
         QTest::addColumn<QString>("removed");
         QTest::addColumn<QString>("inserted");
         const int cut = LogView::BlockLength;
-        QTest::addRow("Backspace") << false << QList<int>{Qt::Key_Backspace} << cut - 1 << "3"
-                                   << "";
-        QTest::addRow("Delete") << true << QList<int>{Qt::Key_Delete} << cut << "4"
-                                << "";
+        QTest::addRow("Backspace") << false << QList<int>{Qt::Key_Backspace} << cut - 1 << "3" << "";
+        QTest::addRow("Delete") << true << QList<int>{Qt::Key_Delete} << cut << "4" << "";
         QTest::addRow("Left, then a letter")
-            << false << QList<int>{Qt::Key_Left, Qt::Key_X} << cut - 1 << ""
-            << "x";
+            << false << QList<int>{Qt::Key_Left, Qt::Key_X} << cut - 1 << "" << "x";
         QTest::addRow("Right, then a letter")
-            << true << QList<int>{Qt::Key_Right, Qt::Key_X} << cut + 1 << ""
-            << "x";
-        QTest::addRow("Enter") << false << QList<int>{Qt::Key_Return} << cut << ""
-                               << "\n";
+            << true << QList<int>{Qt::Key_Right, Qt::Key_X} << cut + 1 << "" << "x";
+        QTest::addRow("Enter") << false << QList<int>{Qt::Key_Return} << cut << "" << "\n";
         QTest::addRow("Enter at the end of a block")
-            << true << QList<int>{Qt::Key_Return} << cut << ""
-            << "\n";
+            << true << QList<int>{Qt::Key_Return} << cut << "" << "\n";
         QTest::addRow("Enter, then Backspace")
-            << true << QList<int>{Qt::Key_Return, Qt::Key_Backspace} << cut << ""
-            << "";
+            << true << QList<int>{Qt::Key_Return, Qt::Key_Backspace} << cut << "" << "";
     }
 
     void editingWhereALongLineIsCut()
@@ -262,18 +254,12 @@ private slots:
         uncut.setFont(log->font());
 
         const QList<QPair<int, Qt::KeyboardModifiers>> keys{
-            {Qt::Key_Left, Qt::NoModifier},
-            {Qt::Key_Right, Qt::NoModifier},
-            {Qt::Key_Left, Qt::ShiftModifier},
-            {Qt::Key_Right, Qt::ShiftModifier},
-            {Qt::Key_Backspace, Qt::NoModifier},
-            {Qt::Key_Delete, Qt::NoModifier},
-            {Qt::Key_Return, Qt::NoModifier},
-            {Qt::Key_X, Qt::NoModifier},
-            {Qt::Key_Z, Qt::ControlModifier},
-            {Qt::Key_Home, Qt::ControlModifier},
-            {Qt::Key_End, Qt::ControlModifier},
-            {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier},
+            {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
+            {Qt::Key_Left, Qt::ShiftModifier},   {Qt::Key_Right, Qt::ShiftModifier},
+            {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
+            {Qt::Key_Return, Qt::NoModifier},    {Qt::Key_X, Qt::NoModifier},
+            {Qt::Key_Z, Qt::ControlModifier},    {Qt::Key_Home, Qt::ControlModifier},
+            {Qt::Key_End, Qt::ControlModifier},  {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier},
             {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}};
         for (quint32 seed = 1; seed <= 20; ++seed) {
             QRandomGenerator random(seed);

@@ -278,8 +278,8 @@ bool LogView::mergesEmptyBlock(const QKeyEvent *event)
     // Alt+Backspace may be Undo, and Shift+Delete is Cut.
     const bool backspace = event->key() == Qt::Key_Backspace &&
                            !(event->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier));
-    const bool del =
-        event->matches(QKeySequence::Delete) || event->matches(QKeySequence::DeleteEndOfWord);
+    const bool del = event->matches(QKeySequence::Delete) ||
+                     event->matches(QKeySequence::DeleteEndOfWord);
     QTextBlock empty;
     if (backspace && cursor.atBlockStart())
         empty = cursor.block().previous();
