@@ -1,5 +1,6 @@
 // The wall-clock time the log takes to answer a paste of text without spaces
-// (Ctrl+V, up to the repaint) and a key typed after the largest paste.
+// (Ctrl+V, up to the repaint) and a key typed after the largest paste or in
+// the middle of it.
 // Reports only; runs on the offscreen platform unless told otherwise.
 #include "Laboratory.h"
 
@@ -7,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -62,15 +65,28 @@ BENCHMARK(BM_PasteWithoutSpaces)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// A key at the end of the paste, and one in the middle of it, where the block
+// it goes into is as long as the log makes them.
 void BM_TypeAfter10MBPaste(benchmark::State &state)
 {
     QGuiApplication::clipboard()->setText(digits(10'000'000));
     const auto program = programWithFocusedLog();
     QPlainTextEdit *log = program->mainWindow.findChild<QPlainTextEdit *>("log");
     answerSeconds(log, Qt::Key_V, Qt::ControlModifier);
+    if (state.range(0) == 1) {
+        QTextCursor middle = log->textCursor();
+        middle.setPosition(log->document()->characterCount() / 2);
+        log->setTextCursor(middle);
+    }
     for (auto _ : state)
         state.SetIterationTime(answerSeconds(log, Qt::Key_X, Qt::NoModifier));
 }
-BENCHMARK(BM_TypeAfter10MBPaste)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeAfter10MBPaste)
+    ->ArgName("middle")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

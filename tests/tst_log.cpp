@@ -8,7 +8,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
@@ -91,6 +93,36 @@ int inLine(int position, const LogView *log)
          block.isValid() && block.position() <= position; block = block.next())
         joints += continuesLine(block);
     return position - joints;
+}
+
+// A position in the log's text as a position in its document: one at a cut
+// is the start of the block after it.
+int inDocument(int position, const LogView *log)
+{
+    int joints = 0;
+    for (QTextBlock block = log->document()->firstBlock(); block.isValid(); block = block.next())
+        joints += continuesLine(block) && block.position() - joints - 1 <= position;
+    return position + joints;
+}
+
+// Drags with the left button from a point of one widget to a point of
+// another, as a hand would; Qt's drag runs a loop of its own inside the move
+// that starts it.
+void drag(QWidget *source, QPoint from, QWidget *target, QPoint to)
+{
+    QTest::mousePress(source, Qt::LeftButton, {}, from);
+    QTimer::singleShot(0, target, [target, to] {
+        QTest::mouseMove(target, to);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, to);
+    });
+    const QPoint away = from + QPoint(QApplication::startDragDistance() + 1, 0);
+    QMouseEvent move(QEvent::MouseMove, away, source->mapToGlobal(away), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(source, &move);
+    // The drag hands the button's release on, and deletes itself, once its
+    // loop is over; until then Qt takes no new drag.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 qreal widestLine(const QTextBlock &block)
@@ -246,12 +278,8 @@ private slots:
             {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}};
         for (quint32 seed = 1; seed <= 20; ++seed) {
             QRandomGenerator random(seed);
-            log->selectAll();
-            log->insertPlainText(QString()); // then the paste again, cut as before
-            QGuiApplication::clipboard()->setText(before);
-            QTest::keyClick(log, Qt::Key_V, Qt::ControlModifier);
+            log->setText(before); // cut as the paste cut it, with nothing to undo
             QVERIFY(log->text() == before);
-            log->document()->clearUndoRedoStacks();
             uncut.setPlainText(before);
             QTextCursor atCut(log->document()->findBlockByNumber(2));
             if (random.bounded(2))
@@ -305,7 +333,7 @@ private slots:
         const QString line = digits(LogView::BlockLength * 2);
         pasteOnNewLine(log, line);
         const int lineStart = log->document()->findBlockByNumber(1).position();
-        QTextCursor selection(log->document());
+        QTextCursor selection = log->textCursor();
         selection.setPosition(lineStart);
         selection.setPosition(lineStart + LogView::BlockLength + 1 + 10, QTextCursor::KeepAnchor);
         log->setTextCursor(selection);
@@ -325,6 +353,106 @@ private slots:
         QVERIFY(log->text() == QStringLiteral("Memo1\n") + line.mid(LogView::BlockLength + 10));
         QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(log->text() == QStringLiteral("Memo1\n") + line);
+    }
+
+    // Dragging a selection across a cut and dropping it moves the text as a
+    // box holding the line in one block moves it, within the log or out of
+    // it, and text dropped in goes in cut, as a paste does; each drop is one
+    // edit to undo.
+    void dragAcrossACut_data()
+    {
+        QTest::addColumn<bool>("fromElsewhere"); // or a selection of the box's
+        QTest::addColumn<int>("start");          // in the text, from the cut
+        QTest::addColumn<int>("end");
+        QTest::addColumn<bool>("toElsewhere"); // or into the box at dropAt
+        QTest::addColumn<int>("dropAt");       // in the text, from the cut
+        const int lineStart = -int(LogView::BlockLength);
+        QTest::addRow("from a line's start past the cut, dropped after it")
+            << false << lineStart << 2 << false << 7;
+        QTest::addRow("from the cut into the next line, dropped after it")
+            << false << 0 << 6 << false << 10;
+        QTest::addRow("from the cut into the next line, dropped before it")
+            << false << 0 << 6 << false << -5;
+        QTest::addRow("across the cut, dropped into itself") << false << -3 << 3 << false << 1;
+        QTest::addRow("from a line's start past the cut, dropped elsewhere")
+            << false << lineStart << 2 << true << 0;
+        QTest::addRow("from the cut into the next line, dropped elsewhere")
+            << false << 0 << 6 << true << 0;
+        QTest::addRow("a long line from elsewhere, dropped at the cut")
+            << true << 0 << 0 << false << 0;
+        QTest::addRow("a long line from elsewhere, dropped before the cut")
+            << true << 0 << 0 << false << -5;
+    }
+
+    void dragAcrossACut()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("The offscreen platform drags nothing; ctest runs this as tst_log_drag on the "
+                  "minimal platform.");
+        QFETCH(bool, fromElsewhere);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(bool, toElsewhere);
+        QFETCH(int, dropAt);
+        const QString text = QStringLiteral("Memo1\n") + digits(LogView::BlockLength + 4) +
+                             QStringLiteral("\nab\ncd");
+        const int cut = int(QStringLiteral("Memo1\n").size() + LogView::BlockLength);
+        const QString dropped = repeated(QStringLiteral("xyz"), LogView::BlockLength);
+        LogView log(text);
+        QPlainTextEdit plain(text);
+        QLineEdit other;
+        other.setDragEnabled(true);
+        log.setGeometry(0, 0, 300, 200);
+        plain.setGeometry(0, 300, 300, 200);
+        other.setGeometry(400, 0, 200, 30);
+        for (QWidget *window : std::initializer_list<QWidget *>{&log, &plain, &other}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        QVERIFY(log.document()->blockCount() > plain.document()->blockCount());
+
+        // The same drag in both boxes: from the last character selected, or
+        // from the start of the other field, all of it selected.
+        const auto dragIn = [&](QPlainTextEdit *box, const std::function<int(int)> &inBox) {
+            QTextCursor selection = box->textCursor();
+            selection.setPosition(inBox(cut + start));
+            selection.setPosition(inBox(cut + end), QTextCursor::KeepAnchor);
+            box->setTextCursor(selection);
+            box->centerCursor();
+            const auto pointAt = [&](int position) {
+                QTextCursor at = box->textCursor();
+                at.setPosition(inBox(position));
+                return box->cursorRect(at).center();
+            };
+            QWidget *source = box->viewport();
+            QPoint from = pointAt(cut + end - 1) + QPoint(2, 0);
+            if (fromElsewhere) {
+                other.setText(dropped);
+                other.selectAll();
+                source = &other;
+                from = QPoint(10, other.height() / 2);
+            }
+            if (toElsewhere)
+                drag(source, from, &other, QPoint(10, other.height() / 2));
+            else
+                drag(source, from, box->viewport(), pointAt(cut + dropAt));
+        };
+        QString expected = text;
+        if (fromElsewhere) {
+            // Qt 6.4's own box crashes on this drop: it moves the view to the
+            // cursor before the longer block is laid out again.
+            expected.insert(cut + dropAt, dropped);
+        } else {
+            dragIn(&plain, [](int position) { return position; });
+            QVERIFY(plain.document()->isUndoAvailable());
+            expected = plain.toPlainText();
+        }
+        dragIn(&log, [&log](int position) { return inDocument(position, &log); });
+        QVERIFY(log.text() == expected);
+        for (QTextBlock block = log.document()->firstBlock(); block.isValid(); block = block.next())
+            QVERIFY(block.length() <= 2 * LogView::BlockLength + 1);
+        QTest::keyClick(&log, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(log.text() == text);
     }
 
     // Copying across the cuts gives the line back as it was pasted, and so
@@ -351,6 +479,44 @@ private slots:
         QVERIFY(log->text() == expected);
     }
 
+    // However a long line comes in through the log's own functions, it goes
+    // into blocks no longer than the log cuts them, and reads back whole.
+    void longLinesAreCutHoweverTheyComeIn_data()
+    {
+        QTest::addColumn<bool>("appended");
+        QTest::addRow("the whole text set") << false;
+        QTest::addRow("a line of the program's") << true;
+    }
+
+    void longLinesAreCutHoweverTheyComeIn()
+    {
+        QFETCH(bool, appended);
+        Program program;
+        LogView *log = find<LogView>(program.mainWindow, "log");
+        // Qt would give an appended line the format of the block the cursor
+        // is in: the rest of a long line here.
+        pasteOnNewLine(log, digits(LogView::BlockLength * 2));
+        QVERIFY(continuesLine(log->textCursor().block()));
+        const QString before = log->text();
+        const QString line = repeated(Words + ' ', 300);
+        QVERIFY(line.size() > 4 * LogView::BlockLength);
+
+        if (appended)
+            log->appendLine(line);
+        else
+            log->setText(line);
+        QVERIFY(log->text() == (appended ? before + '\n' + line : line));
+        for (QTextBlock block = log->document()->firstBlock(); block.isValid();
+             block = block.next())
+            QVERIFY(block.length() <= LogView::BlockLength + 1);
+        if (appended) {
+            QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(log->text() == before);
+        } else {
+            QVERIFY(!log->document()->isUndoAvailable());
+        }
+    }
+
     // A reading goes on a line of its own wherever the user left the cursor.
     void readingAfterTheCursorInALongLine()
     {
@@ -367,34 +533,6 @@ private slots:
         QCOMPARE(lines.size(), before.count('\n') + 2);
         QVERIFY(lines.last().startsWith(QStringLiteral("1 - ")));
         experiment.stop();
-    }
-
-    void blockCutsKeepBlocksWhole_data()
-    {
-        QTest::addColumn<QString>("line");
-        QTest::addRow("digits") << digits(100'000);
-        QTest::addRow("a few characters over a block") << digits(LogView::BlockLength + 3);
-        QTest::addRow("words") << repeated(Words + ' ', 1000);
-        QTest::addRow("emoji beyond 16 bits") << repeated(QStringLiteral("\U0001F600"), 30'000);
-        QTest::addRow("combining accents") << repeated(QStringLiteral("e\u0301\u0302"), 20'000);
-    }
-
-    void blockCutsKeepBlocksWhole()
-    {
-        QFETCH(QString, line);
-        const qsizetype length = LogView::BlockLength;
-        const QList<qsizetype> cuts = blockCuts(line, length);
-        qsizetype start = 0;
-        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
-        for (qsizetype cut : cuts) {
-            QVERIFY(cut > start + length * 7 / 8 && cut <= start + length);
-            graphemes.setPosition(cut);
-            QVERIFY(graphemes.isAtBoundary());
-            if (line.contains(' '))
-                QCOMPARE(line[cut - 1], QChar(u' '));
-            start = cut;
-        }
-        QVERIFY(line.size() - start <= length);
     }
 
     // What the log shows of its own lines and of ordinary text stays as it was.
@@ -414,65 +552,50 @@ private slots:
     {
         QFETCH(QString, text);
         Program program;
-        QPlainTextEdit *log = find<LogView>(program.mainWindow, "log");
-        log->appendPlainText(text);
+        LogView *log = find<LogView>(program.mainWindow, "log");
+        log->appendLine(text);
         const QTextBlock block = log->document()->lastBlock();
         QCOMPARE(block.text(), text);
         QCOMPARE(lineStarts(block), wordWrapped(log, text));
         QVERIFY(widestLine(block) <= lineWidth(log));
     }
 
-    // While a run too long for word wrapping is in the log, all of it wraps
-    // anywhere; once the run is gone, words wrap at their boundaries again.
-    void wrappingFollowsLongRuns()
+    // A run too long for a row breaks where the row ends, as Qt's word
+    // wrapping breaks it, and whatever the log holds, words elsewhere go on
+    // wrapping at their boundaries.
+    void longRunsLeaveWordsWrapping()
     {
         Program program;
-        QPlainTextEdit *log = find<LogView>(program.mainWindow, "log");
-        log->appendPlainText(Words);
+        LogView *log = find<LogView>(program.mainWindow, "log");
+        log->appendLine(Words);
         const QTextBlock words = log->document()->lastBlock();
         const QList<int> atWords = wordWrapped(log, Words);
         QVERIFY(atWords != lineStartsWrapping(log, Words, QTextOption::WrapAnywhere));
-        const QString before = log->toPlainText();
+        const QString before = log->text();
 
         const QString run = digits(3000);
         pasteOnNewLine(log, run);
-        QCOMPARE(log->toPlainText(), before + '\n' + run);
-        QVERIFY(lineStarts(words) != atWords);
+        QCOMPARE(log->text(), before + '\n' + run);
+        QCOMPARE(lineStarts(words), atWords);
+        QCOMPARE(lineStarts(log->document()->lastBlock()), wordWrapped(log, run));
         QVERIFY(widestLine(log->document()->lastBlock()) <= lineWidth(log));
 
         QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier); // the paste
-        QCOMPARE(log->toPlainText(), before + '\n');
-        QCOMPARE(lineStarts(words), atWords);
+        QCOMPARE(log->text(), before + '\n');
         QTest::keyClick(log, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
-        QCOMPARE(log->toPlainText(), before + '\n' + run);
-        QVERIFY(lineStarts(words) != atWords);
+        QCOMPARE(log->text(), before + '\n' + run);
+        QCOMPARE(lineStarts(words), atWords);
 
         // Typing into the run and Enter keep every character.
         QTest::keyClicks(log, QStringLiteral("x y"));
         QTest::keyClick(log, Qt::Key_Return);
         QTest::keyClicks(log, QStringLiteral("z"));
-        QCOMPARE(log->toPlainText(), before + '\n' + run + QStringLiteral("x y\nz"));
-
-        // A space in the middle leaves two runs, each still too long.
-        QTextCursor cursor = log->textCursor();
-        cursor.setPosition(before.size() + 1 + 1500);
-        log->setTextCursor(cursor);
-        QTest::keyClick(log, Qt::Key_Space);
-        QVERIFY(lineStarts(words) != atWords);
-        QTest::keyClick(log, Qt::Key_Backspace);
-        QCOMPARE(log->toPlainText(), before + '\n' + run + QStringLiteral("x y\nz"));
-
-        // Deleting the run's line by hand brings word wrapping back.
-        cursor.setPosition(before.size() + 1);
-        cursor.setPosition(before.size() + 1 + run.size() + 4, QTextCursor::KeepAnchor);
-        log->setTextCursor(cursor);
-        QTest::keyClick(log, Qt::Key_Delete);
-        QCOMPARE(log->toPlainText(), before + QStringLiteral("\nz"));
+        QCOMPARE(log->text(), before + '\n' + run + QStringLiteral("x y\nz"));
         QCOMPARE(lineStarts(words), atWords);
     }
 
-    // Wrapping anywhere breaks between characters as the eye sees them, never
-    // inside one, and never loses any.
+    // A run longer than a row breaks between characters as the eye sees
+    // them, never inside one, and loses none.
     void longRunsBreakBetweenCharacters_data()
     {
         QTest::addColumn<QString>("text");
@@ -487,10 +610,10 @@ private slots:
     {
         QFETCH(QString, text);
         Program program;
-        QPlainTextEdit *log = find<LogView>(program.mainWindow, "log");
-        const QString before = log->toPlainText();
+        LogView *log = find<LogView>(program.mainWindow, "log");
+        const QString before = log->text();
         pasteOnNewLine(log, text);
-        QCOMPARE(log->toPlainText(), before + '\n' + text);
+        QCOMPARE(log->text(), before + '\n' + text);
         const QTextBlock block = log->document()->lastBlock();
         QVERIFY(lineStarts(block).size() > 1);
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
@@ -498,32 +621,6 @@ private slots:
             graphemes.setPosition(start);
             QVERIFY2(graphemes.isAtBoundary(), qPrintable(QString::number(start)));
         }
-    }
-
-    void unbreakableRuns_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("unbreakable");
-        QTest::addRow("one short of the length") << digits(LogView::LongRun - 1) << false;
-        QTest::addRow("the length") << digits(LogView::LongRun) << true;
-        QTest::addRow("after words") << Words + ' ' + digits(LogView::LongRun) << true;
-        QTest::addRow("split by a space") << digits(100) + ' ' + digits(100) << false;
-        QTest::addRow("split by a new line") << digits(100) + '\n' + digits(100) << false;
-        QTest::addRow("split by a tab") << digits(100) + '\t' + digits(100) << false;
-        QTest::addRow("joined by a no-break space")
-            << digits(100) + QChar(QChar::Nbsp) + digits(100) << true;
-        QTest::addRow("hyphenated") << repeated(QStringLiteral("kyv-"), 100) << false;
-        QTest::addRow("address with slashes") << repeated(QStringLiteral("kyvadlo/"), 40) << false;
-        QTest::addRow("ideographs") << repeated(QStringLiteral("\u64FA\u9418"), 200) << false;
-        QTest::addRow("long run past a window of breaks")
-            << repeated(QStringLiteral("kyv-"), 500) + digits(LogView::LongRun) << true;
-    }
-
-    void unbreakableRuns()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, unbreakable);
-        QCOMPARE(hasUnbreakableRun(text, LogView::LongRun), unbreakable);
     }
 };
 

@@ -24,7 +24,7 @@ bool blackNear(const QImage &image, int x, int y)
 
 QStringList logLines(const MainWindow &mainWindow)
 {
-    return find<LogView>(mainWindow, "log")->toPlainText().split(QLatin1Char('\n'));
+    return find<LogView>(mainWindow, "log")->text().split(QLatin1Char('\n'));
 }
 
 // Records the regions the main window paints.
@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(mainWindow.bobBox(), QRect(340, 323, 40, 40));
         QCOMPARE(QApplication::focusWidget(), find<PushButton>(mainWindow, "settingsButton"));
         QVERIFY(!experiment.isRunning());
-        QCOMPARE(find<LogView>(mainWindow, "log")->toPlainText(), QStringLiteral("Memo1"));
+        QCOMPARE(find<LogView>(mainWindow, "log")->text(), QStringLiteral("Memo1"));
 
         const QImage frame = mainWindow.grab().toImage();
         QVERIFY(isBlack(frame, 360, 343));      // bob

@@ -24,8 +24,7 @@ namespace {
 QList<double> loggedSeconds(const MainWindow &mainWindow)
 {
     QList<double> seconds;
-    for (const QString &line :
-         find<LogView>(mainWindow, "log")->toPlainText().split(QLatin1Char('\n')))
+    for (const QString &line : find<LogView>(mainWindow, "log")->text().split(QLatin1Char('\n')))
         if (line.contains(QStringLiteral(" - ")) && line.endsWith(QStringLiteral(" s")))
             seconds << line.section(QStringLiteral(" - "), 1).chopped(2).toDouble();
     return seconds;

@@ -1,51 +1,20 @@
 #include "LogView.h"
 
+#include "LogText.h"
+
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
-#include <QTextBoundaryFinder>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 
 namespace {
 
-// Qt's line breaker breaks at a space unless it is a no-break one.
-bool isBreakingSpace(QChar c)
-{
-    return c.isSpace() && c.decompositionTag() != QChar::NoBreak;
-}
-
-// A run without spaces may still offer breaks (after a hyphen, between
-// ideographs). Unicode's rules are looked up one overlapping window at a time,
-// so a long unbreakable stretch shows in the first window, however long the run.
-bool runHasUnbreakableStretch(QStringView run, qsizetype length)
-{
-    const qsizetype window = 4 * length;
-    for (qsizetype start = 0;; start += window - length) {
-        const QStringView slice = run.mid(start, window);
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, slice);
-        qsizetype previous = 0;
-        for (qsizetype next = breaks.toNextBoundary(); next != -1; next = breaks.toNextBoundary()) {
-            if (next - previous >= length)
-                return true;
-            previous = next;
-        }
-        if (start + slice.size() >= run.size())
-            return false;
-    }
-}
-
 // The block property that marks a block as the rest of the line before it.
 constexpr int ContinuesLineProperty = QTextFormat::UserProperty;
-
-// What QTextCursor::insertText turns into a new block (with "\r\n" as one).
-bool breaksLine(QChar c)
-{
-    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) ||
-           c == QChar(0xfdd1);
-}
 
 QTextBlockFormat startingLine(QTextBlockFormat format)
 {
@@ -67,56 +36,33 @@ bool continuesLine(const QTextBlock &block)
            block.blockFormat().boolProperty(ContinuesLineProperty);
 }
 
-QList<qsizetype> blockCuts(QStringView line, qsizetype length)
-{
-    // A cut before a space would start the next row with it; looking back
-    // an eighth of a block keeps every block long.
-    const qsizetype lookBack = length / 8;
-    // Wide enough for any cluster people write; a longer one is cut anyway.
-    constexpr qsizetype ClusterWindow = 64;
-    QList<qsizetype> cuts;
-    for (qsizetype start = 0; line.size() - start > length;) {
-        qsizetype cut = start + length;
-        const qsizetype space = line.sliced(cut - lookBack, lookBack).lastIndexOf(u' ');
-        if (space >= 0) {
-            cut += space + 1 - lookBack;
-        } else {
-            const qsizetype windowStart = cut - ClusterWindow;
-            const qsizetype windowEnd = std::min(cut + ClusterWindow, line.size());
-            QTextBoundaryFinder graphemes(
-                QTextBoundaryFinder::Grapheme,
-                line.sliced(windowStart, windowEnd - windowStart).toString());
-            graphemes.setPosition(ClusterWindow);
-            if (!graphemes.isAtBoundary() && graphemes.toPreviousBoundary() > 0)
-                cut = windowStart + graphemes.position();
-        }
-        cuts.append(cut);
-        start = cut;
-    }
-    return cuts;
-}
-
-bool hasUnbreakableRun(QStringView text, qsizetype length)
-{
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !isBreakingSpace(text[i]))
-            continue;
-        if (i - runStart >= length &&
-            runHasUnbreakableStretch(text.sliced(runStart, i - runStart), length))
-            return true;
-        runStart = i + 1;
-    }
-    return false;
-}
-
-LogView::LogView(const QString &text, QWidget *parent) : QPlainTextEdit(text, parent)
+LogView::LogView(const QString &text, QWidget *parent) : QPlainTextEdit(parent)
 {
     // contentsChange comes before the box lays the changed blocks out.
     connect(document(), &QTextDocument::contentsChange, this,
-            [this](int from, int, int charsAdded) { adaptToChange(from, charsAdded); });
+            [this](int from, int, int charsAdded) { cacheLongBlocks(from, charsAdded); });
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] { commandAdded = true; });
-    adaptToChange(0, document()->characterCount());
+    setText(text);
+}
+
+const QTextDocument *LogView::document() const
+{
+    return QPlainTextEdit::document();
+}
+
+void LogView::setText(const QString &text)
+{
+    QPlainTextEdit::setPlainText(QString());
+    QTextDocument *doc = QPlainTextEdit::document();
+    const bool undoable = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    insertText(cursor, text);
+    cursor.endEditBlock();
+    doc->setUndoRedoEnabled(undoable);
+    doc->setModified(false);
+    moveCursor(QTextCursor::Start);
 }
 
 void LogView::insertFromMimeData(const QMimeData *source)
@@ -128,10 +74,6 @@ void LogView::insertFromMimeData(const QMimeData *source)
     const QString text = source ? source->text() : QString();
     if (text.isEmpty())
         return;
-    // Pasted text is laid out as it goes in; choosing the wrapping first
-    // spares a second layout of a long block.
-    if (hasUnbreakableRun(text, LongRun))
-        setWordWrapMode(QTextOption::WrapAnywhere);
     QTextCursor cursor = textCursor();
     // One edit, so the box lays out only the blocks it shows.
     cursor.beginEditBlock();
@@ -146,24 +88,11 @@ void LogView::insertText(QTextCursor &cursor, QStringView text)
     removeSelection(cursor);
     const QTextBlockFormat lineStart = startingLine(cursor.blockFormat());
     const QTextBlockFormat lineRest = continuingLine(lineStart);
-    qsizetype lineBegin = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !breaksLine(text[i]))
-            continue;
-        const QStringView line = text.sliced(lineBegin, i - lineBegin);
-        qsizetype from = 0;
-        for (qsizetype cut : blockCuts(line, BlockLength)) {
-            cursor.insertText(line.sliced(from, cut - from).toString());
-            cursor.insertBlock(lineRest);
-            from = cut;
-        }
-        cursor.insertText(line.sliced(from).toString());
-        if (i < text.size()) {
-            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            cursor.insertBlock(lineStart);
-        }
-        lineBegin = i + 1;
+    const QList<LogBlock> blocks = logBlocks(text, BlockLength);
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock(blocks[i].continuesLine ? lineRest : lineStart);
+        cursor.insertText(text.sliced(blocks[i].start, blocks[i].size).toString());
     }
 }
 
@@ -199,15 +128,42 @@ QString LogView::textOf(int from, int to) const
 
 void LogView::appendLine(const QString &line)
 {
-    appendPlainText(line);
+    const QList<LogBlock> blocks = logBlocks(line, BlockLength);
+    // Qt's append keeps the view at the end when it was there.
+    QPlainTextEdit::appendPlainText(line.first(blocks.first().size));
     // Qt gives the new block the format of the block the user's cursor is in,
     // which may be the rest of a long line.
     QTextCursor last(document()->lastBlock());
-    if (continuesLine(last.block())) {
-        last.joinPreviousEditBlock();
-        last.setBlockFormat(startingLine(last.blockFormat()));
-        last.endEditBlock();
+    if (!continuesLine(last.block()) && blocks.size() == 1)
+        return;
+    last.joinPreviousEditBlock();
+    const QTextBlockFormat lineStart = startingLine(last.blockFormat());
+    last.setBlockFormat(lineStart);
+    last.movePosition(QTextCursor::EndOfBlock);
+    for (const LogBlock &block : blocks.sliced(1)) {
+        last.insertBlock(block.continuesLine ? continuingLine(lineStart) : lineStart);
+        last.insertText(line.sliced(block.start, block.size));
     }
+    last.endEditBlock();
+}
+
+QMenu *LogView::createContextMenu(const QPoint &position)
+{
+    // Cut and Delete, and the control characters some locales offer, edit
+    // the selection straight through Qt's control; the line's start is kept
+    // after whichever of them the user picks.
+    QMenu *menu = QPlainTextEdit::createStandardContextMenu(position);
+    const RemovalStart start = removalStart();
+    const std::function<void(QMenu *)> followItems = [&](QMenu *items) {
+        for (QAction *action : items->actions()) {
+            if (action->menu())
+                followItems(action->menu());
+            else
+                connect(action, &QAction::triggered, this, [this, start] { keepLineStart(start); });
+        }
+    };
+    followItems(menu);
+    return menu;
 }
 
 void LogView::keyPressEvent(QKeyEvent *event)
@@ -228,19 +184,69 @@ void LogView::inputMethodEvent(QInputMethodEvent *event)
     keepingLineStarts([&] { QPlainTextEdit::inputMethodEvent(event); });
 }
 
-void LogView::keepingLineStarts(const std::function<void()> &edit)
+void LogView::mouseMoveEvent(QMouseEvent *event)
+{
+    // A drag of the selection starts here, and when it moves the text out of
+    // the log, Qt removes the selection once the drop is done.
+    keepingLineStarts([&] { QPlainTextEdit::mouseMoveEvent(event); });
+}
+
+void LogView::dropEvent(QDropEvent *event)
+{
+    // Qt's drop removes a selection dragged within the box itself, and inserts
+    // in an edit of its own, inside which moving the view to the cursor reads
+    // the rows of a block before they are laid out again (a long drop crashed
+    // a plain box that way). The drop is made here, the log's way, and Qt is
+    // only shown a drop of nothing, so that it ends the drag.
+    const QString text = event->mimeData()->text();
+    if (text.isEmpty()) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    const QMimeData nothing;
+    QDropEvent end(event->position(), event->possibleActions(), &nothing, event->buttons(),
+                   event->modifiers());
+    QPlainTextEdit::dropEvent(&end);
+
+    QTextCursor insertion = cursorForPosition(event->position().toPoint());
+    QTextCursor dragged = textCursor();
+    insertion.beginEditBlock();
+    if (event->source() == viewport() && event->dropAction() == Qt::MoveAction)
+        removeSelection(dragged);
+    insertText(insertion, text);
+    insertion.endEditBlock();
+    setTextCursor(insertion);
+    ensureCursorVisible();
+    event->acceptProposedAction();
+}
+
+LogView::RemovalStart LogView::removalStart()
 {
     const QTextCursor cursor = textCursor();
-    const int from = cursor.selectionStart();
-    const QTextBlock first = document()->findBlock(from);
-    const bool continued = continuesLine(first);
-    const bool acrossBlocks =
+    RemovalStart start;
+    start.at = QTextCursor(QPlainTextEdit::document());
+    start.at.setPosition(cursor.selectionStart());
+    start.at.setKeepPositionOnInsert(true);
+    const QTextBlock first = start.at.block();
+    start.continued = continuesLine(first);
+    start.acrossBlocks =
         cursor.hasSelection() && first != document()->findBlock(cursor.selectionEnd());
     // Undo and redo add no command and restore the formats themselves.
     commandAdded = false;
+    return start;
+}
+
+void LogView::keepLineStart(const RemovalStart &start)
+{
+    if (start.acrossBlocks && commandAdded)
+        keepLineStart(start.at.position(), start.continued);
+}
+
+void LogView::keepingLineStarts(const std::function<void()> &edit)
+{
+    const RemovalStart start = removalStart();
     edit();
-    if (acrossBlocks && commandAdded)
-        keepLineStart(from, continued);
+    keepLineStart(start);
 }
 
 void LogView::breakLine()
@@ -356,7 +362,7 @@ void LogView::stepOverBlockJoins(const QKeyEvent *event)
         setTextCursor(cursor);
 }
 
-void LogView::adaptToChange(int from, int charsAdded)
+void LogView::cacheLongBlocks(int from, int charsAdded)
 {
     const QTextDocument *doc = document();
     const QTextBlock last = doc->findBlock(std::min(from + charsAdded, doc->characterCount() - 1));
@@ -366,31 +372,4 @@ void LogView::adaptToChange(int from, int charsAdded)
         if (block == last)
             break;
     }
-    // A long run the edit made or joined overlaps it by at least LongRun
-    // characters, so only its surroundings need a look.
-    bool longRun =
-        hasUnbreakableRun(textBetween(from - LongRun, from + charsAdded + LongRun), LongRun);
-    // The edit may have split or removed the last long run.
-    if (!longRun && wordWrapMode() == QTextOption::WrapAnywhere)
-        longRun = anyBlockHoldsLongRun();
-    setWordWrapMode(longRun ? QTextOption::WrapAnywhere
-                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
-}
-
-QString LogView::textBetween(int from, int to) const
-{
-    // Block separators come back as U+2029, a space to hasUnbreakableRun.
-    QTextCursor range(document());
-    range.setPosition(std::max(from, 0));
-    range.setPosition(std::min(to, document()->characterCount() - 1), QTextCursor::KeepAnchor);
-    return range.selectedText();
-}
-
-bool LogView::anyBlockHoldsLongRun() const
-{
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        if (block.length() > LongRun && hasUnbreakableRun(block.text(), LongRun))
-            return true;
-    }
-    return false;
 }

@@ -330,9 +330,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 void MainWindow::showLogMenu(const QPoint &position)
 {
     // Qt's own edit menu, with the results at its end.
-    std::unique_ptr<QMenu> menu(log->createStandardContextMenu(position));
+    std::unique_ptr<QMenu> menu(log->createContextMenu(position));
     menu->addSeparator();
     menu->addAction(resultsAction);
     menu->addAction(seriesAction);
-    log->keepingLineStarts([&] { menu->exec(log->viewport()->mapToGlobal(position)); });
+    menu->exec(log->viewport()->mapToGlobal(position));
 }
