@@ -18,6 +18,9 @@ from xdesktop import Desktop, poll  # noqa: E402
 MAIN = "Torvela"
 SETTINGS = "Zadaj pociatocne hodnoty"
 RESULTS = "Výsledky merania"
+SERIES = "Séria meraní"
+SAVE_SERIES = "Uložiť sériu"
+OPEN_SERIES = "Otvoriť sériu alebo merania"
 
 # Places in the main window's client area.
 NASTAVENIA = (541, 44)
@@ -297,8 +300,9 @@ class Torvela(unittest.TestCase):
             ox, oy = self.main.origin
             self.desktop.run("xdotool", "mousemove", str(ox + LOG[0]), str(oy + LOG[1]),
                              "click", "3")
-            # Up from no choice wraps round to the menu's last item.
-            self.desktop.key("Up", "Return")
+            # Up from no choice wraps round to the menu's last item, the
+            # series; the results stand just above it.
+            self.desktop.key("Up", "Up", "Return")
 
         self.main.click(*START)
         self.wait_moving()
@@ -333,6 +337,110 @@ class Torvela(unittest.TestCase):
         # The main window's swing and log are as they were.
         self.assertEqual([line for line in self.log_lines() if " - " in line], readings)
         self.assert_still()
+
+    def time_passes_through_the_bottom(self, length_cm, readings):
+        """Presses Meraj each time the bob is seen to cross the vertical below
+        the pivot, as a student timing every pass does, readings times."""
+        ox, oy = self.main.origin
+        row_y = oy + PIVOT[1] + 3 * length_cm  # the bob's centre row at the bottom
+        left = ox + PIVOT[0] - 120
+        meraj = (ox + MERAJ[0], oy + MERAJ[1])
+        eye = self.desktop.eye()
+        try:
+            def side():
+                dark = [x for x, pixel in enumerate(eye.row(left, row_y, 240)) if max(pixel) < 48]
+                # A disc centred below the pivot covers 288..327: its middle is 307.5.
+                return None if not dark else (sum(dark) / len(dark) + left - ox > 307.5)
+            pressed = 0
+            previous = None
+            end = time.monotonic() + 20 + readings * 2.5
+            while pressed < readings:
+                if time.monotonic() > end:
+                    self.fail(f"saw {pressed} of {readings} passes through the bottom")
+                now = side()
+                if previous is not None and now is not None and now != previous:
+                    self.desktop.tap(*meraj)
+                    pressed += 1
+                if now is not None:
+                    previous = now
+        finally:
+            eye.close()
+
+    def copied_series(self, series):
+        """The series window's table and results, as Kopírovať puts them."""
+        def copy():
+            self.desktop.wait_active(series)
+            self.desktop.key("ctrl+c")
+        rows = [line.split("\t") for line in self.desktop.copied_text(copy).splitlines()]
+        return {row[0]: row[1].replace(",", ".") for row in rows if len(row) == 2}
+
+    def test_a_lesson_g_from_three_lengths(self):
+        """Three runs at three lengths, timed at every pass through the bottom,
+        added to the series, give g; saved and opened again, the same g."""
+        for length in (40, 70, 100):
+            settings = self.open_settings()
+            self.enter(settings, LENGTH, str(length))
+            self.desktop.key("Return")
+            self.desktop.wait_hidden(SETTINGS)
+            self.desktop.wait_active(self.main)
+            self.main.click(*START)
+            # The count field ends the run at the eleventh reading: ten intervals.
+            self.time_passes_through_the_bottom(length, 11)
+            self.assertEqual(len([line for line in self.wait_log(1) if " - " in line]) % 11, 0)
+            self.desktop.key("ctrl+r")
+            results = self.desktop.wait_window(RESULTS)
+            self.desktop.wait_active(results)
+            self.desktop.key("alt+p")
+            series = self.desktop.wait_window(SERIES)
+            self.desktop.wait_active(series)
+            # Both windows out of the way of the main window's buttons.
+            self.desktop.key("Escape")
+            self.desktop.wait_hidden(SERIES)
+            results.click_close_box()
+            self.desktop.wait_hidden(RESULTS)
+            self.main.click(*EMPTY_SPOT)
+            self.desktop.wait_active(self.main)
+
+        self.desktop.key("ctrl+e")
+        series = self.desktop.wait_window(SERIES)
+        figures = self.copied_series(series)
+        g = float(figures["g opravené o amplitúdu [m/s²]"])
+        self.assertLess(abs(g / 9.80665 - 1), 0.01, figures)
+
+        path = os.path.join(self.desktop.dir, "lesson.csv")
+        self.desktop.key("ctrl+s")
+        self.desktop.wait_active(self.desktop.wait_window(SAVE_SERIES))
+        self.desktop.type(path)
+        self.desktop.key("Return")
+        poll(lambda: os.path.exists(path), f"{path} to be saved")
+        self.desktop.wait_hidden(SAVE_SERIES)
+        self.desktop.wait_active(series)
+        self.desktop.key("ctrl+n")  # saved: a new series without a question
+        self.assertNotIn("g [m/s²]", {k: v for k, v in self.copied_series(series).items() if v})
+        self.desktop.key("ctrl+o")
+        self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
+        self.desktop.type(path)
+        self.desktop.key("Return")
+        self.desktop.wait_hidden(OPEN_SERIES)
+        self.assertEqual(self.copied_series(series), figures)
+
+        # The same file once more makes a series not saved: closing asks, and
+        # Cancel keeps the program.
+        self.desktop.key("ctrl+o")
+        self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
+        self.desktop.type(path)
+        self.desktop.key("Return")
+        self.desktop.wait_hidden(OPEN_SERIES)
+        self.desktop.wait_active(series)
+        self.desktop.key("Escape")
+        self.desktop.wait_hidden(SERIES)
+        self.main.click_close_box()
+        question = self.desktop.wait_window(SERIES)
+        self.desktop.wait_active(question)
+        self.desktop.key("Escape")
+        self.desktop.wait_hidden(SERIES)
+        self.assertIsNone(self.process.poll())
+        self.assertEqual(len(self.desktop.visible_windows(MAIN)), 1)
 
     def test_closing_the_main_window_ends_the_program(self):
         def by_close_box():

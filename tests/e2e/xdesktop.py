@@ -6,6 +6,8 @@ and text through the clipboard. Every wait polls a condition against a
 deadline, so a slow machine only makes the run longer.
 """
 
+import ctypes
+import ctypes.util
 import os
 import re
 import select
@@ -122,6 +124,65 @@ class Window:
         ox, oy, width, height = self.geometry()
         x, y, width, height = area or (0, 0, width, height)
         return image.crop(ox + x, oy + y, width, height)
+
+
+class _XImage(ctypes.Structure):
+    # The head of Xlib's XImage, as far as reading a ZPixmap needs it.
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+class Eye:
+    """Reads one row of the screen in about a millisecond, straight from the
+    X server: fast enough to see the bob pass a point between two 10 ms ticks,
+    where a whole screen grab takes a tenth of a second."""
+
+    ZPIXMAP = 2
+    ALL_PLANES = ctypes.c_ulong(0xFFFFFFFF)
+
+    def __init__(self, display, width):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XGetImage.restype = ctypes.POINTER(_XImage)
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                       ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                       ctypes.c_ulong, ctypes.c_int]
+        self.x11.XGetSubImage.restype = ctypes.POINTER(_XImage)
+        self.x11.XGetSubImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                          ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                          ctypes.c_ulong, ctypes.c_int,
+                                          ctypes.POINTER(_XImage), ctypes.c_int, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x11.XOpenDisplay(display.encode())
+        if not self.display:
+            raise AssertionError(f"cannot open the display {display}")
+        self.root = self.x11.XDefaultRootWindow(self.display)
+        self.width = width
+        # One image, filled again at every look: nothing to free in between.
+        self.image = self.x11.XGetImage(self.display, self.root, 0, 0, width, 1,
+                                        self.ALL_PLANES, self.ZPIXMAP)
+        if not self.image or self.image.contents.bits_per_pixel != 32:
+            raise AssertionError("the screen is not 32 bits a pixel")
+
+    def row(self, x, y, width):
+        """The pixels (r, g, b) of width pixels from (x, y) of the screen."""
+        width = min(width, self.width)
+        self.x11.XGetSubImage(self.display, self.root, x, y, width, 1, self.ALL_PLANES,
+                              self.ZPIXMAP, self.image, 0, 0)
+        data = ctypes.string_at(self.image.contents.data, width * 4)
+        return [(data[i + 2], data[i + 1], data[i]) for i in range(0, width * 4, 4)]
+
+    def close(self):
+        if self.display:
+            self.x11.XCloseDisplay(self.display)
+            self.display = None
 
 
 class Desktop:
@@ -318,6 +379,10 @@ class Desktop:
         """A press at (x, y) held for a while, then released."""
         self.run("xdotool", "mousemove", str(x), str(y), "mousedown", str(button),
                  "sleep", f"{seconds:.3f}", "mouseup", str(button))
+
+    def eye(self):
+        """An Eye on this desktop's screen; close it when done."""
+        return Eye(self.env["DISPLAY"], self.size[0])
 
     def screenshot(self):
         width, height = self.size
