@@ -634,7 +634,7 @@ bool SeriesWindow::openFiles(const QStringList &paths)
         }
         if (!failure.isEmpty()) {
             emit openFailed(failure);
-            reportFailure(QStringLiteral("Otvoriť"), failure);
+            reportFailure(windowTitle(), failure);
             return false;
         }
     }
@@ -644,7 +644,7 @@ bool SeriesWindow::openFiles(const QStringList &paths)
                                                "nepridali.")
                                     .arg(MaxSeriesRuns);
         emit openFailed(failure);
-        reportFailure(QStringLiteral("Otvoriť"), failure);
+        reportFailure(windowTitle(), failure);
         return false;
     }
     lastFolder = QFileInfo(paths.last()).absolutePath();

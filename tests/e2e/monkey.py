@@ -37,7 +37,11 @@ from test_torvela import (ANGLE, EMPTY_SPOT, LENGTH, LOG, MAIN, MERAJ, NASTAVENI
 from xdesktop import DEADLINE, Desktop, Window, poll  # noqa: E402
 
 RESULTS = "Výsledky merania"
-SAVE_DIALOGS = {"Uložiť merania ako CSV", "Uložiť graf ako PNG"}
+SERIES = "Séria meraní"
+# The program's own file dialogs, and the boxes they may show in front of them
+# under the same title.
+SAVE_DIALOGS = {"Uložiť merania ako CSV", "Uložiť graf ako PNG", "Uložiť sériu",
+                "Otvoriť sériu alebo merania"}
 
 DEFAULT_EVENTS = 2000
 DEFAULT_SEED = 20260
@@ -94,7 +98,8 @@ KINDS = [(40, "click"), (30, "key"), (8, "type"), (6, "paste"), (1.5, "hold"),
          (5, "burst"), (3, "away"), (1.5, "close"), (0.2, "wait")]
 NAMED_KEYS = ["Return", "KP_Enter", "Tab", "shift+Tab", "Up", "Down", "Prior", "Next",
               "Home", "End", "Delete", "BackSpace", "Escape", "alt+n", "alt+s", "ctrl+r",
-              "space", "minus", "plus", "ctrl+a", "ctrl+z", "ctrl+c", "ctrl+x", "ctrl+v"]
+              "space", "minus", "plus", "ctrl+a", "ctrl+z", "ctrl+c", "ctrl+x", "ctrl+v",
+              "ctrl+e", "alt+p"]
 CHARACTER_KEYS = list("abcdefghijklmnopqrstuvwxyz0123456789")
 JUNK = ["12345678901234567890", "-12345678901234567890", "-0", "--5", "+-3", "+0", "007",
         "2147483647", "2147483648", "-2147483649", "130", "131", "9", "-91", " 42 ", "1e3",
@@ -446,7 +451,7 @@ class Monkey:
             time.sleep(event["seconds"])
 
     def choose_window(self, u, windows):
-        weights = [(MAIN, 0.55), (SETTINGS, 0.35), (RESULTS, 0.10)]
+        weights = [(MAIN, 0.55), (SETTINGS, 0.35), (RESULTS, 0.10), (SERIES, 0.05)]
         present = [(title, w) for title, w in weights if title in windows]
         if not present:
             raise Failure("none of the program's windows is listed by the window manager")
@@ -552,7 +557,7 @@ class Monkey:
         self.desktop.tap(*point)
 
     def close_secondary(self, event, windows):
-        secondary = [t for t in (SETTINGS, RESULTS) if t in windows]
+        secondary = [t for t in (SETTINGS, RESULTS, SERIES) if t in windows]
         if not secondary:
             self.note("Alt+F4: no secondary window")
             return
@@ -622,11 +627,13 @@ class Monkey:
         windows = self.visible()
         # The results window's save dialogs are the program's own; Escape
         # closes them as a person would.
-        for title in set(windows) & SAVE_DIALOGS:
-            self.desktop.run("xdotool", "windowactivate", windows[title].wid, check=False)
-            self.desktop.key("Escape")
-            poll(lambda: title not in self.visible(), f"the dialog {title!r} to close",
-                 timeout=self.deadline())
+        for title in sorted(set(windows) & SAVE_DIALOGS):
+            self.escape_all(title)
+            windows = self.visible()
+        # The series window, and any question or message box of it, which
+        # bears its title: Escape hides the one and cancels the others.
+        if SERIES in windows:
+            self.escape_all(SERIES)
             windows = self.visible()
         strangers = set(windows) - {MAIN, SETTINGS, RESULTS}
         if strangers:
@@ -644,6 +651,23 @@ class Monkey:
                 self.press_alt_f4(results)
                 poll(lambda: RESULTS not in self.visible(), "the results window to close",
                      timeout=self.deadline())
+
+    def escape_all(self, title):
+        """Escape on each window of that title until none is shown: a dialog
+        may stand in front of another of the same title."""
+        for _ in range(6):
+            window = self.visible().get(title)
+            if window is None:
+                return
+            self.desktop.run("xdotool", "windowactivate", window.wid, check=False)
+            self.desktop.key("Escape")
+            try:
+                poll(lambda: self.visible().get(title) is not window,
+                     f"the window {title!r} to close", timeout=self.deadline(2))
+            except AssertionError:
+                pass
+        if title in self.visible():
+            raise Failure(f"Escape does not close the window {title!r}")
 
     def apply_initial_values(self):
         """Reads the initial-values fields and applies them with OK; returns
