@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "LogView.h"
 #include "Program.h"
+#include "TextSamples.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -20,25 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-QString digits(qsizetype count)
-{
-    QString text(count, Qt::Uninitialized);
-    for (qsizetype i = 0; i < count; ++i)
-        text[i] = QChar(char16_t(u'0' + i % 10));
-    return text;
-}
-
-QString repeated(const QString &piece, qsizetype times)
-{
-    QString text;
-    for (qsizetype i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
-const QString Words = QStringLiteral("Kyvadlo sa kýve pod otočným bodom a závažie na tyči ho ťahá "
-                                     "späť, kým ho trenie nezastaví.");
 
 qreal lineWidth(const QPlainTextEdit *log)
 {

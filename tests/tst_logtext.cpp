@@ -3,32 +3,10 @@
 // may end anyway.
 #include "LogText.h"
 #include "LogView.h"
+#include "TextSamples.h"
 
 #include <QTest>
 #include <QTextBoundaryFinder>
-
-namespace {
-
-QString digits(qsizetype count)
-{
-    QString text(count, Qt::Uninitialized);
-    for (qsizetype i = 0; i < count; ++i)
-        text[i] = QChar(char16_t(u'0' + i % 10));
-    return text;
-}
-
-QString repeated(const QString &piece, qsizetype times)
-{
-    QString text;
-    for (qsizetype i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
-const QString Words = QStringLiteral("Kyvadlo sa kýve pod otočným bodom a závažie na tyči ho ťahá "
-                                     "späť, kým ho trenie nezastaví.");
-
-} // namespace
 
 class TestLogText : public QObject
 {
