@@ -189,6 +189,31 @@ private slots:
         QVERIFY(!graph.isNull());
     }
 
+    // A run over the top has no swing period: it stays in the table, says
+    // why, and the fits are those of the other runs.
+    void aRunOverTheTopStaysOutOfTheFits()
+    {
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        const QString fits = find<QLabel>(*series, "resultText")->text();
+        SeriesRun round;
+        round.parameters = {0, 200, 10};
+        round.timesMs = {0, 690, 1380, 2070};
+        QVERIFY(series->openFiles({writeFile(
+            folder, "round.csv", QByteArray::fromStdString(writeSeriesCsv({&round, 1})))}));
+        const QTableView *table = find<QTableView>(*series, "seriesTable");
+        QCOMPARE(table->model()->rowCount(), 4);
+        QCOMPARE(cell(table, 3, 11), QStringLiteral("cez horný bod"));
+        QVERIFY(table->model()
+                    ->index(3, 11)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("nepočíta")));
+        QCOMPARE(find<QLabel>(*series, "resultText")->text(), fits);
+    }
+
     // p and the fit flag change what is worked out at once.
     void editsRecompute()
     {
