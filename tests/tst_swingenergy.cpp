@@ -260,7 +260,8 @@ private slots:
         std::vector<MotionSample> samples{{0, model.theta[0], model.omega[0]}};
         std::vector<double> turningEnergies{energyOf(model.theta[0], model.omega[0])};
         for (int step = 1; step <= 2500; ++step) {
-            const MotionSample &before = samples.back();
+            // A copy: the push_back below may move the samples.
+            const MotionSample before = samples.back();
             advance(model, 10);
             commitStep(model);
             samples.push_back({step * 0.01, model.theta[0], model.omega[0]});
