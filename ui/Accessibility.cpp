@@ -1,5 +1,9 @@
 #include "Accessibility.h"
 
+#include "InitialValuesWindow.h"
+#include "MainWindow.h"
+#include "ResultsWindow.h"
+#include "SeriesWindow.h"
 #include "SpinField.h"
 
 #include <QAccessibleWidget>
@@ -54,12 +58,12 @@ QAccessibleInterface *torvelaAccessible(const QString &className, QObject *objec
     if (className == QLatin1String(SpinField::staticMetaObject.className()))
         return new SpinFieldAccessible(static_cast<SpinField *>(widget));
     // Each window is a plain QWidget, which Qt calls a filler; a screen reader
-    // lists and announces windows by the frame role. Asked with the class's
-    // own name only: a widget being destroyed has become a plain QWidget
-    // again, and Qt's own factory knows to leave it alone.
-    const QMetaObject *meta = widget->metaObject();
-    if (widget->isWindow() && className == QLatin1String(meta->className()) &&
-        meta->superClass() == &QWidget::staticMetaObject)
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    // lists and announces windows by the frame role. Qt's own windows (menus,
+    // dialogs) keep the roles Qt gives them.
+    for (const QMetaObject *window :
+         {&MainWindow::staticMetaObject, &InitialValuesWindow::staticMetaObject,
+          &ResultsWindow::staticMetaObject, &SeriesWindow::staticMetaObject})
+        if (className == QLatin1String(window->className()))
+            return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
