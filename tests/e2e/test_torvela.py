@@ -297,8 +297,9 @@ class Torvela(unittest.TestCase):
             ox, oy = self.main.origin
             self.desktop.run("xdotool", "mousemove", str(ox + LOG[0]), str(oy + LOG[1]),
                              "click", "3")
-            # Up from no choice wraps round to the menu's last item.
-            self.desktop.key("Up", "Return")
+            # Up from no choice wraps round to the menu's last item, the
+            # series window; the results come just before it.
+            self.desktop.key("Up", "Up", "Return")
 
         self.main.click(*START)
         self.wait_moving()
