@@ -166,8 +166,7 @@ private slots:
     void qtTextsInSlovak()
     {
         Program program;
-        std::unique_ptr<QMenu> menu(
-            find<LogView>(program.mainWindow, "log")->createContextMenu({}));
+        std::unique_ptr<QMenu> menu(find<LogView>(program.mainWindow, "log")->createContextMenu({}));
         QStringList texts;
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())

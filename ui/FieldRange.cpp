@@ -8,7 +8,7 @@
 
 namespace {
 
-// A typographic minus, which a screen reader says as "mínus"; a hyphen it may skip.
+// The minus sign of printed text, not the hyphen that is typed into the field.
 QString signedNumber(std::int32_t value)
 {
     QString text = QString::number(value);
