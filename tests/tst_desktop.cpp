@@ -1,11 +1,16 @@
 #include "Application.h"
+#include "FieldRange.h"
 #include "Program.h"
+#include "ResultsWindow.h"
+#include "SeriesWindow.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -51,6 +56,110 @@ private slots:
                     .contains("sekundy"));
         QVERIFY(accessibleText(&mainWindow, QAccessible::Description).contains("kyvadlo"));
         QCOMPARE(accessibleText(&mainWindow, QAccessible::Name), QStringLiteral("Torvela"));
+    }
+
+    void rangeText_data()
+    {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("negative minimum, with a step")
+            << -200 << 200 << 10 << " cm/s" << QStringLiteral("Od −200 do 200 cm/s, po 10");
+        QTest::addRow("unit without a space, step 1 untold")
+            << -90 << 90 << 1 << "°" << QStringLiteral("Od −90 do 90°");
+        QTest::addRow("no unit") << 0 << 10 << 1 << "" << QStringLiteral("Od 0 do 10");
+        QTest::addRow("both ends negative")
+            << -30 << -5 << 5 << " cm" << QStringLiteral("Od −30 do −5 cm, po 5");
+    }
+
+    void rangeText()
+    {
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, step);
+        QFETCH(QString, unit);
+        QFETCH(QString, text);
+        QCOMPARE(fieldRangeText(minimum, maximum, step, unit), text);
+    }
+
+    // Each field tells its range: a hover over its text or an arrow shows it,
+    // and a screen reader reads it as the description. The field is still a
+    // spin box with its value and range, whatever is typed into it.
+    void fieldRanges_data()
+    {
+        QTest::addColumn<bool>("inMainWindow");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("beyond");
+        QTest::addColumn<int>("heldTo");
+        QTest::addRow("count") << true << "countField" << QStringLiteral("Od 0 do 10") << 30 << 10;
+        QTest::addRow("speed") << false << "speedField"
+                               << QStringLiteral("Od −200 do 200 cm/s, po 10") << 700 << 200;
+        QTest::addRow("length") << false << "lengthField"
+                                << QStringLiteral("Od 10 do 130 cm, po 10") << 5 << 10;
+        QTest::addRow("angle") << false << "angleField" << QStringLiteral("Od −90 do 90°") << 170
+                               << 90;
+    }
+
+    void fieldRanges()
+    {
+        QFETCH(bool, inMainWindow);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(int, beyond);
+        QFETCH(int, heldTo);
+        Program program;
+        if (!inMainWindow)
+            program.openSettings();
+        QWidget &window =
+            inMainWindow ? static_cast<QWidget &>(program.mainWindow) : program.initialValuesWindow;
+        auto *spin = find<SpinField>(window, qPrintable(field));
+
+        for (QWidget *part :
+             {static_cast<QWidget *>(spin->editor()), static_cast<QWidget *>(spin->upButton())}) {
+            const QPoint centre = part->rect().center();
+            QHelpEvent hover(QEvent::ToolTip, centre, part->mapToGlobal(centre));
+            QApplication::sendEvent(part, &hover);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), text);
+            QToolTip::hideText();
+            QCOMPARE(accessibleText(part, QAccessible::Description), text);
+        }
+
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(spin);
+        QCOMPARE(face->role(), QAccessible::SpinBox);
+        QCOMPARE(face->text(QAccessible::Description), text);
+        QAccessibleValueInterface *value = face->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->minimumValue().toInt(), spin->minimum);
+        QCOMPARE(value->maximumValue().toInt(), spin->maximum);
+        QCOMPARE(value->minimumStepSize().toInt(), spin->step);
+        // Typed past the range, the field keeps the text until it is left, as before.
+        Program::typeInto(spin, QString::number(beyond));
+        QCOMPARE(value->currentValue().toInt(), beyond);
+        QCOMPARE(spin->text(), QString::number(beyond));
+        // A screen reader's setting is held to the range, as an arrow's step is.
+        value->setCurrentValue(beyond);
+        QCOMPARE(spin->text(), QString::number(heldTo));
+    }
+
+    // A screen reader lists and announces the windows as frames.
+    void windowsAreFrames()
+    {
+        Program program;
+        program.openSettings();
+        find<QAction>(program.mainWindow, "resultsAction")->trigger();
+        find<QAction>(program.mainWindow, "seriesAction")->trigger();
+        QVERIFY(program.resultsWindowIfOpened() && program.seriesWindowIfOpened());
+        for (QWidget *window : std::initializer_list<QWidget *>{
+                 &program.mainWindow, &program.initialValuesWindow, program.resultsWindowIfOpened(),
+                 program.seriesWindowIfOpened()})
+            QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
+        // Qt's own windows keep their roles.
+        QMenu menu;
+        QCOMPARE(QAccessible::queryAccessibleInterface(&menu)->role(), QAccessible::PopupMenu);
     }
 
     // Qt's own texts come in Slovak too, whatever the locale the test runs under.

@@ -1,5 +1,8 @@
 #include "Application.h"
 
+#include "Accessibility.h"
+
+#include <QAccessible>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -23,6 +26,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
         installTranslator(qtTexts);
     // Lets the desktop match the windows to the launcher entry.
     setDesktopFileName(QStringLiteral("org.torvela.torvela"));
+    QAccessible::installFactory(torvelaAccessible);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

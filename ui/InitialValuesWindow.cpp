@@ -1,5 +1,6 @@
 #include "InitialValuesWindow.h"
 
+#include "FieldRange.h"
 #include "Fonts.h"
 #include "PushButton.h"
 #include "SpinField.h"
@@ -57,6 +58,9 @@ void InitialValuesWindow::createControls()
     for (auto [label, field] :
          {std::pair{speedLabel, speedField}, {lengthLabel, lengthField}, {angleLabel, angleField}})
         field->setFieldName(label->text().section(QLatin1Char(':'), 0, 0));
+    describeFieldRange(*speedField, u" cm/s");
+    describeFieldRange(*lengthField, u" cm");
+    describeFieldRange(*angleField, u"°");
 
     okButton = new PushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));

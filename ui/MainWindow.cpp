@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Experiment.h"
+#include "FieldRange.h"
 #include "LogView.h"
 #include "PushButton.h"
 #include "SpinField.h"
@@ -89,6 +90,7 @@ void MainWindow::createControls()
     countField->setGeometry(16, 392, 73, 26);
     countField->setFont(controlFont);
     countField->setFieldName(CountCaptionText);
+    describeFieldRange(*countField, {});
 
     const auto makeButton = [&](const QString &name, const QString &text, QRect place,
                                 auto handler) {

@@ -229,20 +229,24 @@ class Desktop:
         finally:
             os.close(write_end)
         # Xvfb writes the display number once it accepts connections.
+        return ":" + self._read_line(read_end, "Xvfb", "a display number", "xvfb")
+
+    def _read_line(self, read_end, who, what, log):
+        """The first line written to a pipe, which is then closed."""
         text = b""
         end = time.monotonic() + DEADLINE
         try:
             while not text.endswith(b"\n"):
                 remaining = end - time.monotonic()
                 if remaining <= 0 or not select.select([read_end], [], [], remaining)[0]:
-                    raise AssertionError("Xvfb gave no display number in time")
-                chunk = os.read(read_end, 64)
+                    raise AssertionError(f"{who} gave no {what} in time")
+                chunk = os.read(read_end, 256)
                 if not chunk:
-                    raise AssertionError("Xvfb ended: " + self.log("xvfb"))
+                    raise AssertionError(f"{who} ended: " + self.log(log))
                 text += chunk
         finally:
             os.close(read_end)
-        return ":" + text.decode().strip()
+        return text.decode().strip()
 
     def _start_window_manager(self):
         self.window_manager = self.start(["openbox", "--sm-disable"], "openbox")
@@ -252,6 +256,43 @@ class Desktop:
                 raise AssertionError("openbox ended: " + self.log("openbox"))
             return "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
         poll(running, "openbox to manage the screen")
+
+    def start_accessibility_bus(self):
+        """A D-Bus session of the desktop's own with the accessibility bus on it,
+        as a desktop with a screen reader running has; Qt programs started
+        afterwards always put their accessibility tree on it.
+
+        Returns the variables that a process reading the trees (with pyatspi)
+        must have in its environment before it connects.
+        """
+        read_end, write_end = os.pipe()
+        try:
+            self.start(["dbus-daemon", "--session", "--nofork", f"--address=unix:dir={self.dir}",
+                        f"--print-address={write_end}"], "dbus", pass_fds=(write_end,))
+        finally:
+            os.close(write_end)
+        address = self._read_line(read_end, "dbus-daemon", "address", "dbus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        # It would lead past this desktop's bus to a user's own.
+        self.env.pop("AT_SPI_BUS_ADDRESS", None)
+        # Started here rather than by the bus on demand, so that it is
+        # stopped with the desktop.
+        launcher = shutil.which("at-spi-bus-launcher", path="/usr/libexec:/usr/lib/at-spi2-core")
+        if not launcher:
+            raise AssertionError("no at-spi-bus-launcher: install Debian's at-spi2-core")
+        self.start([launcher, "--launch-immediately"], "at-spi-bus")
+
+        def serving():
+            # Asked for its owner only: a call to the name itself would have
+            # the bus start a launcher of its own.
+            owner = self.run("dbus-send", "--session", "--print-reply",
+                             "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus",
+                             check=False)
+            return "boolean true" in owner
+        poll(serving, "the accessibility bus")
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        return {"DBUS_SESSION_BUS_ADDRESS": address, "DISPLAY": self.env["DISPLAY"]}
 
     # --- processes ---------------------------------------------------------
 

@@ -1,0 +1,335 @@
+#!/usr/bin/python3
+"""Torvela as a screen reader finds it: its accessibility tree read over AT-SPI.
+
+    test_accessibility.py --program PATH [unittest options]
+
+Runs on Debian's own Python, which has pyatspi (python3-pyatspi), on a private
+X desktop with a D-Bus session and the accessibility bus of its own. Reads
+what a screen reader reads (roles, names, descriptions, values, text) and
+acts as one does, through the action interface; the keyboard only opens the
+windows, as a user would.
+"""
+
+import argparse
+import os
+import re
+import signal
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xdesktop import Desktop, poll  # noqa: E402
+
+pyatspi = None  # imported once the desktop's buses are in the environment
+
+MAIN = "Torvela"
+SETTINGS = "Zadaj pociatocne hodnoty"
+RESULTS = "Výsledky merania"
+SERIES = "Séria meraní"
+
+EMPTY_SPOT = (560, 420)
+SWING_AREA = (121, 33, 376, 400)
+READING = re.compile(r"^(\d+) - (\d+\.\d\d) s$")
+
+# What a user acts on. Scroll bars are left out: Qt names them by what they
+# scroll (a controller-for relation), as screen readers expect.
+CONTROL_ROLES = {"push button", "toggle button", "check box", "radio button", "combo box",
+                 "text", "entry", "password text", "spin button", "slider", "table",
+                 "tree table", "list", "tree", "page tab", "menu item", "link"}
+# Controls whose children are their content (a table's cells, a combo box's
+# list), not controls of their own.
+ITEM_HOLDERS = {"table", "tree table", "tree", "list", "combo box"}
+# Text that may take the focus for reading or selecting, named by its text.
+CONTENT_ROLES = {"label"}
+
+
+def field(name):
+    """The nodes of one spin field: the field, its editor and its arrows."""
+    return [("spin button", name), ("text", name), ("push button", f"{name}: zvýšiť"),
+            ("push button", f"{name}: znížiť")]
+
+
+# Every control of each window, as a screen reader names it: in Slovak, from
+# its caption or its label. A control added to a window belongs here, once
+# its name has been checked.
+CONTROLS = {
+    MAIN: [("text", "Záznam meraní"), *field("Počet meraní"), ("push button", "Nastavenia"),
+           ("push button", "Start"), ("push button", "Meraj"), ("push button", "Stop")],
+    SETTINGS: [*field("Rýchlosť kyvadla [cm/s]"), *field("Dĺžka kyvadla [cm]"),
+               *field("Uhol kyvadla [°]"), ("push button", "OK")],
+    RESULTS: [("table", "Merania behu"), ("push button", "Pridať do série"),
+              ("push button", "Séria meraní…"), ("push button", "Kopírovať"),
+              ("push button", "Uložiť CSV…"), ("push button", "Uložiť graf…")],
+    # On Linux Qt gives a combo box its current choice as its name, and its
+    # label by a labelled-by relation, which screen readers say first.
+    SERIES: [("table", "Behy série"), ("combo box", "Úloha:"), ("push button", "Otvoriť…"),
+             ("push button", "Uložiť sériu…"), ("push button", "Kopírovať"),
+             ("push button", "Uložiť graf…")],
+}
+
+# Each field's name, value at start, range and step, and the range as its
+# tooltip tells it.
+FIELDS = [
+    (MAIN, "Počet meraní", 10, 0, 10, 1, "Od 0 do 10"),
+    (SETTINGS, "Rýchlosť kyvadla [cm/s]", 0, -200, 200, 10, "Od −200 do 200 cm/s, po 10"),
+    (SETTINGS, "Dĺžka kyvadla [cm]", 100, 10, 130, 10, "Od 10 do 130 cm, po 10"),
+    (SETTINGS, "Uhol kyvadla [°]", 10, -90, 90, 1, "Od −90 do 90°"),
+]
+
+
+# --- reading the tree ---------------------------------------------------------
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def children(node):
+    return [child for child in node if child is not None]
+
+
+def labels_of(node):
+    return [relation.getTarget(i).name for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(relation.getNTargets())]
+
+
+def spoken_name(node):
+    """The name a screen reader gives a control."""
+    if node.getRoleName() == "combo box":
+        return " ".join(labels_of(node))
+    return node.name
+
+
+def action_names(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def do_action(node, name):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if name not in names:
+        raise AssertionError(f"{node.getRoleName()} {node.name!r} offers {names}, not {name}")
+    action.doAction(names.index(name))
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def walk(node):
+    """The showing nodes under node, but not the items of a table or a list."""
+    for child in children(node):
+        if not showing(child):
+            continue
+        yield child
+        if child.getRoleName() not in ITEM_HOLDERS:
+            yield from walk(child)
+
+
+def describe(nodes):
+    return "\n".join(f"  {n.getRoleName()} {spoken_name(n)!r} (name {n.name!r})" for n in nodes)
+
+
+def find(node, role, name):
+    """The one showing node under node with this role and name."""
+    found = [n for n in walk(node) if n.getRoleName() == role and n.name == name]
+    if len(found) != 1:
+        raise AssertionError(f"{len(found)} showing {role} named {name!r} in {node.name!r}")
+    return found[0]
+
+
+class ScreenReader(unittest.TestCase):
+    program_path = None
+    desktop = None
+
+    @classmethod
+    def setUpClass(cls):
+        global pyatspi
+        cls.desktop = Desktop()
+        os.environ.update(cls.desktop.start_accessibility_bus())
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        import pyatspi as module
+        pyatspi = module
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.close()
+
+    def setUp(self):
+        env = dict(self.desktop.env, LANG="C.UTF-8", LANGUAGE="sk")
+        for name in ("LC_ALL", "LC_MESSAGES"):
+            env.pop(name, None)
+        self.process = self.desktop.start([self.program_path], "torvela", env=env)
+        self.addCleanup(self.desktop.stop, self.process)
+        self.main = self.desktop.wait_window(MAIN)
+        self.desktop.wait_active(self.main)
+
+        def application():
+            for app in children(pyatspi.Registry.getDesktop(0)):
+                if app.get_process_id() == self.process.pid:
+                    return app
+            return None
+        self.app = poll(application, "Torvela on the accessibility bus")
+
+    def frame(self, title):
+        def shown():
+            found = [w for w in children(self.app) if w.name == title and showing(w)]
+            return len(found) == 1 and found[0]
+        return poll(shown, f"a showing window named {title!r} in the tree")
+
+    # --- opening the windows as a user would --------------------------------
+
+    def open_all_windows(self):
+        self.desktop.key("alt+n")
+        self.desktop.wait_active(self.desktop.wait_window(SETTINGS))
+        self.open_results()
+        self.desktop.key("ctrl+e")
+        self.desktop.wait_active(self.desktop.wait_window(SERIES))
+
+    def open_results(self):
+        self.main.click(*EMPTY_SPOT)
+        self.desktop.wait_active(self.main)
+        self.desktop.key("ctrl+r")
+        self.desktop.wait_active(self.desktop.wait_window(RESULTS))
+
+    def wait_moving(self):
+        before = self.main.grab(area=SWING_AREA)
+        poll(lambda: self.main.grab(area=SWING_AREA) != before, "the bob to move")
+
+    # --- cases ---------------------------------------------------------------
+
+    def test_every_control_has_a_role_and_a_slovak_name(self):
+        self.open_all_windows()
+        for title, expected in CONTROLS.items():
+            with self.subTest(window=title):
+                frame = self.frame(title)
+                self.assertEqual(frame.getRoleName(), "frame")
+                nodes = list(walk(frame))
+                controls = [n for n in nodes if n.getRoleName() in CONTROL_ROLES]
+                view = describe(nodes)
+                self.assertCountEqual([(n.getRoleName(), spoken_name(n)) for n in controls],
+                                      expected, f"what a screen reader finds:\n{view}")
+                # Anything else a user can reach or press has a role that says what it is.
+                for node in nodes:
+                    if node.getRoleName() in CONTROL_ROLES | CONTENT_ROLES:
+                        continue
+                    reachable = node.getState().contains(pyatspi.STATE_FOCUSABLE)
+                    pressable = set(action_names(node)) - {"SetFocus"}
+                    self.assertFalse(reachable or pressable,
+                                     f"{node.getRoleName()} {node.name!r} takes the focus or "
+                                     f"actions {sorted(pressable)} without a control's role")
+
+    def test_spin_fields_expose_value_range_and_steps(self):
+        self.desktop.key("alt+n")
+        self.desktop.wait_active(self.desktop.wait_window(SETTINGS))
+        for title, name, value, minimum, maximum, step, range_text in FIELDS:
+            with self.subTest(field=name):
+                spin = find(self.frame(title), "spin button", name)
+                editor = find(spin, "text", name)
+                self.assertEqual(spin.description, range_text)
+                self.assertEqual(editor.description, range_text)
+                number = spin.queryValue()
+                self.assertEqual((number.currentValue, number.minimumValue, number.maximumValue,
+                                  number.minimumIncrement), (value, minimum, maximum, step))
+                self.assertEqual(text_of(editor), str(value))
+
+                # Up to the top of the range and one step past it, by the up
+                # arrow's press and by the field's own increase action.
+                presses = []
+                while value < maximum:
+                    value = min(value + step, maximum)
+                    presses.append(value)
+                presses.append(maximum)
+                up = find(spin, "push button", f"{name}: zvýšiť")
+                for i, expected in enumerate(presses):
+                    if i % 2:
+                        do_action(spin, "Increase")
+                    else:
+                        do_action(up, "Press")
+                    poll(lambda: text_of(editor) == str(expected),
+                         lambda: f"{name} to read {expected}, reads {text_of(editor)!r}")
+                    self.assertEqual(spin.queryValue().currentValue, expected)
+                do_action(find(spin, "push button", f"{name}: znížiť"), "Press")
+                poll(lambda: text_of(editor) == str(maximum - step),
+                     lambda: f"{name} to read {maximum - step}, reads {text_of(editor)!r}")
+
+    def test_meraj_adds_a_reading_to_the_log(self):
+        main = self.frame(MAIN)
+        log = find(main, "text", "Záznam meraní")
+        self.assertEqual(text_of(log), "Memo1")
+        do_action(find(main, "push button", "Start"), "Press")
+        self.wait_moving()
+        meraj = find(main, "push button", "Meraj")
+        for count in (1, 2):
+            do_action(meraj, "Press")
+            poll(lambda: len(text_of(log).splitlines()) == count + 1,
+                 lambda: f"{count} readings in the log, which reads {text_of(log)!r}")
+            self.wait_moving()
+        lines = text_of(log).splitlines()
+        self.assertEqual(lines[:2], ["Memo1", "1 - 0.00 s"])
+        self.assertRegex(lines[2], READING)
+        self.assertGreater(float(READING.match(lines[2]).group(2)), 0)
+
+    def test_results_are_readable_as_text(self):
+        main = self.frame(MAIN)
+        log = find(main, "text", "Záznam meraní")
+        do_action(find(main, "push button", "Start"), "Press")
+        meraj = find(main, "push button", "Meraj")
+        for count in (1, 2, 3):
+            self.wait_moving()
+            do_action(meraj, "Press")
+            poll(lambda: len(text_of(log).splitlines()) == count + 1,
+                 lambda: f"{count} readings in the log, which reads {text_of(log)!r}")
+        do_action(find(main, "push button", "Stop"), "Press")
+        readings = [READING.match(line).groups() for line in text_of(log).splitlines()[1:4]]
+
+        self.open_results()
+        results = self.frame(RESULTS)
+        table = find(results, "table", "Merania behu").queryTable()
+        self.assertEqual((table.nRows, table.nColumns), (3, 3))
+        self.assertEqual([table.getColumnHeader(c).name for c in range(3)],
+                         ["n", "t [s]", "Δt [s]"])
+        rows = [[table.getAccessibleAt(r, c).name for c in range(3)] for r in range(3)]
+        self.assertEqual([row[:2] for row in rows], [list(reading) for reading in readings])
+        self.assertEqual(rows[0][2], "")
+        times = [float(t) for _, t in readings]
+        for row, earlier, later in zip(rows[1:], times, times[1:]):
+            # Each interval is rounded from milliseconds, the times too.
+            self.assertAlmostEqual(float(row[2]), later - earlier, delta=0.011)
+
+        def group_text(title):
+            group = find(results, "panel", title)
+            return " ".join(n.name for n in walk(group) if n.getRoleName() == "label")
+        self.assertIn("Dĺžka  L = 100 cm", group_text("Parametre behu"))
+        self.assertIn("Presná perióda:  T(θₘ) = 2.0102 s", group_text("Čo hovorí fyzika"))
+        statistics = group_text("Intervaly medzi meraniami")
+        self.assertIn("Počet intervalov:  n = 2", statistics)
+        mean = re.search(r"Priemerný interval:  Δt̄ = (\d+\.\d{3}) s", statistics)
+        self.assertIsNotNone(mean, statistics)
+        self.assertAlmostEqual(float(mean.group(1)), (times[2] - times[0]) / 2, delta=0.006)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True, help="the built torvela")
+    options, rest = parser.parse_known_args()
+    ScreenReader.program_path = os.path.abspath(options.program)
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
+    try:
+        # pyatspi calls deprecated functions of its own: Python's default filters,
+        # not unittest's, keep that out of the report.
+        result = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False,
+                               warnings=False).result
+    finally:
+        if ScreenReader.desktop:
+            ScreenReader.desktop.close()
+    sys.exit(not result.wasSuccessful())
+
+
+if __name__ == "__main__":
+    main()
