@@ -40,11 +40,11 @@ void record(RunRecorder &recorder, const Swing &swing, ThetaGraph *graph = nullp
     std::uint32_t clockMs = 0;
     recorder.runStarted();
     step();
-    recorder.sampleTaken(clockMs, model.theta[0]);
+    recorder.sampleTaken(clockMs, model.theta[0], model.omega[0]);
     for (int i = 1; i <= swing.durationMs / 10; ++i) {
         clockMs += 10;
         step();
-        recorder.sampleTaken(clockMs, model.theta[0]);
+        recorder.sampleTaken(clockMs, model.theta[0], model.omega[0]);
         if (swing.readingEveryMs > 0 && clockMs % swing.readingEveryMs == 0)
             recorder.readingTaken(clockMs);
         if (graph && i % 10 == 0) {
