@@ -1,14 +1,18 @@
 #include "ResultsWindow.h"
 
+#include "EnergyGraph.h"
 #include "ModelClock.h"
+#include "PhaseGraph.h"
 #include "ResultsText.h"
 #include "RunRecorder.h"
 #include "RunSummary.h"
 #include "ThetaGraph.h"
+#include "plot/PlotExport.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -25,6 +29,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cerrno>
@@ -42,6 +47,19 @@ const QString AfterStopMark = QStringLiteral("po zastavení");
 QString fixed(double value, int decimals)
 {
     return QString::fromStdString(formatFixed(value, decimals));
+}
+
+// A share as a percentage with three significant digits: a loss of a few
+// parts in 10^5 a period reads 0.00479 %.
+QString percent(double share)
+{
+    return QString::fromStdString(formatSignificant(100 * share, 3));
+}
+
+// "z 1 periódy", "z 12 periód": the genitive after "z", singular for one.
+QString fromCount(int count, const QString &one, const QString &many)
+{
+    return QStringLiteral("z %1 %2").arg(count).arg(count == 1 ? one : many);
 }
 
 } // namespace
@@ -145,6 +163,9 @@ void ResultsWindow::createControls()
     };
     parametersText = makeText(QStringLiteral("parametersText"));
     theoryText = makeText(QStringLiteral("theoryText"));
+    periodNote = makeText(QStringLiteral("periodNote"));
+    periodNote->setWordWrap(true);
+    periodNote->hide();
     statisticsText = makeText(QStringLiteral("statisticsText"));
     boundNote = makeText(QStringLiteral("boundNote"));
     boundNote->setWordWrap(true);
@@ -160,9 +181,6 @@ void ResultsWindow::createControls()
     table->setAccessibleName(QStringLiteral("Merania behu"));
     // Ctrl+C copies the whole results, not the table's current cell.
     table->installEventFilter(this);
-
-    graph = new ThetaGraph(recorder, this);
-    graph->setObjectName(QStringLiteral("thetaGraph"));
 
     copyButton = new QPushButton(QStringLiteral("Kopírovať"), this);
     saveCsvButton = new QPushButton(QStringLiteral("Uložiť CSV…"), this);
@@ -187,7 +205,12 @@ void ResultsWindow::createControls()
 
     auto *facts = new QVBoxLayout;
     facts->addWidget(makeGroup(QStringLiteral("Parametre behu"), parametersText));
-    facts->addWidget(makeGroup(QStringLiteral("Čo hovorí fyzika"), theoryText));
+    auto *theory = new QWidget(this);
+    auto *theoryLayout = new QVBoxLayout(theory);
+    theoryLayout->setContentsMargins(0, 0, 0, 0);
+    theoryLayout->addWidget(theoryText);
+    theoryLayout->addWidget(periodNote);
+    facts->addWidget(makeGroup(QStringLiteral("Čo hovorí fyzika"), theory));
     facts->addWidget(makeGroup(QStringLiteral("Intervaly medzi meraniami"), statisticsText));
     facts->addStretch(1);
 
@@ -203,8 +226,82 @@ void ResultsWindow::createControls()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);
-    layout->addWidget(makeGroup(QStringLiteral("Uhol θ v čase"), graph), 2);
+    layout->addWidget(createGraphViews(), 2);
     layout->addLayout(buttons);
+}
+
+QWidget *ResultsWindow::createGraphViews()
+{
+    graphViews = new QTabWidget(this);
+    graphViews->setObjectName(QStringLiteral("graphViews"));
+    const auto addView = [this](const QString &name, RunGraph *view, QWidget *below) {
+        auto *page = new QWidget(graphViews);
+        auto *layout = new QVBoxLayout(page);
+        layout->addWidget(view, 1);
+        layout->addWidget(below);
+        const int index = graphViews->addTab(page, name);
+        // Alt+1, 2, 3, as a browser's tabs, from anywhere in the window.
+        const QKeySequence key(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + index));
+        graphViews->setTabToolTip(index, key.toString(QKeySequence::NativeText));
+        auto *choose = new QAction(this);
+        choose->setShortcut(key);
+        connect(choose, &QAction::triggered, graphViews,
+                [this, index] { graphViews->setCurrentIndex(index); });
+        addAction(choose);
+    };
+    const auto makeNote = [this](const QString &name, const QString &text) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+
+    graph = new ThetaGraph(recorder, this);
+    graph->setObjectName(QStringLiteral("thetaGraph"));
+    exactMotionBox = new QCheckBox(QStringLiteral("Presný pohyb (čiarkovane)"), this);
+    exactMotionBox->setObjectName(QStringLiteral("exactMotionBox"));
+    exactMotionBox->setToolTip(QStringLiteral(
+        "Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne "
+        "(Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca krok."));
+    connect(exactMotionBox, &QCheckBox::toggled, graph, &ThetaGraph::setExactShown);
+    addView(QStringLiteral("Uhol θ v čase"), graph, exactMotionBox);
+
+    energyGraph = new EnergyGraph(recorder, this);
+    energyGraph->setObjectName(QStringLiteral("energyGraph"));
+    energyText = makeNote(QStringLiteral("energyText"), QString());
+    addView(QStringLiteral("Energia"), energyGraph, energyText);
+
+    phaseGraph = new PhaseGraph(recorder, this);
+    phaseGraph->setObjectName(QStringLiteral("phaseGraph"));
+    addView(QStringLiteral("Fázový portrét"), phaseGraph,
+            makeNote(QStringLiteral("phaseText"),
+                     QStringLiteral("Čiarkovane separatrica ω = ±2√(g/L)·cos(θ/2): pod ňou "
+                                    "kyvadlo kmitá, nad ňou sa otáča dokola. Bodka je terajší "
+                                    "stav.")));
+
+    // Only the graph shown follows the run; one chosen is brought up to date at once.
+    connect(graphViews, &QTabWidget::currentChanged, this, &ResultsWindow::followShownGraph);
+    return graphViews;
+}
+
+RunGraph *ResultsWindow::shownGraph() const
+{
+    switch (graphViews->currentIndex()) {
+    case 1:
+        return energyGraph;
+    case 2:
+        return phaseGraph;
+    default:
+        return graph;
+    }
+}
+
+void ResultsWindow::followShownGraph()
+{
+    if (isVisible())
+        shownGraph()->follow();
 }
 
 void ResultsWindow::showEvent(QShowEvent *event)
@@ -289,6 +386,9 @@ void ResultsWindow::refresh()
                    .arg(modelPeriod ? fixed(*modelPeriod, 4) + QStringLiteral(" s")
                                     : QStringLiteral("—"));
     setText(theoryText, physics.join(QLatin1Char('\n')));
+    setText(periodNote, periodNoteText(summary));
+    if (periodNote->isHidden() != periodNote->text().isEmpty())
+        periodNote->setVisible(!periodNote->text().isEmpty());
 
     const IntervalStatistics &statistics = summary.intervals;
     QStringList lines;
@@ -305,13 +405,27 @@ void ResultsWindow::refresh()
             << QStringLiteral("Stredná chyba priemeru:  s/√n = %1")
                    .arg(seconds(statistics.standardErrorS));
         if (summary.intervalRatio) {
+            // A half period is given by a pass through the bottom and by a
+            // turning point alike: the hint cannot say which was timed.
+            const bool turning = theory.kind == SwingTheory::Kind::OverTheTop;
             QString hint;
-            if (summary.timing == RunSummary::Timing::EveryPass)
-                hint = QStringLiteral("  (meriate každý prechod dolnou polohou)");
-            else if (summary.timing == RunSummary::Timing::EveryFullSwing)
-                hint = QStringLiteral("  (meriate každý celý kmit)");
+            if (summary.timing == RunSummary::Timing::EveryHalfPeriod)
+                hint = turning ? QStringLiteral("  (meriate každú polovicu otáčky)")
+                               : QStringLiteral("  (meriate každú polovicu periódy)");
+            else if (summary.timing == RunSummary::Timing::EveryPeriod)
+                hint = turning ? QStringLiteral("  (meriate každú otáčku)")
+                               : QStringLiteral("  (meriate každý celý kmit)");
+            QString period;
+            if (summary.reference == RunSummary::Reference::Model)
+                period = turning ? QStringLiteral("posledná otáčka modelu")
+                                 : QStringLiteral("posledná perióda modelu");
+            else
+                period = turning ? QStringLiteral("čas otáčky z fyziky")
+                                 : QStringLiteral("presná perióda T(θₘ)");
             lines << QStringLiteral("Pomer  Δt̄ / T = %1%2")
-                         .arg(fixed(*summary.intervalRatio, 3), hint);
+                         .arg(fixed(*summary.intervalRatio, 3), hint)
+                  << QStringLiteral("    T = %1, %2 s")
+                         .arg(period, fixed(*summary.referencePeriodS, 4));
         }
     }
     if (summary.untimedReadingCount > 0)
@@ -331,7 +445,59 @@ void ResultsWindow::refresh()
     readingsModel->follow();
     if (atEnd)
         table->scrollToBottom();
-    graph->follow();
+    setText(energyText, energyLossText(summary));
+    shownGraph()->follow();
+}
+
+QString ResultsWindow::periodNoteText(const RunSummary &summary) const
+{
+    if (!summary.periodGapNeedsWord)
+        return {};
+    const double gap = *summary.modelPeriodGap;
+    const QString signedGap =
+        (gap > 0 ? QStringLiteral("+") : QString()) + fixed(100 * gap, 1) + QStringLiteral(" %");
+    const bool turning = summary.theory.kind == SwingTheory::Kind::OverTheTop;
+    QString lost;
+    if (summary.energyLostSinceReset && summary.periodAtPresentEnergyS)
+        lost = QStringLiteral(": od nastavenia stratil %1 % a pri energii, ktorú má teraz, %2 "
+                              "presne %3 s")
+                   .arg(percent(*summary.energyLostSinceReset),
+                        turning ? QStringLiteral("trvá otáčka") : QStringLiteral("je perióda"),
+                        fixed(*summary.periodAtPresentEnergyS, 4));
+    if (turning)
+        return QStringLiteral("Čas otáčky modelu sa od presného líši o %1, lebo krok modelu "
+                              "stráca energiu%2; čím tesnejšie nad horným bodom sa kyvadlo "
+                              "otáča, tým viac čas otáčky od energie závisí.")
+            .arg(signedGap, lost);
+    return QStringLiteral("Perióda modelu sa od T(θₘ) líši o %1, lebo krok modelu stráca "
+                          "energiu%2; čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %3°), tým "
+                          "viac perióda od energie závisí.")
+        .arg(signedGap, lost, fixed(summary.theory.amplitudeRad * DegPerRad, 2));
+}
+
+QString ResultsWindow::energyLossText(const RunSummary &summary) const
+{
+    const std::optional<double> initial = recorder.swingStartEnergyJPerKg();
+    if (!initial)
+        return QStringLiteral("Energia sa zobrazí od prvého kroku behu.");
+    if (*initial == 0)
+        return QStringLiteral("Kyvadlo visí v pokoji: nemá energiu, a tak ani čo strácať.");
+    const bool turning = summary.theory.kind == SwingTheory::Kind::OverTheTop;
+    const EnergyLoss &loss = summary.swingEnergyLoss;
+    const QString perPeriod =
+        loss.perPeriod ? QStringLiteral("%1 % (priemer %2)")
+                             .arg(percent(*loss.perPeriod),
+                                  turning ? fromCount(loss.periods, QStringLiteral("otáčky"),
+                                                      QStringLiteral("otáčok"))
+                                          : fromCount(loss.periods, QStringLiteral("periódy"),
+                                                      QStringLiteral("periód")))
+                       : QStringLiteral("— (ešte neprebehla celá %1)")
+                             .arg(turning ? QStringLiteral("otáčka") : QStringLiteral("perióda"));
+    return QStringLiteral("Model stráca za %1 %2, od nastavenia spolu %3 %. Presný výpočet "
+                          "pohybu bez trenia nestráca nič: 0 %.")
+        .arg(turning ? QStringLiteral("otáčku") : QStringLiteral("periódu"), perPeriod,
+             summary.energyLostSinceReset ? percent(*summary.energyLostSinceReset)
+                                          : QStringLiteral("—"));
 }
 
 QString ResultsWindow::tabSeparatedText(const QLocale &givenLocale) const
@@ -431,15 +597,19 @@ bool ResultsWindow::saveCsv(const QString &path)
 
 bool ResultsWindow::saveGraph(const QString &path)
 {
+    const RunGraph *view = shownGraph();
+    const RunParameters &run = recorder.parameters();
+    QString title = QStringLiteral("%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s")
+                        .arg(graphViews->tabText(graphViews->currentIndex()))
+                        .arg(run.lengthCm)
+                        .arg(run.angleDeg)
+                        .arg(run.speedCmPerS);
+    if (view == graph && graph->isExactShown())
+        title += QStringLiteral("; čiarkovane presný pohyb");
     // Twice the screen's density, so that it stays sharp in a report.
-    const qreal scale = 2 * devicePixelRatioF();
-    QImage image(graph->size() * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        graph->paintForExport(painter, QRect(QPoint(), graph->size()));
-    }
+    const QImage image = exportGraph(
+        view->size(), 2 * devicePixelRatioF(), title, font(),
+        [view](QPainter &painter, const QRect &area) { view->paintForExport(painter, area); });
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

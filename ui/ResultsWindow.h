@@ -1,7 +1,8 @@
 // The results window: the current run's readings worked out next to what the
-// physics says, a graph of the swing, and the data out. It reads the run from
-// the run recorder and works it out through a RunSummary; it refreshes only
-// while it is shown.
+// physics says, three graphs of the swing (the angle, the energy, the phase
+// portrait), and the data out. It reads the run from the run recorder and
+// works it out through a RunSummary; it refreshes only while it is shown, and
+// only the graph shown.
 #pragma once
 
 #include <QLocale>
@@ -9,11 +10,17 @@
 #include <QWidget>
 #include <cstdint>
 
+class EnergyGraph;
+class PhaseGraph;
+class QCheckBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 class ReadingsModel;
+class RunGraph;
 class RunRecorder;
+struct RunSummary;
 class ThetaGraph;
 
 class ResultsWindow : public QWidget
@@ -33,7 +40,8 @@ public:
     QString tabSeparatedText(const QLocale &locale) const;
 
     // Each writes the whole file or nothing, and on a failure says why in a
-    // message box and returns false.
+    // message box and returns false. The graph saved is the one shown, under
+    // a title line with its name and the run's parameters.
     bool saveCsv(const QString &path);
     bool saveGraph(const QString &path);
 
@@ -54,6 +62,11 @@ protected:
 
 private:
     void createControls();
+    QWidget *createGraphViews();
+    RunGraph *shownGraph() const;
+    void followShownGraph();
+    QString periodNoteText(const RunSummary &summary) const;
+    QString energyLossText(const RunSummary &summary) const;
     void copyToClipboard();
     void chooseCsvFile();
     void chooseGraphFile();
@@ -63,10 +76,16 @@ private:
 
     QLabel *parametersText;
     QLabel *theoryText;
+    QLabel *periodNote; // why the model's period differs from the physics'
     QLabel *statisticsText;
     QLabel *boundNote;
     QTableView *table;
+    QTabWidget *graphViews;
     ThetaGraph *graph;
+    QCheckBox *exactMotionBox;
+    EnergyGraph *energyGraph;
+    QLabel *energyText;
+    PhaseGraph *phaseGraph;
     QPushButton *copyButton;
     QPushButton *saveCsvButton;
     QPushButton *saveGraphButton;
