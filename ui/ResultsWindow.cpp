@@ -56,10 +56,12 @@ QString percent(double share)
     return QString::fromStdString(formatSignificant(100 * share, 3));
 }
 
-// "z 1 periódy", "z 12 periód": the genitive after "z", singular for one.
-QString fromCount(int count, const QString &one, const QString &many)
+// "za 1 periódu", "za 3 periódy", "za 12 periód": the noun's form after a
+// count, in the accusative that "za" takes.
+QString forCount(int count, const QStringList &forms)
 {
-    return QStringLiteral("z %1 %2").arg(count).arg(count == 1 ? one : many);
+    const int form = count == 1 ? 0 : count >= 2 && count <= 4 ? 1 : 2;
+    return QStringLiteral("za %1 %2").arg(count).arg(forms[form]);
 }
 
 } // namespace
@@ -138,7 +140,7 @@ ResultsWindow::ResultsWindow(const RunRecorder &recorder)
 {
     setObjectName(QStringLiteral("resultsWindow"));
     setWindowTitle(QStringLiteral("Výsledky merania"));
-    resize(660, 640);
+    resize(740, 700);
     createControls();
     refreshTimer.setInterval(RefreshIntervalMs);
     connect(&refreshTimer, &QTimer::timeout, this, &ResultsWindow::refresh);
@@ -205,12 +207,7 @@ void ResultsWindow::createControls()
 
     auto *facts = new QVBoxLayout;
     facts->addWidget(makeGroup(QStringLiteral("Parametre behu"), parametersText));
-    auto *theory = new QWidget(this);
-    auto *theoryLayout = new QVBoxLayout(theory);
-    theoryLayout->setContentsMargins(0, 0, 0, 0);
-    theoryLayout->addWidget(theoryText);
-    theoryLayout->addWidget(periodNote);
-    facts->addWidget(makeGroup(QStringLiteral("Čo hovorí fyzika"), theory));
+    facts->addWidget(makeGroup(QStringLiteral("Čo hovorí fyzika"), theoryText));
     facts->addWidget(makeGroup(QStringLiteral("Intervaly medzi meraniami"), statisticsText));
     facts->addStretch(1);
 
@@ -226,6 +223,9 @@ void ResultsWindow::createControls()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);
+    // Under the periods and the ratio, across the window: a sentence in the
+    // narrow column beside the table would take five lines.
+    layout->addWidget(periodNote);
     layout->addWidget(createGraphViews(), 2);
     layout->addLayout(buttons);
 }
@@ -253,7 +253,9 @@ QWidget *ResultsWindow::createGraphViews()
         auto *label = new QLabel(text, this);
         label->setObjectName(name);
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
+        // One line, not wrapped: a wrapped label would make the page's height
+        // depend on its width, and the layout would then hold the graph at
+        // its preferred height and squeeze the boxes above.
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return label;
     };
@@ -277,9 +279,8 @@ QWidget *ResultsWindow::createGraphViews()
     phaseGraph->setObjectName(QStringLiteral("phaseGraph"));
     addView(QStringLiteral("Fázový portrét"), phaseGraph,
             makeNote(QStringLiteral("phaseText"),
-                     QStringLiteral("Čiarkovane separatrica ω = ±2√(g/L)·cos(θ/2): pod ňou "
-                                    "kyvadlo kmitá, nad ňou sa otáča dokola. Bodka je terajší "
-                                    "stav.")));
+                     QStringLiteral("Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie "
+                                    "od otáčania dokola; bodka je terajší stav.")));
 
     // Only the graph shown follows the run; one chosen is brought up to date at once.
     connect(graphViews, &QTabWidget::currentChanged, this, &ResultsWindow::followShownGraph);
@@ -454,25 +455,24 @@ QString ResultsWindow::periodNoteText(const RunSummary &summary) const
     if (!summary.periodGapNeedsWord)
         return {};
     const double gap = *summary.modelPeriodGap;
-    const QString signedGap =
-        (gap > 0 ? QStringLiteral("+") : QString()) + fixed(100 * gap, 1) + QStringLiteral(" %");
+    const QString by = fixed(100 * std::abs(gap), 1);
     const bool turning = summary.theory.kind == SwingTheory::Kind::OverTheTop;
     QString lost;
     if (summary.energyLostSinceReset && summary.periodAtPresentEnergyS)
-        lost = QStringLiteral(": od nastavenia stratil %1 % a pri energii, ktorú má teraz, %2 "
-                              "presne %3 s")
+        lost = QStringLiteral(" (od nastavenia %1 %; pri terajšej energii %2 presne %3 s)")
                    .arg(percent(*summary.energyLostSinceReset),
                         turning ? QStringLiteral("trvá otáčka") : QStringLiteral("je perióda"),
                         fixed(*summary.periodAtPresentEnergyS, 4));
     if (turning)
-        return QStringLiteral("Čas otáčky modelu sa od presného líši o %1, lebo krok modelu "
-                              "stráca energiu%2; čím tesnejšie nad horným bodom sa kyvadlo "
-                              "otáča, tým viac čas otáčky od energie závisí.")
-            .arg(signedGap, lost);
-    return QStringLiteral("Perióda modelu sa od T(θₘ) líši o %1, lebo krok modelu stráca "
-                          "energiu%2; čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %3°), tým "
-                          "viac perióda od energie závisí.")
-        .arg(signedGap, lost, fixed(summary.theory.amplitudeRad * DegPerRad, 2));
+        return QStringLiteral("Otáčka modelu je o %1 % %2, lebo krok stráca energiu%3, a čím "
+                              "tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky "
+                              "od energie závisí.")
+            .arg(by, gap > 0 ? QStringLiteral("dlhšia") : QStringLiteral("kratšia"), lost);
+    return QStringLiteral("Perióda modelu je o %1 % %2, lebo krok stráca energiu%3, a čím "
+                          "bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od "
+                          "energie závisí.")
+        .arg(by, gap > 0 ? QStringLiteral("dlhšia") : QStringLiteral("kratšia"), lost,
+             fixed(summary.theory.amplitudeRad * DegPerRad, 2));
 }
 
 QString ResultsWindow::energyLossText(const RunSummary &summary) const
@@ -484,17 +484,22 @@ QString ResultsWindow::energyLossText(const RunSummary &summary) const
         return QStringLiteral("Kyvadlo visí v pokoji: nemá energiu, a tak ani čo strácať.");
     const bool turning = summary.theory.kind == SwingTheory::Kind::OverTheTop;
     const EnergyLoss &loss = summary.swingEnergyLoss;
-    const QString perPeriod =
-        loss.perPeriod ? QStringLiteral("%1 % (priemer %2)")
-                             .arg(percent(*loss.perPeriod),
-                                  turning ? fromCount(loss.periods, QStringLiteral("otáčky"),
-                                                      QStringLiteral("otáčok"))
-                                          : fromCount(loss.periods, QStringLiteral("periódy"),
-                                                      QStringLiteral("periód")))
-                       : QStringLiteral("— (ešte neprebehla celá %1)")
-                             .arg(turning ? QStringLiteral("otáčka") : QStringLiteral("perióda"));
-    return QStringLiteral("Model stráca za %1 %2, od nastavenia spolu %3 %. Presný výpočet "
-                          "pohybu bez trenia nestráca nič: 0 %.")
+    QString perPeriod;
+    if (loss.perPeriod)
+        perPeriod =
+            QStringLiteral("%1 % (priemer %2)")
+                .arg(percent(*loss.perPeriod),
+                     forCount(loss.periods, turning ? QStringList{QStringLiteral("otáčku"),
+                                                                  QStringLiteral("otáčky"),
+                                                                  QStringLiteral("otáčok")}
+                                                    : QStringList{QStringLiteral("periódu"),
+                                                                  QStringLiteral("periódy"),
+                                                                  QStringLiteral("periód")}));
+    else
+        perPeriod = QStringLiteral("— (ešte neprebehla celá %1)")
+                        .arg(turning ? QStringLiteral("otáčka") : QStringLiteral("perióda"));
+    return QStringLiteral("Strata energie za %1 %2, od nastavenia spolu %3 %; bez trenia by "
+                          "bola 0 %.")
         .arg(turning ? QStringLiteral("otáčku") : QStringLiteral("periódu"), perPeriod,
              summary.energyLostSinceReset ? percent(*summary.energyLostSinceReset)
                                           : QStringLiteral("—"));
