@@ -15,6 +15,7 @@ namespace {
 
 const QMargins Margins(46, 20, 14, 34);
 constexpr double DotRadius = 4;
+constexpr double Spare = 1.1;
 constexpr double RadPerDeg = std::numbers::pi / 180;
 
 // A step of the separatrix's dashed curve, in pixels across.
@@ -41,11 +42,13 @@ QSize PhaseGraph::minimumSizeHint() const
 
 PlotFrame PhaseGraph::frameFor(const QRect &area, const Extent &extent) const
 {
-    // The angle as on the angle graph: once the bob goes round, the whole circle.
-    const double degrees = std::max(extent.degrees, 1.0);
+    // A tenth to spare each way, so that the loop's turning points, and the
+    // dot on them, stand clear of the frame. Once the bob goes round, the
+    // angle's whole circle, as on the angle graph.
+    const double degrees = std::max(extent.degrees * Spare, 1.0);
     const AxisScale angle =
         extent.degrees > 90 ? AxisScale{-180, 180, 90} : roundAxis(-degrees, degrees, 6);
-    const double omega = std::max(extent.omega, 0.01);
+    const double omega = std::max(extent.omega * Spare, 0.01);
     return PlotFrame(area, Margins, angle, roundAxis(-omega, omega, 6));
 }
 
