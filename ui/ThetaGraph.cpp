@@ -146,6 +146,14 @@ void ThetaGraph::follow()
         update();
         return;
     }
+    // A dashed line wider than a device pixel, stroked under a clip, does not
+    // always lay its dashes where the same line stroked whole does (measured at
+    // twice the density): while the exact motion is drawn, the plot is
+    // repainted whole.
+    if (exactShown) {
+        update(shown.plot().adjusted(-2, -2, 2, 2));
+        return;
+    }
     const int left = static_cast<int>(std::floor(shown.mapX(fromMs / 1000.0))) - 3;
     const int right = static_cast<int>(std::ceil(shown.mapX(lastMs / 1000.0))) + 3;
     update(QRect(left, shown.plot().top() - 2, right - left, shown.plot().height() + 4));
