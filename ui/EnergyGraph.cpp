@@ -18,12 +18,25 @@ const QMargins Margins(46, 20, 14, 34);
 // [0, 1]. Room above 1 keeps the top line clear of the frame and holds the legend.
 const AxisScale ShareAxis{0, 1.4, 0.2};
 
-std::vector<QPointF> curveOf(const std::vector<SampleValue> &points)
+// The points between fromS and toS, and one more either side so that the
+// lines into the span are drawn too: a refresh repaints only the newest
+// columns, and three curves drawn whole ten times a second cost more than the
+// rest of the window.
+std::vector<QPointF> curveOf(const std::vector<SampleValue> &points, double fromS, double toS)
 {
+    const auto after = [](double seconds) {
+        return [seconds](const SampleValue &point) { return point.clockMs / 1000.0 > seconds; };
+    };
+    auto first = std::find_if(points.begin(), points.end(), after(fromS));
+    auto last = std::find_if(first, points.end(), after(toS));
+    if (first != points.begin())
+        --first;
+    if (last != points.end())
+        ++last;
     std::vector<QPointF> curve;
-    curve.reserve(points.size());
-    for (const SampleValue &point : points)
-        curve.emplace_back(point.clockMs / 1000.0, point.value);
+    curve.reserve(static_cast<std::size_t>(last - first));
+    for (auto point = first; point != last; ++point)
+        curve.emplace_back(point->clockMs / 1000.0, point->value);
     return curve;
 }
 
@@ -120,7 +133,7 @@ void EnergyGraph::resizeEvent(QResizeEvent *)
         follow();
 }
 
-void EnergyGraph::paintEvent(QPaintEvent *)
+void EnergyGraph::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     if (!shown.isDrawable()) {
@@ -133,7 +146,9 @@ void EnergyGraph::paintEvent(QPaintEvent *)
         drawStill(plot, style);
     });
     PlotPainter plot(painter, shown, style, font());
-    drawCurves(plot, style, curves);
+    const QRect repainted = event->rect();
+    drawCurves(plot, style, curves, shown.unmapX(repainted.left() - 2),
+               shown.unmapX(repainted.right() + 2));
 }
 
 void EnergyGraph::paintForExport(QPainter &painter, const QRect &area) const
@@ -146,7 +161,7 @@ void EnergyGraph::paintForExport(QPainter &painter, const QRect &area) const
     const PlotStyle style = PlotStyle::print();
     PlotPainter plot(painter, frame, style, font());
     drawStill(plot, style);
-    drawCurves(plot, style, fresh);
+    drawCurves(plot, style, fresh, frame.xAxis().min, frame.xAxis().max);
 }
 
 void EnergyGraph::drawStill(PlotPainter &plot, const PlotStyle &style) const
@@ -168,9 +183,10 @@ void EnergyGraph::drawStill(PlotPainter &plot, const PlotStyle &style) const
     plot.drawLegend(legend);
 }
 
-void EnergyGraph::drawCurves(PlotPainter &plot, const PlotStyle &style, const Curves &from) const
+void EnergyGraph::drawCurves(PlotPainter &plot, const PlotStyle &style, const Curves &from,
+                             double fromS, double toS) const
 {
-    plot.drawCurve(curveOf(from[Kinetic].points()), style.lightCurvePen(1));
-    plot.drawCurve(curveOf(from[Potential].points()), style.lightCurvePen(2));
-    plot.drawCurve(curveOf(from[Total].points()), style.curvePen(0));
+    plot.drawCurve(curveOf(from[Kinetic].points(), fromS, toS), style.lightCurvePen(1));
+    plot.drawCurve(curveOf(from[Potential].points(), fromS, toS), style.lightCurvePen(2));
+    plot.drawCurve(curveOf(from[Total].points(), fromS, toS), style.curvePen(0));
 }

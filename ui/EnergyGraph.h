@@ -42,7 +42,9 @@ private:
     bool noMotion() const;
     void rebuild(Curves &curves, const PlotFrame &frame) const;
     void drawStill(PlotPainter &plot, const PlotStyle &style) const;
-    void drawCurves(PlotPainter &plot, const PlotStyle &style, const Curves &curves) const;
+    // The curves' parts between fromS and toS on the time axis.
+    void drawCurves(PlotPainter &plot, const PlotStyle &style, const Curves &curves, double fromS,
+                    double toS) const;
 
     const RunRecorder &recorder;
 
