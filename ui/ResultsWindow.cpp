@@ -464,10 +464,10 @@ QString ResultsWindow::periodNoteText(const RunSummary &summary) const
                         turning ? QStringLiteral("trvá otáčka") : QStringLiteral("je perióda"),
                         fixed(*summary.periodAtPresentEnergyS, 4));
     if (turning)
-        return QStringLiteral("Otáčka modelu je o %1 % %2, lebo krok stráca energiu%3, a čím "
+        return QStringLiteral("Otáčka modelu trvá o %1 % %2, lebo krok stráca energiu%3, a čím "
                               "tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky "
                               "od energie závisí.")
-            .arg(by, gap > 0 ? QStringLiteral("dlhšia") : QStringLiteral("kratšia"), lost);
+            .arg(by, gap > 0 ? QStringLiteral("dlhšie") : QStringLiteral("kratšie"), lost);
     return QStringLiteral("Perióda modelu je o %1 % %2, lebo krok stráca energiu%3, a čím "
                           "bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od "
                           "energie závisí.")
