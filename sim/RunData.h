@@ -1,5 +1,5 @@
 // What one run leaves for the results window: the hand readings and the
-// angle step by step, both bounded, and the sums drawn from them.
+// model's state step by step, both bounded, and the sums drawn from them.
 #pragma once
 
 #include <cstddef>

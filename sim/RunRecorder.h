@@ -1,6 +1,7 @@
 // What the results window reads of a run: the values the swing started from,
-// the model's own period, the hand readings and the angle step by step. The
-// main window records; it computes and formats none of the results.
+// the model's own period, the hand readings, the angle and angular velocity
+// step by step, and the energy of the swing in force. The Experiment records;
+// it computes and formats none of the results.
 #pragma once
 
 #include "ExactSwing.h"
