@@ -56,7 +56,7 @@ void Experiment::start()
     clear(record);
     recorder.runStarted();
     step();
-    recorder.sampleTaken(runClockMs, model.theta[0]);
+    recorder.sampleTaken(runClockMs, model.theta[0], model.omega[0]);
     wallClock.start();
     nextTickDueMs = TickMs;
     tickTimer.start(TickMs);
@@ -84,7 +84,7 @@ void Experiment::tick()
 {
     runClockMs += TickMs;
     step();
-    recorder.sampleTaken(runClockMs, model.theta[0]);
+    recorder.sampleTaken(runClockMs, model.theta[0], model.omega[0]);
     scheduleNextTick();
 }
 

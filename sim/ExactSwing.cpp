@@ -5,6 +5,7 @@
 #include <boost/math/special_functions/ellint_1.hpp>
 #include <boost/math/special_functions/jacobi_elliptic.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -133,6 +134,37 @@ std::optional<double> ExactSwing::periodS() const
         break;
     }
     return std::nullopt;
+}
+
+TabulatedSwing::TabulatedSwing(const ExactSwing &exact) : exact(exact)
+{
+    const SwingTheory::Kind kind = exact.kind();
+    if (kind != SwingTheory::Kind::Swing && kind != SwingTheory::Kind::OverTheTop)
+        return;
+    periodS = *exact.periodS();
+    nodes.reserve(NodesPerPeriod + 1);
+    for (int node = 0; node <= NodesPerPeriod; ++node)
+        nodes.push_back(exact.at(periodS * node / NodesPerPeriod));
+    turnRad = nodes.back().thetaRad - nodes.front().thetaRad;
+}
+
+double TabulatedSwing::thetaRad(double tS) const
+{
+    if (periodS == 0)
+        return exact.thetaRad(tS);
+    const double periods = std::floor(tS / periodS);
+    const double within = (tS - periods * periodS) / periodS * NodesPerPeriod;
+    const int node = std::clamp(static_cast<int>(within), 0, NodesPerPeriod - 1);
+    const double s = within - node;
+    const double h = periodS / NodesPerPeriod;
+    const ExactSwing::State &a = nodes[static_cast<std::size_t>(node)];
+    const ExactSwing::State &b = nodes[static_cast<std::size_t>(node) + 1];
+    // The cubic Hermite basis on [0, 1], the slopes scaled to the node spacing.
+    const double s2 = s * s, s3 = s2 * s;
+    const double theta = (2 * s3 - 3 * s2 + 1) * a.thetaRad +
+                         (s3 - 2 * s2 + s) * h * a.omegaRadPerS + (-2 * s3 + 3 * s2) * b.thetaRad +
+                         (s3 - s2) * h * b.omegaRadPerS;
+    return theta + periods * turnRad;
 }
 
 ExactSwing exactSwingFromStart(std::int32_t angleDeg, std::int32_t speedCmPerS,

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // theta'' = -(g/L) sin theta with theta from the downward vertical, + to the right.
 //
@@ -60,6 +61,28 @@ private:
     double omegaScale = 0;           // rad/s: omega = omegaScale times cn, dn or sech
     double naturalRate = 0;          // w0 = sqrt(g/L), rad/s
     double amplitude = 0;
+};
+
+// The same motion at very many times, for a plot that follows an hour of
+// samples: at() costs some microseconds, this some nanoseconds. One period is
+// tabulated, the angle and the angular velocity at each node, and read back
+// through the Hermite cubic between two nodes; the angle then agrees with at()
+// to far less than a pixel (the tests hold it to 1e-7 rad). A motion with no
+// period, at rest or on the separatrix, is cheap to compute and is not tabulated.
+class TabulatedSwing
+{
+public:
+    explicit TabulatedSwing(const ExactSwing &exact);
+
+    double thetaRad(double tS) const;
+
+    static constexpr int NodesPerPeriod = 1024;
+
+private:
+    ExactSwing exact;
+    double periodS = 0; // 0: no table
+    double turnRad = 0; // what the angle gains a period: 0 in a swing, +-2 pi over the top
+    std::vector<ExactSwing::State> nodes; // NodesPerPeriod + 1, over one period from t = 0
 };
 
 // The exact motion from the start that reset() gives the stepped model, the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -42,6 +43,19 @@ std::string formatFixed(double value, int decimals)
         text.find_first_not_of("0.", 1) == std::string::npos)
         text.erase(0, 1);
     return text;
+}
+
+std::string formatSignificant(double value, int digits)
+{
+    if (value == 0 || !std::isfinite(value))
+        return formatFixed(value, 0);
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    int decimals = std::max(digits - 1 - magnitude, 0);
+    // 9.996 to three digits rounds up to 10.0, one digit more: one decimal fewer.
+    const double scale = std::pow(10.0, decimals);
+    if (std::abs(std::round(value * scale) / scale) >= std::pow(10.0, magnitude + 1))
+        decimals = std::max(decimals - 1, 0);
+    return formatFixed(value, decimals);
 }
 
 std::string csvField(std::string_view text, CsvDialect dialect)

@@ -29,6 +29,10 @@ constexpr char csvDecimalMark(CsvDialect dialect)
 // rounds to zero has no minus sign.
 std::string formatFixed(double value, int decimals);
 
+// With `digits` significant digits (at most 20 decimals), as formatFixed
+// writes it: 0.000479 to 3 digits is "0.000479", 12.345 is "12.3", 0 is "0".
+std::string formatSignificant(double value, int digits);
+
 // Quoted, with its quotes doubled, when it holds the separator, a quote, CR or LF.
 std::string csvField(std::string_view text, CsvDialect dialect = CsvDialect::Comma);
 

@@ -39,9 +39,9 @@ void RunData::addReading(std::uint32_t clockMs, bool clockRunning)
         timedCount = readingsMs.size();
 }
 
-void RunData::addSample(std::uint32_t clockMs, double thetaRad)
+void RunData::addSample(std::uint32_t clockMs, double thetaRad, double omegaRadPerS)
 {
-    const ThetaSample sample{clockMs, static_cast<float>(thetaRad)};
+    const ThetaSample sample{clockMs, static_cast<float>(omegaRadPerS), thetaRad};
     if (samples.size() < MaxSamples) {
         makeRoomForOne(samples, MaxSamples);
         samples.push_back(sample);
@@ -59,14 +59,19 @@ ThetaSample RunData::sample(std::size_t index) const
     return samples[slot];
 }
 
-std::vector<ThetaSample> thinForPlot(const RunData &run, std::uint32_t fromMs, std::uint32_t toMs,
-                                     int columnCount)
+namespace {
+
+// The thinning both plot functions share: for each column of [fromMs, toMs),
+// the first, lowest, highest and last sample by valueOf, each passed to keep
+// (index, value) once, in time order. NaN values are skipped.
+template <typename ValueOf, typename Keep>
+void thinColumns(const RunData &run, std::uint32_t fromMs, std::uint32_t toMs, int columnCount,
+                 const ValueOf &valueOf, const Keep &keep)
 {
-    std::vector<ThetaSample> points;
     const std::size_t count = run.sampleCount();
     const std::uint32_t spanMs = toMs - fromMs;
     if (columnCount <= 0 || count == 0 || spanMs == 0)
-        return points;
+        return;
 
     // Offsets from the oldest sample grow with the index (the store spans far
     // less than 2^32 ms); the window's ends are read as signed offsets so that
@@ -88,35 +93,68 @@ std::vector<ThetaSample> thinForPlot(const RunData &run, std::uint32_t fromMs, s
             high = mid;
     }
 
+    struct Pick {
+        std::size_t index = 0;
+        double value = 0;
+    };
     std::int64_t column = -1;
-    std::size_t first = 0, lowest = 0, highest = 0, last = 0;
+    Pick first, lowest, highest, last;
     const auto flush = [&] {
-        std::size_t picked[] = {first, lowest, highest, last};
-        std::sort(std::begin(picked), std::end(picked));
-        const auto end = std::unique(std::begin(picked), std::end(picked));
+        Pick picked[] = {first, lowest, highest, last};
+        std::sort(std::begin(picked), std::end(picked),
+                  [](const Pick &a, const Pick &b) { return a.index < b.index; });
+        const auto end =
+            std::unique(std::begin(picked), std::end(picked),
+                        [](const Pick &a, const Pick &b) { return a.index == b.index; });
         for (auto at = std::begin(picked); at != end; ++at)
-            points.push_back(run.sample(*at));
+            keep(at->index, at->value);
     };
     for (std::size_t index = low; index < count; ++index) {
         const ThetaSample sample = run.sample(index);
         const std::int64_t offset = offsetOf(sample.clockMs);
         if (offset >= toOffset)
             break;
+        const double value = valueOf(sample);
+        if (std::isnan(value))
+            continue;
+        const Pick pick{index, value};
         const std::int64_t sampleColumn = (offset - fromOffset) * columnCount / spanMs;
         if (sampleColumn != column) {
             if (column >= 0)
                 flush();
             column = sampleColumn;
-            first = lowest = highest = index;
+            first = lowest = highest = pick;
         }
-        last = index;
-        if (sample.thetaRad < run.sample(lowest).thetaRad)
-            lowest = index;
-        if (sample.thetaRad > run.sample(highest).thetaRad)
-            highest = index;
+        last = pick;
+        if (value < lowest.value)
+            lowest = pick;
+        if (value > highest.value)
+            highest = pick;
     }
     if (column >= 0)
         flush();
+}
+
+} // namespace
+
+std::vector<ThetaSample> thinForPlot(const RunData &run, std::uint32_t fromMs, std::uint32_t toMs,
+                                     int columnCount)
+{
+    std::vector<ThetaSample> points;
+    thinColumns(
+        run, fromMs, toMs, columnCount, [](const ThetaSample &s) { return s.thetaRad; },
+        [&](std::size_t index, double) { points.push_back(run.sample(index)); });
+    return points;
+}
+
+std::vector<SampleValue>
+thinValuesForPlot(const RunData &run, std::uint32_t fromMs, std::uint32_t toMs, int columnCount,
+                  const std::function<double(const ThetaSample &)> &valueOf)
+{
+    std::vector<SampleValue> points;
+    thinColumns(run, fromMs, toMs, columnCount, valueOf, [&](std::size_t index, double value) {
+        points.push_back({run.sample(index).clockMs, value});
+    });
     return points;
 }
 

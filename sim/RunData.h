@@ -1,21 +1,28 @@
 // What one run leaves for the results window: the hand readings and the
-// angle step by step, both bounded, and the sums drawn from them.
+// model's state step by step, both bounded, and the sums drawn from them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
 inline constexpr std::size_t MaxReadings = 100'000;
-// One hour at one sample per 10 ms step.
+// One hour at one sample per 10 ms step: 5.76 MB of samples.
 inline constexpr std::size_t MaxSamples = 360'000;
 
+// The model's state at one tick of the run's clock. The angle is kept whole,
+// as the model unwraps it over the top: in a float, an hour of turning would
+// leave it with a thousandth of a radian. The angular velocity only feeds the
+// energy and the phase portrait, for which a float's seven digits are plenty.
 struct ThetaSample {
     std::uint32_t clockMs = 0;
-    float thetaRad = 0;
+    float omegaRadPerS = 0;
+    double thetaRad = 0;
 };
+static_assert(sizeof(ThetaSample) == 16);
 
 class RunData
 {
@@ -36,7 +43,7 @@ public:
     bool readingsTruncated() const { return truncated; }
 
     // Past MaxSamples each new sample replaces the oldest.
-    void addSample(std::uint32_t clockMs, double thetaRad);
+    void addSample(std::uint32_t clockMs, double thetaRad, double omegaRadPerS);
     std::size_t sampleCount() const { return samples.size(); }
     // 0 is the oldest kept; index < sampleCount().
     ThetaSample sample(std::size_t index) const;
@@ -57,6 +64,19 @@ private:
 // 2^32 relative to the oldest sample, so a window may straddle the wrap.
 std::vector<ThetaSample> thinForPlot(const RunData &run, std::uint32_t fromMs, std::uint32_t toMs,
                                      int columnCount);
+
+// One value of a sample, at the sample's time: a point of a derived curve.
+struct SampleValue {
+    std::uint32_t clockMs = 0;
+    double value = 0;
+};
+
+// thinForPlot's rule for any value drawn from the samples, such as an energy:
+// the first, lowest, highest and last value a column. A sample whose value is
+// NaN is left out, so a curve may cover only part of the run.
+std::vector<SampleValue>
+thinValuesForPlot(const RunData &run, std::uint32_t fromMs, std::uint32_t toMs, int columnCount,
+                  const std::function<double(const ThetaSample &)> &valueOf);
 
 // The angle as a bob's position shows it, in degrees in (-180, 180].
 double wrapAngleDeg(double thetaRad);

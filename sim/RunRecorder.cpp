@@ -1,10 +1,21 @@
 #include "RunRecorder.h"
 
+#include "Gravity.h"
+#include "Pendulum.h"
+
+namespace {
+
+// The stepped model's g, the float it steps with.
+constexpr double ModelGravity = Gravity;
+
+} // namespace
+
 void RunRecorder::swingReset(const RunParameters &parameters)
 {
     startedFrom = parameters;
     periodTimer.reset();
     swingTimeS = 0;
+    startSwing();
     ++changes;
 }
 
@@ -20,12 +31,28 @@ void RunRecorder::runStarted()
     run.clear();
     clockRunning = true;
     ++runsStarted;
+    startSwing();
     ++changes;
 }
 
-void RunRecorder::sampleTaken(std::uint32_t clockMs, double thetaRad)
+void RunRecorder::startSwing()
 {
-    run.addSample(clockMs, thetaRad);
+    ++swingsStarted;
+    swingStart.reset();
+    swingLoss = EnergyLossMeter(startedFrom.lengthCm, ModelGravity);
+}
+
+void RunRecorder::sampleTaken(std::uint32_t clockMs, double thetaRad, double omegaRadPerS)
+{
+    run.addSample(clockMs, thetaRad, omegaRadPerS);
+    const ThetaSample sample = run.sample(run.sampleCount() - 1);
+    if (!swingStart) {
+        swingStart = clockMs;
+        swingStartTimeS = swingTimeS;
+        swingStartEnergy = energyOf(sample).totalJPerKg();
+    }
+    // As stored, so that the figures are those of the samples a view reads.
+    swingLoss.feed({swingTimeS, sample.thetaRad, sample.omegaRadPerS});
     ++changes;
 }
 
@@ -39,4 +66,42 @@ void RunRecorder::readingTaken(std::uint32_t clockMs)
 {
     run.addReading(clockMs, clockRunning);
     ++changes;
+}
+
+bool RunRecorder::inSwing(const ThetaSample &sample) const
+{
+    // Clock differences as signed: the run's clock may wrap.
+    return swingStart && static_cast<std::int32_t>(sample.clockMs - *swingStart) >= 0;
+}
+
+double RunRecorder::swingTimeAtS(std::uint32_t clockMs) const
+{
+    const std::uint32_t fromMs = swingStart.value_or(clockMs);
+    return swingStartTimeS + static_cast<std::int32_t>(clockMs - fromMs) / 1000.0;
+}
+
+Energy RunRecorder::energyOf(const ThetaSample &sample) const
+{
+    return energyPerKg(sample.thetaRad, sample.omegaRadPerS, startedFrom.lengthCm, ModelGravity);
+}
+
+std::optional<double> RunRecorder::swingStartEnergyJPerKg() const
+{
+    if (!swingStart)
+        return std::nullopt;
+    return swingStartEnergy;
+}
+
+double RunRecorder::resetEnergyJPerKg() const
+{
+    PendulumState start;
+    reset(start, startedFrom.angleDeg, startedFrom.speedCmPerS, startedFrom.lengthCm);
+    return energyPerKg(start.theta[0], start.omega[0], startedFrom.lengthCm, ModelGravity)
+        .totalJPerKg();
+}
+
+ExactSwing RunRecorder::exactSwing() const
+{
+    return exactSwingFromStart(startedFrom.angleDeg, startedFrom.speedCmPerS, startedFrom.lengthCm,
+                               ModelGravity);
 }

@@ -1,11 +1,14 @@
 // What the results window reads of a run: the values the swing started from,
-// the model's own period, the hand readings and the angle step by step. The
-// main window records; it computes and formats none of the results.
+// the model's own period, the hand readings, the angle and angular velocity
+// step by step, and the energy of the swing in force. The Experiment records;
+// it computes and formats none of the results.
 #pragma once
 
+#include "ExactSwing.h"
 #include "PeriodTimer.h"
 #include "RunData.h"
 #include "RunParameters.h"
+#include "SwingEnergy.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +24,8 @@ public:
     void runStarted();
     // The clock stands still from here on (Stop, or the reading that ends the run).
     void runStopped();
-    void sampleTaken(std::uint32_t clockMs, double thetaRad);
+    // The model's state at a tick of the run's clock, after its step.
+    void sampleTaken(std::uint32_t clockMs, double thetaRad, double omegaRadPerS);
     void readingTaken(std::uint32_t clockMs);
 
     const RunParameters &parameters() const { return startedFrom; }
@@ -32,7 +36,32 @@ public:
     // Changes with anything above, so a view can skip a refresh that would show the same.
     std::uint64_t revision() const { return changes; }
 
+    // The swing in force within the run. A reset during a run starts the swing
+    // over, maybe on another rod: the energy, the phase portrait and the exact
+    // motion are of the samples since then alone (or since Start, if later).
+    // Changes whenever the swing in force does, so a view can start over.
+    std::uint64_t swingNumber() const { return swingsStarted; }
+    // Its first sample's clock time; none until a sample is taken after the last reset or Start.
+    std::optional<std::uint32_t> swingStartMs() const { return swingStart; }
+    bool inSwing(const ThetaSample &sample) const;
+    // The model's time since the last reset at a sample of the swing in force.
+    double swingTimeAtS(std::uint32_t clockMs) const;
+    // The stepped model's own energy (its g, the rod in force) at a sample.
+    Energy energyOf(const ThetaSample &sample) const;
+    // E0: at the swing's first sample; none before it.
+    std::optional<double> swingStartEnergyJPerKg() const;
+    // At the reset itself, before the first step.
+    double resetEnergyJPerKg() const;
+    // The frictionless motion from the start of the last reset, with the
+    // model's g: what the stepped swing would do if the step lost nothing.
+    // Only once there has been a reset.
+    ExactSwing exactSwing() const;
+    // Measured from the samples of the swing in force.
+    EnergyLoss swingEnergyLoss() const { return swingLoss.loss(); }
+
 private:
+    void startSwing();
+
     RunParameters startedFrom;
     PeriodTimer periodTimer;
     double swingTimeS = 0; // model time since the last reset
@@ -40,4 +69,10 @@ private:
     std::uint64_t runsStarted = 0;
     bool clockRunning = false;
     std::uint64_t changes = 0;
+
+    std::uint64_t swingsStarted = 0;
+    std::optional<std::uint32_t> swingStart;
+    double swingStartTimeS = 0; // swingTimeS at swingStart
+    double swingStartEnergy = 0;
+    EnergyLossMeter swingLoss;
 };

@@ -1,5 +1,6 @@
 #include "RunSummary.h"
 
+#include "ExactSwing.h"
 #include "RunRecorder.h"
 
 #include <cmath>
@@ -42,9 +43,30 @@ RunSummary summarize(const RunParameters &parameters, std::span<const std::uint3
         const double ratio = *summary.intervals.meanS / *summary.referencePeriodS;
         summary.intervalRatio = ratio;
         if (std::abs(ratio - 0.5) < TimingHintTolerance)
-            summary.timing = RunSummary::Timing::EveryPass;
+            summary.timing = RunSummary::Timing::EveryHalfPeriod;
         else if (std::abs(ratio - 1) < TimingHintTolerance)
-            summary.timing = RunSummary::Timing::EveryFullSwing;
+            summary.timing = RunSummary::Timing::EveryPeriod;
+    }
+
+    const bool periodic = summary.theory.kind == SwingTheory::Kind::Swing ||
+                          summary.theory.kind == SwingTheory::Kind::OverTheTop;
+    if (periodic && summary.modelPeriodS && *summary.theory.periodS > 0) {
+        summary.modelPeriodGap = *summary.modelPeriodS / *summary.theory.periodS - 1;
+        summary.periodGapNeedsWord = std::abs(*summary.modelPeriodGap) > PeriodGapTolerance;
+    }
+
+    summary.swingEnergyLoss = recorder.swingEnergyLoss();
+    if (run.lengthCm > 0 && data.sampleCount() > 0 &&
+        recorder.inSwing(data.sample(data.sampleCount() - 1))) {
+        const ThetaSample latest = data.sample(data.sampleCount() - 1);
+        if (const auto ratio =
+                energyRatio(recorder.energyOf(latest).totalJPerKg(), recorder.resetEnergyJPerKg()))
+            summary.energyLostSinceReset = 1 - *ratio;
+        const ExactSwing present(latest.thetaRad, latest.omegaRadPerS, run.lengthCm,
+                                 static_cast<double>(Gravity));
+        if (present.kind() == SwingTheory::Kind::Swing ||
+            present.kind() == SwingTheory::Kind::OverTheTop)
+            summary.periodAtPresentEnergyS = present.periodS();
     }
     return summary;
 }

@@ -7,6 +7,7 @@
 
 #include "RunData.h"
 #include "RunParameters.h"
+#include "SwingEnergy.h"
 #include "SwingTheory.h"
 
 #include <cstddef>
@@ -34,14 +35,36 @@ struct RunSummary {
     Reference reference = Reference::None;
     std::optional<double> referencePeriodS;
 
-    // The mean interval over the reference period, with what it suggests was timed.
+    // The mean interval over the reference period, with what it suggests was
+    // timed: every half period (a pass through the bottom and a turning point
+    // both give that, so it cannot say which), or every period (a whole swing,
+    // or a turn over the top).
     std::optional<double> intervalRatio;
-    enum class Timing { Unknown, EveryPass, EveryFullSwing };
+    enum class Timing { Unknown, EveryHalfPeriod, EveryPeriod };
     Timing timing = Timing::Unknown;
+
+    // The model's period against the physics' (T(theta_m), or the time of a
+    // turn over the top), once both are known: modelPeriodS / theory.periodS - 1.
+    // Past PeriodGapTolerance the window says why they differ: the step loses
+    // energy, and the period depends on the energy the more, the closer the
+    // swing comes to the top.
+    std::optional<double> modelPeriodGap;
+    bool periodGapNeedsWord = false;
+
+    // Of the swing in force, from its samples: the loss a period, and since the
+    // reset (1 - E / E_reset at the latest sample); none without samples or energy.
+    EnergyLoss swingEnergyLoss;
+    std::optional<double> energyLostSinceReset;
+    // The exact period at the energy the model has at its latest sample: what
+    // the model's own period should be near, as the loss shortens a swing and
+    // slows a turn.
+    std::optional<double> periodAtPresentEnergyS;
 };
 
 // Within this of 0.5 or 1 the ratio names what was timed.
 inline constexpr double TimingHintTolerance = 0.05;
+// A model period further than this from the physics' needs a word of why.
+inline constexpr double PeriodGapTolerance = 0.01;
 
 RunSummary summarize(const RunRecorder &recorder);
 

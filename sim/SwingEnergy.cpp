@@ -105,30 +105,56 @@ std::vector<BottomPass> bottomPasses(std::span<const MotionSample> samples, doub
 
 EnergyLoss energyLoss(std::span<const MotionSample> samples, double lengthCm, double gravityMPerS2)
 {
-    EnergyLoss loss;
-    if (samples.empty())
-        return loss;
-    const auto energyOf = [&](const MotionSample &s) {
-        return energyPerKg(s.thetaRad, s.omegaRadPerS, lengthCm, gravityMPerS2).totalJPerKg();
-    };
-    if (const auto ratio = energyRatio(energyOf(samples.back()), energyOf(samples.front())))
-        loss.sinceStart = 1 - *ratio;
+    EnergyLossMeter meter(lengthCm, gravityMPerS2);
+    for (const MotionSample &sample : samples)
+        meter.feed(sample);
+    return meter.loss();
+}
 
-    const std::vector<BottomPass> passes = bottomPasses(samples, lengthCm, gravityMPerS2);
-    if (passes.empty())
-        return loss;
-    const BottomPass &first = passes.front();
-    const BottomPass *last = &first;
-    for (const BottomPass &pass : passes) {
-        if (pass.direction == first.direction && &pass != &first) {
-            ++loss.periods;
-            last = &pass;
+EnergyLossMeter::EnergyLossMeter(double lengthCm, double gravityMPerS2)
+    : lengthCm(lengthCm), gravityMPerS2(gravityMPerS2)
+{
+}
+
+double EnergyLossMeter::energyOf(const MotionSample &sample) const
+{
+    return energyPerKg(sample.thetaRad, sample.omegaRadPerS, lengthCm, gravityMPerS2).totalJPerKg();
+}
+
+void EnergyLossMeter::feed(const MotionSample &sample)
+{
+    std::rotate(recent.begin(), recent.begin() + 1, recent.end());
+    recent.back() = sample;
+    lastEnergy = energyOf(sample);
+    if (fed++ == 0)
+        firstEnergy = lastEnergy;
+    if (fed < recent.size())
+        return;
+    // A pass between the middle two of the last four samples: bottomPasses()
+    // over those four finds exactly the pass it finds there over the whole run.
+    for (const BottomPass &pass : bottomPasses(recent, lengthCm, gravityMPerS2)) {
+        if (!firstPass) {
+            firstPass = pass;
+        } else if (pass.direction == firstPass->direction) {
+            ++periods;
+            lastPeriodPass = pass;
         }
     }
-    if (const auto ratio = energyRatio(last->energyJPerKg, first.energyJPerKg);
-        ratio && loss.periods > 0) {
+}
+
+EnergyLoss EnergyLossMeter::loss() const
+{
+    EnergyLoss loss;
+    if (fed == 0)
+        return loss;
+    if (const auto ratio = energyRatio(lastEnergy, firstEnergy))
+        loss.sinceStart = 1 - *ratio;
+    loss.periods = periods;
+    if (!lastPeriodPass)
+        return loss;
+    if (const auto ratio = energyRatio(lastPeriodPass->energyJPerKg, firstPass->energyJPerKg)) {
         // expm1 keeps the digits of a loss of a few parts in 10^5.
-        loss.perPeriod = -std::expm1(std::log(*ratio) / loss.periods);
+        loss.perPeriod = -std::expm1(std::log(*ratio) / periods);
     }
     return loss;
 }

@@ -4,6 +4,8 @@
 
 #include "Gravity.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -79,3 +81,29 @@ struct EnergyLoss {
 
 EnergyLoss energyLoss(std::span<const MotionSample> samples, double lengthCm,
                       double gravityMPerS2 = StandardGravityMPerS2);
+
+// energyLoss() of a run that grows, fed one sample at a time: after each, the
+// same figures as energyLoss() over all the samples so far, at a constant
+// cost a sample.
+class EnergyLossMeter
+{
+public:
+    EnergyLossMeter(double lengthCm = 100, double gravityMPerS2 = StandardGravityMPerS2);
+
+    // Samples in time order, as bottomPasses() wants them.
+    void feed(const MotionSample &sample);
+    EnergyLoss loss() const;
+
+private:
+    double energyOf(const MotionSample &sample) const;
+
+    double lengthCm;
+    double gravityMPerS2;
+    std::array<MotionSample, 4> recent{}; // the newest last
+    std::size_t fed = 0;
+    double firstEnergy = 0;
+    double lastEnergy = 0;
+    std::optional<BottomPass> firstPass;
+    std::optional<BottomPass> lastPeriodPass; // the latest in the first pass's direction
+    int periods = 0;
+};

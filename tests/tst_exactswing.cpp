@@ -159,6 +159,30 @@ private slots:
         }
     }
 
+    void tableAgreesWithTheClosedForm_data() { starts(); }
+
+    // The table a plot reads an hour of samples from: at times spread over
+    // the first periods and an hour on, including negative ones, it gives the
+    // closed form's angle to far below a pixel.
+    void tableAgreesWithTheClosedForm()
+    {
+        QFETCH(double, thetaRad);
+        QFETCH(double, omegaRadPerS);
+        QFETCH(double, lengthCm);
+        QFETCH(double, durationS);
+        const ExactSwing exact(thetaRad, omegaRadPerS, lengthCm);
+        const TabulatedSwing table(exact);
+        for (int i = -50; i <= 500; ++i) {
+            // An irrational step, so the times fall anywhere between the nodes.
+            for (const double tS :
+                 {i * durationS / 500 * std::numbers::sqrt2 / 1.4, 3600 + i * 0.0137}) {
+                const double error = table.thetaRad(tS) - exact.thetaRad(tS);
+                if (!(std::abs(error) < 1e-7))
+                    QFAIL(qPrintable(QString("t = %1 s: %2 rad").arg(tS).arg(error)));
+            }
+        }
+    }
+
     void restartsFromAnyState_data() { starts(); }
 
     // A motion started from a later state of another is the same motion,

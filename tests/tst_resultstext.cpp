@@ -40,6 +40,28 @@ private slots:
         QCOMPARE(::formatFixed(value, decimals), text);
     }
 
+    void formatSignificant_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<std::string>("text");
+        QTest::addRow("a loss a period in percent") << 0.00479226 << 3 << std::string("0.00479");
+        QTest::addRow("tens") << 12.345 << 3 << std::string("12.3");
+        QTest::addRow("no decimals needed") << 1234.6 << 3 << std::string("1235");
+        QTest::addRow("rounds up a digit") << 9.996 << 3 << std::string("10.0");
+        QTest::addRow("rounds up below 1") << 0.09996 << 3 << std::string("0.100");
+        QTest::addRow("negative") << -15.61 << 3 << std::string("-15.6");
+        QTest::addRow("zero") << 0.0 << 3 << std::string("0");
+    }
+
+    void formatSignificant()
+    {
+        QFETCH(double, value);
+        QFETCH(int, digits);
+        QFETCH(std::string, text);
+        QCOMPARE(::formatSignificant(value, digits), text);
+    }
+
     void csvField_data()
     {
         QTest::addColumn<std::string>("text");

@@ -1,19 +1,27 @@
 #include "Application.h"
+#include "EnergyGraph.h"
+#include "PhaseGraph.h"
 #include "Program.h"
 #include "ResultsWindow.h"
 #include "RunRecorder.h"
 #include "ThetaGraph.h"
+#include "plot/PlotExport.h"
+#include "plot/PlotStyle.h"
 
 #include <QAbstractItemModel>
 #include <QBackingStore>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,6 +44,47 @@ QString cell(const QTableView *table, int row, int column)
 }
 
 enum class Opening { Shortcut, LogMenu, SurfaceMenu };
+
+// The three views, in the order of their tabs.
+enum View { AngleView, EnergyView, PhaseView };
+
+const PlotStyle Style = PlotStyle::print();
+
+int countPixels(const QImage &image, const std::function<bool(const QColor &)> &accepts)
+{
+    int found = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            found += accepts(image.pixelColor(x, y));
+    return found;
+}
+
+// The curve's blue, its antialiased edges included.
+bool isCurve(const QColor &c)
+{
+    return c.blue() - c.red() > 60 && c.blue() - c.green() > 30;
+}
+
+// What the backing store shows of a widget against a fresh painting of it: the
+// pixels that differ.
+int differingFromFresh(QWidget *window, QWidget *widget)
+{
+    QPaintDevice *store = window->backingStore()->paintDevice();
+    if (store->devType() != QInternal::Image)
+        return -1;
+    const qreal scale = window->devicePixelRatioF();
+    const QRect onWindow(widget->mapTo(window, QPoint(0, 0)) * scale, widget->size() * scale);
+    const QImage onScreen =
+        static_cast<QImage *>(store)->copy(onWindow).convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (onScreen.size() != fresh.size())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            differing += onScreen.pixel(x, y) != fresh.pixel(x, y);
+    return differing;
+}
 
 // Answers the next context menu: reads the item fromEnd places before its
 // last (0: the last), then chooses it with the keyboard.
@@ -69,6 +118,8 @@ struct MessageBoxCloser {
 
 } // namespace
 
+Q_DECLARE_METATYPE(View)
+
 class TestResultsWindow : public QObject
 {
     Q_OBJECT
@@ -84,6 +135,36 @@ class TestResultsWindow : public QObject
             QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
         }
         QTest::mouseClick(find<PushButton>(mainWindow, "stopButton"), Qt::LeftButton);
+    }
+
+    // Enters the initial values as a person would, and OK.
+    static void setInitialValues(Program &program, int speedCmPerS, int lengthCm, int angleDeg)
+    {
+        program.openSettings();
+        InitialValuesWindow &values = program.initialValuesWindow;
+        Program::typeInto(find<SpinField>(values, "speedField"), QString::number(speedCmPerS));
+        Program::typeInto(find<SpinField>(values, "lengthField"), QString::number(lengthCm));
+        Program::typeInto(find<SpinField>(values, "angleField"), QString::number(angleDeg));
+        QTest::mouseClick(find<PushButton>(values, "okButton"), Qt::LeftButton);
+        QTRY_VERIFY(program.mainWindow.isActiveWindow());
+    }
+
+    static QWidget *viewGraph(ResultsWindow &results, View view)
+    {
+        switch (view) {
+        case EnergyView:
+            return find<EnergyGraph>(results, "energyGraph");
+        case PhaseView:
+            return find<PhaseGraph>(results, "phaseGraph");
+        default:
+            return find<ThetaGraph>(results, "thetaGraph");
+        }
+    }
+
+    // Alt+1, 2 or 3 in the window, as a person picks a view from the keyboard.
+    static void chooseView(ResultsWindow &results, View view)
+    {
+        QTest::keyClick(&results, static_cast<Qt::Key>(Qt::Key_1 + int(view)), Qt::AltModifier);
     }
 
     static ResultsWindow *openWithShortcut(Program &program)
@@ -198,6 +279,9 @@ private slots:
 
         // The default swing: 10 degrees on 1 m. T0 and T(10 deg) from tables
         // of the complete elliptic integral; the model's own within a hair of it.
+        // Before the model's second pass the ratio is to the physics' period, and says so.
+        QVERIFY2(statistics.contains(QStringLiteral("T = presná perióda T(θₘ), 2.0102 s")),
+                 qPrintable(statistics));
         const QString theory = find<QLabel>(*results, "theoryText")->text();
         QVERIFY2(theory.contains(QStringLiteral("T₀ = 2π√(L/g) = 2.0064 s")), qPrintable(theory));
         QVERIFY2(theory.contains(QStringLiteral("θₘ = 10.00°")), qPrintable(theory));
@@ -374,8 +458,11 @@ private slots:
         const QString pngPath = folder.filePath(QStringLiteral("graph.png"));
         QVERIFY(results->saveGraph(pngPath));
         const QImage image(pngPath);
-        QCOMPARE(image.size(), find<ThetaGraph>(*results, "thetaGraph")->size() * 2 *
-                                   results->devicePixelRatioF());
+        // The graph under its title line, at twice the screen's density.
+        const QSize graphSize = find<ThetaGraph>(*results, "thetaGraph")->size();
+        QCOMPARE(image.size(),
+                 QSize(graphSize.width(), graphSize.height() + exportTitleHeight(results->font())) *
+                     2 * results->devicePixelRatioF());
         QCOMPARE(image.pixelColor(1, 1), QColor(Qt::white));
     }
 
@@ -448,6 +535,270 @@ private slots:
             for (int x = 0; x < fresh.width(); ++x)
                 differing += onScreen.pixel(x, y) != fresh.pixel(x, y);
         QCOMPARE(differing, 0);
+    }
+
+    void eachViewDrawsTheRun_data()
+    {
+        QTest::addColumn<View>("view");
+        QTest::addRow("the angle") << AngleView;
+        QTest::addRow("the energy") << EnergyView;
+        QTest::addRow("the phase portrait") << PhaseView;
+    }
+
+    // Chosen by its key, a view shows the run that is going on: its curve,
+    // and what only it draws (the lighter shares of the energy, the current
+    // state's dot); the others stay as they were.
+    void eachViewDrawsTheRun()
+    {
+        QFETCH(View, view);
+        Program program;
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        auto *views = find<QTabWidget>(*results, "graphViews");
+        QCOMPARE(views->currentIndex(), int(AngleView));
+        QCOMPARE(views->tabText(AngleView), QStringLiteral("Uhol θ v čase"));
+        QCOMPARE(views->tabText(EnergyView), QStringLiteral("Energia"));
+        QCOMPARE(views->tabText(PhaseView), QStringLiteral("Fázový portrét"));
+        chooseView(*results, view);
+        QCOMPARE(views->currentIndex(), int(view));
+
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
+        // Past the first whole period, so that the energy's loss a period is known.
+        QTRY_VERIFY_WITH_TIMEOUT(program.experiment.elapsedMs() >= 3000, 10'000);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
+        results->refresh();
+        QWidget *graph = viewGraph(*results, view);
+        QVERIFY(graph->isVisible());
+        const QImage frame = graph->grab().toImage();
+        QVERIFY2(countPixels(frame, isCurve) > frame.width() / 2,
+                 qPrintable(QString::number(countPixels(frame, isCurve))));
+        const auto light = [](int index) {
+            const QColor colour = Style.lightCurvePen(index).color();
+            return [colour](const QColor &c) { return c == colour; };
+        };
+        const QColor dot = Style.marker;
+        const auto dotRed = [dot](const QColor &c) {
+            return std::abs(c.red() - dot.red()) < 20 && c.green() < 90 && c.blue() < 90;
+        };
+        if (view == EnergyView) {
+            QVERIFY(countPixels(frame, light(1)) > frame.width() / 2);
+            QVERIFY(countPixels(frame, light(2)) > frame.width() / 2);
+            QVERIFY2(find<QLabel>(*results, "energyText")
+                         ->text()
+                         .startsWith(QStringLiteral("Strata energie za periódu 0.00")),
+                     qPrintable(find<QLabel>(*results, "energyText")->text()));
+        }
+        if (view == PhaseView)
+            QVERIFY2(countPixels(frame, dotRed) >= 30,
+                     qPrintable(QString::number(countPixels(frame, dotRed))));
+        // What the view's live refreshes left on the screen is what it paints afresh.
+        QCoreApplication::processEvents();
+        QCOMPARE(differingFromFresh(results, graph), 0);
+    }
+
+    // The views share the run: switching among them while it goes on stops
+    // nothing and loses nothing, and the one chosen stays chosen.
+    void switchingViewsKeepsTheRun()
+    {
+        Program program;
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        auto *views = find<QTabWidget>(*results, "graphViews");
+        const RunRecorder &recorder = program.experiment.runRecorder();
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
+        const std::uint64_t run = recorder.runNumber();
+        int presses = 0;
+        for (View view : {EnergyView, PhaseView, AngleView, PhaseView, EnergyView, AngleView}) {
+            QTRY_VERIFY(program.experiment.elapsedMs() >= std::uint32_t(presses + 1) * 300);
+            chooseView(*results, view);
+            QCOMPARE(views->currentIndex(), int(view));
+            QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"),
+                              Qt::LeftButton);
+            ++presses;
+            QVERIFY(program.experiment.isRunning());
+        }
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
+        QCOMPARE(recorder.runNumber(), run);
+        QCOMPARE(recorder.data().readings().size(), std::size_t(presses));
+        // Every 10 ms step of the run is there, from 0 ms on.
+        const RunData &data = recorder.data();
+        QCOMPARE(data.sample(0).clockMs, 0u);
+        QCOMPARE(std::size_t(data.sample(data.sampleCount() - 1).clockMs / 10 + 1),
+                 data.sampleCount());
+        results->refresh();
+        QTRY_COMPARE(find<QTableView>(*results, "readingsTable")->model()->rowCount(), presses);
+        QCoreApplication::processEvents();
+        QCOMPARE(differingFromFresh(results, viewGraph(*results, AngleView)), 0);
+
+        // Hidden and opened again, the window shows the view last chosen.
+        chooseView(*results, PhaseView);
+        QTest::keyClick(results, Qt::Key_Escape);
+        QVERIFY(!results->isVisible());
+        Program::activate(program.mainWindow);
+        QTest::keyClick(&program.mainWindow, Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY(results->isActiveWindow());
+        QCOMPARE(views->currentIndex(), int(PhaseView));
+    }
+
+    // Over the top the angle wraps from 180 to -180 degrees: the phase
+    // portrait's wave must break there, not join its ends by a line across.
+    void phasePortraitBreaksAtTheWrap()
+    {
+        Program program;
+        setInitialValues(program, 200, 10, 0);
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        // Chosen with the mouse this time.
+        auto *views = find<QTabWidget>(*results, "graphViews");
+        QTabBar *tabs = views->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(PhaseView).center());
+        QCOMPARE(views->currentIndex(), int(PhaseView));
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
+        QTRY_VERIFY(program.experiment.elapsedMs() >= 2000);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
+        results->refresh();
+        QVERIFY(find<QLabel>(*results, "theoryText")->text().contains(QStringLiteral("horný bod")));
+
+        const QImage frame = find<PhaseGraph>(*results, "phaseGraph")->grab().toImage();
+        int columnsWithCurve = 0;
+        for (int x = 0; x < frame.width(); ++x) {
+            bool any = false;
+            for (int y = 0; y < frame.height() && !any; ++y)
+                any = isCurve(frame.pixelColor(x, y));
+            columnsWithCurve += any;
+        }
+        // The wave runs across the whole circle of angles...
+        QVERIFY2(columnsWithCurve > frame.width() * 3 / 4,
+                 qPrintable(QString::number(columnsWithCurve)));
+        // ...and no row holds a line across it.
+        int longestRun = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < frame.width(); ++x) {
+                run = isCurve(frame.pixelColor(x, y)) ? run + 1 : 0;
+                longestRun = std::max(longestRun, run);
+            }
+        }
+        QVERIFY2(longestRun < frame.width() / 4, qPrintable(QString::number(longestRun)));
+    }
+
+    void savedGraphIsTheViewShown_data()
+    {
+        QTest::addColumn<View>("view");
+        QTest::addRow("the angle") << AngleView;
+        QTest::addRow("the energy") << EnergyView;
+        QTest::addRow("the phase portrait") << PhaseView;
+    }
+
+    // The picture saved is the view shown, drawn afresh for print under a
+    // title line; its curves are smooth and wider than a pixel.
+    void savedGraphIsTheViewShown()
+    {
+        QFETCH(View, view);
+        Program program;
+        takeReadings(program, 4);
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        chooseView(*results, view);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("graph.png"));
+        QVERIFY(results->saveGraph(path));
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+
+        const qreal scale = 2 * results->devicePixelRatioF();
+        const int titleHeight = int(exportTitleHeight(results->font()) * scale);
+        // Each view drawn for export on the area of the one shown.
+        const QSize size = viewGraph(*results, view)->size();
+        const auto exportOf = [&](View which) {
+            QImage image(size * scale, QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            static_cast<const RunGraph *>(viewGraph(*results, which))
+                ->paintForExport(painter, QRect(QPoint(), size));
+            painter.end();
+            return image;
+        };
+        const QImage graphPart =
+            saved.copy(0, titleHeight, saved.width(), saved.height() - titleHeight);
+        for (View which : {AngleView, EnergyView, PhaseView}) {
+            const QImage drawn = exportOf(which);
+            QCOMPARE(drawn.size(), graphPart.size());
+            QCOMPARE(drawn == graphPart, which == view);
+        }
+        // Dark text in the title line.
+        QVERIFY(countPixels(saved.copy(0, 0, saved.width(), titleHeight),
+                            [](const QColor &c) { return c.lightness() < 60; }) > 50);
+
+        // A line one pixel wide leaves one pixel of its colour in a column it
+        // crosses flat, as most of an energy's or a swing's turning columns:
+        // the wider line leaves two or more in nearly every column.
+        std::vector<int> perColumn;
+        for (int x = 0; x < graphPart.width(); ++x) {
+            int inColumn = 0;
+            for (int y = 0; y < graphPart.height(); ++y)
+                inColumn += graphPart.pixelColor(x, y) == Style.series[0];
+            if (inColumn > 0)
+                perColumn.push_back(inColumn);
+        }
+        QVERIFY(perColumn.size() > std::size_t(graphPart.width() / 3));
+        std::sort(perColumn.begin(), perColumn.end());
+        QVERIFY2(perColumn[perColumn.size() / 10] >= 2,
+                 qPrintable(QString::number(perColumn[perColumn.size() / 10])));
+        QVERIFY(countPixels(graphPart, [](const QColor &c) {
+                    return isCurve(c) && c != Style.series[0] && c != QColor(Qt::white);
+                }) > 100);
+    }
+
+    // Past 1 % between the model's period and the physics', a sentence says
+    // why; and the ratio's line names the period it divides by.
+    void saysWhyThePeriodsDiffer()
+    {
+        Program program;
+        setInitialValues(program, 198, 20, 90);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
+        for (int reading = 0; reading < 3; ++reading) {
+            QTRY_VERIFY(program.experiment.elapsedMs() >= std::uint32_t(reading) * 1300 + 300);
+            QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"),
+                              Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(program.experiment.runRecorder().modelPeriodS().has_value(),
+                                 15'000);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        const QLabel *note = find<QLabel>(*results, "periodNote");
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().contains(QRegularExpression(
+                     QStringLiteral("^Perióda modelu je o \\d+\\.\\d % kratšia, lebo krok "
+                                    "stráca energiu \\(od nastavenia [0-9.]+ %; pri terajšej "
+                                    "energii je perióda presne \\d\\.\\d{4} s\\)"))) &&
+                     note->text().contains(QStringLiteral("(θₘ = 178.05°)")),
+                 qPrintable(note->text()));
+        const QString statistics = find<QLabel>(*results, "statisticsText")->text();
+        const QString modelPeriod =
+            QString::number(*program.experiment.runRecorder().modelPeriodS(), 'f', 4);
+        QVERIFY2(statistics.contains(QStringLiteral("T = posledná perióda modelu, ") + modelPeriod),
+                 qPrintable(statistics));
+    }
+
+    // A bob at rest at the bottom has no energy to compare with: the view
+    // says so instead of dividing by zero.
+    void energyOfABobAtRest()
+    {
+        Program program;
+        setInitialValues(program, 0, 100, 0);
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        chooseView(*results, EnergyView);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
+        QTRY_VERIFY(program.experiment.elapsedMs() >= 500);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
+        results->refresh();
+        QCOMPARE(find<QLabel>(*results, "energyText")->text(),
+                 QStringLiteral("Kyvadlo visí v pokoji: nemá energiu, a tak ani čo strácať."));
+        const QImage frame = find<EnergyGraph>(*results, "energyGraph")->grab().toImage();
+        QCOMPARE(countPixels(frame, isCurve), 0);
     }
 
     // Over the top the angle wraps at +-180 degrees, and the curve breaks

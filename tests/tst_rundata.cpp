@@ -1,4 +1,5 @@
 #include "RunData.h"
+#include "ThinnedCurve.h"
 
 #include <QTest>
 #include <algorithm>
@@ -122,7 +123,7 @@ private slots:
         QCOMPARE(run.sampleCapacity(), std::size_t{0});
         const std::size_t extra = 1234;
         for (std::size_t n = 0; n < MaxSamples + extra; ++n) {
-            run.addSample(static_cast<std::uint32_t>(10 * n), 0.001 * n);
+            run.addSample(static_cast<std::uint32_t>(10 * n), 0.001 * n, -0.002 * n);
             if (n == 999)
                 QVERIFY(run.sampleCapacity() < 10'000);
         }
@@ -130,17 +131,18 @@ private slots:
         QCOMPARE(run.sampleCapacity(), MaxSamples);
         for (std::size_t i = 0; i < run.sampleCount(); ++i) {
             const ThetaSample sample = run.sample(i);
-            if (sample.clockMs != 10 * (i + extra) ||
-                sample.thetaRad != static_cast<float>(0.001 * (i + extra)))
+            if (sample.clockMs != 10 * (i + extra) || sample.thetaRad != 0.001 * (i + extra) ||
+                sample.omegaRadPerS != static_cast<float>(-0.002 * (i + extra)))
                 QFAIL(qPrintable(QString("sample %1 is at %2 ms").arg(i).arg(sample.clockMs)));
         }
 
         run.clear();
         QCOMPARE(run.sampleCount(), std::size_t{0});
-        run.addSample(5, 1.5);
+        run.addSample(5, 1.5, -2.25);
         QCOMPARE(run.sampleCount(), std::size_t{1});
         QCOMPARE(run.sample(0).clockMs, 5u);
-        QCOMPARE(run.sample(0).thetaRad, 1.5f);
+        QCOMPARE(run.sample(0).thetaRad, 1.5);
+        QCOMPARE(run.sample(0).omegaRadPerS, -2.25f);
     }
 
     // The points kept are real samples in time order, at most four to a
@@ -167,7 +169,8 @@ private slots:
         // A minute of a swing with a fast ripple, so each column has inner extremes.
         RunData run;
         for (std::uint32_t n = 0; n < 6000; ++n)
-            run.addSample(firstClockMs + 10 * n, std::sin(n * 0.01) + 0.1 * std::sin(n * 0.37));
+            run.addSample(firstClockMs + 10 * n, std::sin(n * 0.01) + 0.1 * std::sin(n * 0.37),
+                          std::cos(n * 0.01));
         const std::uint32_t fromMs = firstClockMs + static_cast<std::uint32_t>(fromOffsetMs);
         const std::uint32_t toMs = firstClockMs + static_cast<std::uint32_t>(toOffsetMs);
         const std::vector<ThetaSample> points = thinForPlot(run, fromMs, toMs, columns);
@@ -178,7 +181,7 @@ private slots:
         const auto columnOf = [&](std::uint32_t clockMs) {
             return (offsetOf(clockMs) - fromOffsetMs) * columns / (toOffsetMs - fromOffsetMs);
         };
-        std::map<std::int64_t, std::vector<float>> inWindow;
+        std::map<std::int64_t, std::vector<double>> inWindow;
         for (std::size_t i = 0; i < run.sampleCount(); ++i) {
             const ThetaSample sample = run.sample(i);
             if (offsetOf(sample.clockMs) >= fromOffsetMs && offsetOf(sample.clockMs) < toOffsetMs)
@@ -186,7 +189,7 @@ private slots:
         }
         QVERIFY(!inWindow.empty());
 
-        std::map<std::int64_t, std::vector<float>> kept;
+        std::map<std::int64_t, std::vector<double>> kept;
         for (std::size_t i = 0; i < points.size(); ++i) {
             QVERIFY(offsetOf(points[i].clockMs) % 10 == 0);
             const std::size_t index = offsetOf(points[i].clockMs) / 10;
@@ -198,7 +201,7 @@ private slots:
         }
         QCOMPARE(kept.size(), inWindow.size());
         for (const auto &[column, thetas] : inWindow) {
-            const std::vector<float> &picked = kept[column];
+            const std::vector<double> &picked = kept[column];
             QVERIFY(picked.size() <= 4);
             if (thetas.size() <= 2)
                 QCOMPARE(picked, thetas);
@@ -216,10 +219,75 @@ private slots:
         RunData run;
         QVERIFY(thinForPlot(run, 0, 1000, 100).empty());
         for (std::uint32_t n = 0; n < 100; ++n)
-            run.addSample(10 * n, 0.5);
+            run.addSample(10 * n, 0.5, 0);
         QVERIFY(thinForPlot(run, 0, 1000, 0).empty());
         QVERIFY(thinForPlot(run, 500, 500, 100).empty());
         QVERIFY(thinForPlot(run, 1000, 2000, 100).empty());
+    }
+
+    // A curve of a value drawn from the samples, followed ten times a second
+    // as a graph follows a run: its points are samples' values in time order,
+    // from the first sample that has one to the newest, with no stretch left
+    // out and the extremes kept, whether or not it starts with the run.
+    void followedCurveKeepsEverySample_data()
+    {
+        QTest::addColumn<int>("firstValuedMs"); // NaN before
+        QTest::addColumn<int>("columns");
+        QTest::addRow("from the start") << 0 << 300;
+        QTest::addRow("from mid-run") << 12'340 << 300;
+        QTest::addRow("from mid-run, few columns") << 12'340 << 7;
+    }
+
+    void followedCurveKeepsEverySample()
+    {
+        QFETCH(int, firstValuedMs);
+        QFETCH(int, columns);
+        const auto valueOf = [firstValuedMs](const ThetaSample &sample) {
+            return sample.clockMs < std::uint32_t(firstValuedMs)
+                       ? qQNaN()
+                       : sample.thetaRad * sample.omegaRadPerS;
+        };
+        const std::uint32_t limitMs = 40'000;
+        RunData run;
+        ThinnedCurve curve;
+        curve.rebuild(run, limitMs, columns, valueOf);
+        for (std::uint32_t n = 0; n <= limitMs / 10; ++n) {
+            run.addSample(10 * n, std::sin(n * 0.013) + 0.2 * std::sin(n * 0.41),
+                          std::cos(n * 0.007));
+            if (n % 10 == 0) {
+                const std::uint32_t changedFromMs = curve.extend(run, limitMs, columns, valueOf);
+                QVERIFY(changedFromMs <= 10 * n);
+            }
+        }
+        curve.extend(run, limitMs, columns, valueOf);
+
+        double lowest = qInf(), highest = -qInf();
+        for (std::size_t i = 0; i < run.sampleCount(); ++i) {
+            const double value = valueOf(run.sample(i));
+            if (!std::isnan(value)) {
+                lowest = std::min(lowest, value);
+                highest = std::max(highest, value);
+            }
+        }
+        const std::vector<SampleValue> &points = curve.points();
+        QVERIFY(!points.empty());
+        QCOMPARE(points.front().clockMs, std::uint32_t((firstValuedMs + 9) / 10 * 10));
+        QCOMPARE(points.back().clockMs, limitMs);
+        const std::uint32_t columnMs = limitMs / columns;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            QCOMPARE(points[i].value, valueOf(run.sample(points[i].clockMs / 10)));
+            if (i > 0) {
+                QVERIFY(points[i].clockMs > points[i - 1].clockMs);
+                QVERIFY2(points[i].clockMs - points[i - 1].clockMs <= 2 * columnMs + 10,
+                         qPrintable(QString("gap before %1 ms").arg(points[i].clockMs)));
+            }
+        }
+        const auto [low, high] = std::minmax_element(
+            points.begin(), points.end(),
+            [](const SampleValue &a, const SampleValue &b) { return a.value < b.value; });
+        QCOMPARE(low->value, lowest);
+        QCOMPARE(high->value, highest);
+        QVERIFY(points.size() <= std::size_t(4 * columns + 4 * (limitMs / 100)));
     }
 
     void wrapAngle_data()

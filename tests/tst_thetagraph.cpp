@@ -14,6 +14,7 @@
 namespace {
 
 const QColor CurveColour(0, 70, 160);
+const QColor ExactColour(200, 110, 0);
 const QColor Unpainted(255, 0, 255);
 
 struct Swing {
@@ -40,11 +41,11 @@ void record(RunRecorder &recorder, const Swing &swing, ThetaGraph *graph = nullp
     std::uint32_t clockMs = 0;
     recorder.runStarted();
     step();
-    recorder.sampleTaken(clockMs, model.theta[0]);
+    recorder.sampleTaken(clockMs, model.theta[0], model.omega[0]);
     for (int i = 1; i <= swing.durationMs / 10; ++i) {
         clockMs += 10;
         step();
-        recorder.sampleTaken(clockMs, model.theta[0]);
+        recorder.sampleTaken(clockMs, model.theta[0], model.omega[0]);
         if (swing.readingEveryMs > 0 && clockMs % swing.readingEveryMs == 0)
             recorder.readingTaken(clockMs);
         if (graph && i % 10 == 0) {
@@ -220,6 +221,75 @@ private slots:
         QCOMPARE(differing, 0);
         QCOMPARE(differingBesideCurve, 0);
         QVERIFY(curve > fresh.width() / 2);
+    }
+
+    void exactMotionBeside_data()
+    {
+        QTest::addColumn<Swing>("swing");
+        QTest::addRow("10 degrees, 100 cm") << Swing{10, 0, 100, 20000, 1000};
+        QTest::addRow("over the top, 10 cm") << Swing{0, 200, 10, 8000, 0};
+    }
+
+    // Shown, the exact motion is dashed beside the model's curve, follows the
+    // run as it does, breaks where the angle wraps, and close to the start
+    // lies on the model's curve; taken off, the graph is as if it had never
+    // been there.
+    void exactMotionBeside()
+    {
+        QFETCH(Swing, swing);
+        RunRecorder recorder;
+        ThetaGraph graph(recorder);
+        graph.resize(560, 240);
+        graph.setExactShown(true);
+        graph.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&graph));
+        record(recorder, swing, &graph);
+        graph.follow();
+        QCoreApplication::processEvents();
+
+        QPaintDevice *store = graph.backingStore()->paintDevice();
+        QCOMPARE(store->devType(), int(QInternal::Image));
+        const QImage onScreen = static_cast<QImage *>(store)->convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(onScreen, fresh);
+
+        const qreal scale = fresh.devicePixelRatio();
+        const int plotTop = int(20 * scale), plotBottom = fresh.height() - int(34 * scale);
+        int exactColumns = 0, longestRun = 0, nearModel = 0, farFromModel = 0;
+        for (int x = 0; x < fresh.width(); ++x) {
+            int run = 0;
+            bool any = false;
+            for (int y = plotTop; y < plotBottom; ++y) {
+                const bool exact = fresh.pixelColor(x, y) == ExactColour;
+                any = any || exact;
+                run = exact ? run + 1 : 0;
+                longestRun = std::max(longestRun, run);
+                // In the first eighth the two have not yet drifted apart; over
+                // the top, where the curve is steep, a drift of a few
+                // milliseconds still moves a pixel or two of it away.
+                if (!exact || x > fresh.width() / 8)
+                    continue;
+                bool model = false;
+                const int near = int(3 * scale);
+                for (int dy = -near; dy <= near && !model; ++dy)
+                    for (int dx = -near; dx <= near && !model; ++dx)
+                        model = QRect(QPoint(), fresh.size()).contains(x + dx, y + dy) &&
+                                fresh.pixelColor(x + dx, y + dy) == CurveColour;
+                (model ? nearModel : farFromModel) += 1;
+            }
+            exactColumns += any;
+        }
+        QVERIFY2(exactColumns > fresh.width() / 3, qPrintable(QString::number(exactColumns)));
+        QVERIFY2(longestRun < fresh.height() / 4, qPrintable(QString::number(longestRun)));
+        QVERIFY2(nearModel > 5 * farFromModel,
+                 qPrintable(QString("%1 near, %2 far").arg(nearModel).arg(farFromModel)));
+
+        graph.setExactShown(false);
+        QCoreApplication::processEvents();
+        ThetaGraph plain(recorder);
+        plain.resize(graph.size());
+        plain.follow();
+        QCOMPARE(graph.grab().toImage(), plain.grab().toImage());
     }
 };
 

@@ -1,16 +1,20 @@
 #include "ResultsWindow.h"
 
+#include "EnergyGraph.h"
 #include "FileWriting.h"
 #include "ModelClock.h"
+#include "PhaseGraph.h"
 #include "PushButton.h"
 #include "ResultsText.h"
 #include "RunRecorder.h"
 #include "RunSummary.h"
 #include "ThetaGraph.h"
+#include "plot/PlotExport.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -27,6 +31,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cerrno>
@@ -44,6 +49,21 @@ const QString AfterStopMark = QStringLiteral("po zastavení");
 QString fixed(double value, int decimals)
 {
     return QString::fromStdString(formatFixed(value, decimals));
+}
+
+// A share as a percentage with three significant digits: a loss of a few
+// parts in 10^5 a period reads 0.00479 %.
+QString percent(double share)
+{
+    return QString::fromStdString(formatSignificant(100 * share, 3));
+}
+
+// "za 1 periódu", "za 3 periódy", "za 12 periód": the noun's form after a
+// count, in the accusative that "za" takes.
+QString forCount(int count, const QStringList &forms)
+{
+    const int form = count == 1 ? 0 : count >= 2 && count <= 4 ? 1 : 2;
+    return QStringLiteral("za %1 %2").arg(count).arg(forms[form]);
 }
 
 } // namespace
@@ -122,7 +142,7 @@ ResultsWindow::ResultsWindow(const RunRecorder &recorder)
 {
     setObjectName(QStringLiteral("resultsWindow"));
     setWindowTitle(QStringLiteral("Výsledky merania"));
-    resize(660, 640);
+    resize(740, 700);
     createControls();
     refreshTimer.setInterval(RefreshIntervalMs);
     connect(&refreshTimer, &QTimer::timeout, this, &ResultsWindow::refresh);
@@ -147,6 +167,9 @@ void ResultsWindow::createControls()
     };
     parametersText = makeText(QStringLiteral("parametersText"));
     theoryText = makeText(QStringLiteral("theoryText"));
+    periodNote = makeText(QStringLiteral("periodNote"));
+    periodNote->setWordWrap(true);
+    periodNote->hide();
     statisticsText = makeText(QStringLiteral("statisticsText"));
     boundNote = makeText(QStringLiteral("boundNote"));
     boundNote->setWordWrap(true);
@@ -162,9 +185,6 @@ void ResultsWindow::createControls()
     table->setAccessibleName(QStringLiteral("Merania behu"));
     // Ctrl+C copies the whole results, not the table's current cell.
     table->installEventFilter(this);
-
-    graph = new ThetaGraph(recorder, this);
-    graph->setObjectName(QStringLiteral("thetaGraph"));
 
     copyButton = new QPushButton(QStringLiteral("Kopírovať"), this);
     saveCsvButton = new QPushButton(QStringLiteral("Uložiť CSV…"), this);
@@ -221,8 +241,86 @@ void ResultsWindow::createControls()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);
-    layout->addWidget(makeGroup(QStringLiteral("Uhol θ v čase"), graph), 2);
+    // Under the periods and the ratio, across the window: a sentence in the
+    // narrow column beside the table would take five lines.
+    layout->addWidget(periodNote);
+    layout->addWidget(createGraphViews(), 2);
     layout->addLayout(buttons);
+}
+
+QWidget *ResultsWindow::createGraphViews()
+{
+    graphViews = new QTabWidget(this);
+    graphViews->setObjectName(QStringLiteral("graphViews"));
+    const auto addView = [this](const QString &name, RunGraph *view, QWidget *below) {
+        auto *page = new QWidget(graphViews);
+        auto *layout = new QVBoxLayout(page);
+        layout->addWidget(view, 1);
+        layout->addWidget(below);
+        const int index = graphViews->addTab(page, name);
+        // Alt+1, 2, 3, as a browser's tabs, from anywhere in the window.
+        const QKeySequence key(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + index));
+        graphViews->setTabToolTip(index, key.toString(QKeySequence::NativeText));
+        auto *choose = new QAction(this);
+        choose->setShortcut(key);
+        connect(choose, &QAction::triggered, graphViews,
+                [this, index] { graphViews->setCurrentIndex(index); });
+        addAction(choose);
+    };
+    const auto makeNote = [this](const QString &name, const QString &text) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText);
+        // One line, not wrapped: a wrapped label would make the page's height
+        // depend on its width, and the layout would then hold the graph at
+        // its preferred height and squeeze the boxes above.
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+
+    graph = new ThetaGraph(recorder, this);
+    graph->setObjectName(QStringLiteral("thetaGraph"));
+    exactMotionBox = new QCheckBox(QStringLiteral("Presný pohyb (čiarkovane)"), this);
+    exactMotionBox->setObjectName(QStringLiteral("exactMotionBox"));
+    exactMotionBox->setToolTip(QStringLiteral(
+        "Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne "
+        "(Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca krok."));
+    connect(exactMotionBox, &QCheckBox::toggled, graph, &ThetaGraph::setExactShown);
+    addView(QStringLiteral("Uhol θ v čase"), graph, exactMotionBox);
+
+    energyGraph = new EnergyGraph(recorder, this);
+    energyGraph->setObjectName(QStringLiteral("energyGraph"));
+    energyText = makeNote(QStringLiteral("energyText"), QString());
+    addView(QStringLiteral("Energia"), energyGraph, energyText);
+
+    phaseGraph = new PhaseGraph(recorder, this);
+    phaseGraph->setObjectName(QStringLiteral("phaseGraph"));
+    addView(QStringLiteral("Fázový portrét"), phaseGraph,
+            makeNote(QStringLiteral("phaseText"),
+                     QStringLiteral("Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie "
+                                    "od otáčania dokola; bodka je terajší stav.")));
+
+    // Only the graph shown follows the run; one chosen is brought up to date at once.
+    connect(graphViews, &QTabWidget::currentChanged, this, &ResultsWindow::followShownGraph);
+    return graphViews;
+}
+
+RunGraph *ResultsWindow::shownGraph() const
+{
+    switch (graphViews->currentIndex()) {
+    case 1:
+        return energyGraph;
+    case 2:
+        return phaseGraph;
+    default:
+        return graph;
+    }
+}
+
+void ResultsWindow::followShownGraph()
+{
+    if (isVisible())
+        shownGraph()->follow();
 }
 
 void ResultsWindow::showEvent(QShowEvent *event)
@@ -307,6 +405,9 @@ void ResultsWindow::refresh()
                    .arg(modelPeriod ? fixed(*modelPeriod, 4) + QStringLiteral(" s")
                                     : QStringLiteral("—"));
     setText(theoryText, physics.join(QLatin1Char('\n')));
+    setText(periodNote, periodNoteText(summary));
+    if (periodNote->isHidden() != periodNote->text().isEmpty())
+        periodNote->setVisible(!periodNote->text().isEmpty());
 
     const IntervalStatistics &statistics = summary.intervals;
     QStringList lines;
@@ -323,13 +424,27 @@ void ResultsWindow::refresh()
             << QStringLiteral("Stredná chyba priemeru:  s/√n = %1")
                    .arg(seconds(statistics.standardErrorS));
         if (summary.intervalRatio) {
+            // A half period is given by a pass through the bottom and by a
+            // turning point alike: the hint cannot say which was timed.
+            const bool turning = theory.kind == SwingTheory::Kind::OverTheTop;
             QString hint;
-            if (summary.timing == RunSummary::Timing::EveryPass)
-                hint = QStringLiteral("  (meriate každý prechod dolnou polohou)");
-            else if (summary.timing == RunSummary::Timing::EveryFullSwing)
-                hint = QStringLiteral("  (meriate každý celý kmit)");
+            if (summary.timing == RunSummary::Timing::EveryHalfPeriod)
+                hint = turning ? QStringLiteral("  (meriate každú polovicu otáčky)")
+                               : QStringLiteral("  (meriate každú polovicu periódy)");
+            else if (summary.timing == RunSummary::Timing::EveryPeriod)
+                hint = turning ? QStringLiteral("  (meriate každú otáčku)")
+                               : QStringLiteral("  (meriate každý celý kmit)");
+            QString period;
+            if (summary.reference == RunSummary::Reference::Model)
+                period = turning ? QStringLiteral("posledná otáčka modelu")
+                                 : QStringLiteral("posledná perióda modelu");
+            else
+                period = turning ? QStringLiteral("čas otáčky z fyziky")
+                                 : QStringLiteral("presná perióda T(θₘ)");
             lines << QStringLiteral("Pomer  Δt̄ / T = %1%2")
-                         .arg(fixed(*summary.intervalRatio, 3), hint);
+                         .arg(fixed(*summary.intervalRatio, 3), hint)
+                  << QStringLiteral("    T = %1, %2 s")
+                         .arg(period, fixed(*summary.referencePeriodS, 4));
         }
     }
     if (summary.untimedReadingCount > 0)
@@ -349,7 +464,63 @@ void ResultsWindow::refresh()
     readingsModel->follow();
     if (atEnd)
         table->scrollToBottom();
-    graph->follow();
+    setText(energyText, energyLossText(summary));
+    shownGraph()->follow();
+}
+
+QString ResultsWindow::periodNoteText(const RunSummary &summary) const
+{
+    if (!summary.periodGapNeedsWord)
+        return {};
+    const double gap = *summary.modelPeriodGap;
+    const QString by = fixed(100 * std::abs(gap), 1);
+    const bool turning = summary.theory.kind == SwingTheory::Kind::OverTheTop;
+    QString lost;
+    if (summary.energyLostSinceReset && summary.periodAtPresentEnergyS)
+        lost = QStringLiteral(" (od nastavenia %1 %; pri terajšej energii %2 presne %3 s)")
+                   .arg(percent(*summary.energyLostSinceReset),
+                        turning ? QStringLiteral("trvá otáčka") : QStringLiteral("je perióda"),
+                        fixed(*summary.periodAtPresentEnergyS, 4));
+    if (turning)
+        return QStringLiteral("Otáčka modelu trvá o %1 % %2, lebo krok stráca energiu%3, a čím "
+                              "tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky "
+                              "od energie závisí.")
+            .arg(by, gap > 0 ? QStringLiteral("dlhšie") : QStringLiteral("kratšie"), lost);
+    return QStringLiteral("Perióda modelu je o %1 % %2, lebo krok stráca energiu%3, a čím "
+                          "bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od "
+                          "energie závisí.")
+        .arg(by, gap > 0 ? QStringLiteral("dlhšia") : QStringLiteral("kratšia"), lost,
+             fixed(summary.theory.amplitudeRad * DegPerRad, 2));
+}
+
+QString ResultsWindow::energyLossText(const RunSummary &summary) const
+{
+    const std::optional<double> initial = recorder.swingStartEnergyJPerKg();
+    if (!initial)
+        return QStringLiteral("Energia sa zobrazí od prvého kroku behu.");
+    if (*initial == 0)
+        return QStringLiteral("Kyvadlo visí v pokoji: nemá energiu, a tak ani čo strácať.");
+    const bool turning = summary.theory.kind == SwingTheory::Kind::OverTheTop;
+    const EnergyLoss &loss = summary.swingEnergyLoss;
+    QString perPeriod;
+    if (loss.perPeriod)
+        perPeriod =
+            QStringLiteral("%1 % (priemer %2)")
+                .arg(percent(*loss.perPeriod),
+                     forCount(loss.periods, turning ? QStringList{QStringLiteral("otáčku"),
+                                                                  QStringLiteral("otáčky"),
+                                                                  QStringLiteral("otáčok")}
+                                                    : QStringList{QStringLiteral("periódu"),
+                                                                  QStringLiteral("periódy"),
+                                                                  QStringLiteral("periód")}));
+    else
+        perPeriod = QStringLiteral("— (ešte neprebehla celá %1)")
+                        .arg(turning ? QStringLiteral("otáčka") : QStringLiteral("perióda"));
+    return QStringLiteral("Strata energie za %1 %2, od nastavenia spolu %3 %; bez trenia by "
+                          "bola 0 %.")
+        .arg(turning ? QStringLiteral("otáčku") : QStringLiteral("periódu"), perPeriod,
+             summary.energyLostSinceReset ? percent(*summary.energyLostSinceReset)
+                                          : QStringLiteral("—"));
 }
 
 QString ResultsWindow::tabSeparatedText(const QLocale &givenLocale) const
@@ -457,15 +628,19 @@ bool ResultsWindow::saveCsv(const QString &path, CsvDialect dialect)
 
 bool ResultsWindow::saveGraph(const QString &path)
 {
+    const RunGraph *view = shownGraph();
+    const RunParameters &run = recorder.parameters();
+    QString title = QStringLiteral("%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s")
+                        .arg(graphViews->tabText(graphViews->currentIndex()))
+                        .arg(run.lengthCm)
+                        .arg(run.angleDeg)
+                        .arg(run.speedCmPerS);
+    if (view == graph && graph->isExactShown())
+        title += QStringLiteral("; čiarkovane presný pohyb");
     // Twice the screen's density, so that it stays sharp in a report.
-    const qreal scale = 2 * devicePixelRatioF();
-    QImage image(graph->size() * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        graph->paintForExport(painter, QRect(QPoint(), graph->size()));
-    }
+    const QImage image = exportGraph(
+        view->size(), 2 * devicePixelRatioF(), title, font(),
+        [view](QPainter &painter, const QRect &area) { view->paintForExport(painter, area); });
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -1,7 +1,8 @@
 // The results window: the current run's readings worked out next to what the
-// physics says, a graph of the swing, and the data out. It reads the run from
-// the run recorder and works it out through a RunSummary; it refreshes only
-// while it is shown.
+// physics says, three graphs of the swing (the angle, the energy, the phase
+// portrait), and the data out. It reads the run from the run recorder and
+// works it out through a RunSummary; it refreshes only while it is shown, and
+// only the graph shown.
 #pragma once
 
 #include "ResultsText.h"
@@ -11,11 +12,17 @@
 #include <QWidget>
 #include <cstdint>
 
+class EnergyGraph;
+class PhaseGraph;
+class QCheckBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 class ReadingsModel;
+class RunGraph;
 class RunRecorder;
+struct RunSummary;
 class ThetaGraph;
 
 class ResultsWindow : public QWidget
@@ -35,8 +42,9 @@ public:
     QString tabSeparatedText(const QLocale &locale) const;
 
     // Each writes the whole file or nothing, and on a failure says why in a
-    // message box and returns false.
-    // A run with no timed reading saves nothing and says so.
+    // message box and returns false. The graph saved is the one shown, under
+    // a title line with its name and the run's parameters. A run with no
+    // timed reading saves no CSV and says so.
     bool saveCsv(const QString &path, CsvDialect dialect = CsvDialect::Comma);
     bool saveGraph(const QString &path);
 
@@ -61,6 +69,11 @@ protected:
 
 private:
     void createControls();
+    QWidget *createGraphViews();
+    RunGraph *shownGraph() const;
+    void followShownGraph();
+    QString periodNoteText(const RunSummary &summary) const;
+    QString energyLossText(const RunSummary &summary) const;
     void copyToClipboard();
     void chooseCsvFile();
     void chooseGraphFile();
@@ -70,10 +83,16 @@ private:
 
     QLabel *parametersText;
     QLabel *theoryText;
+    QLabel *periodNote; // why the model's period differs from the physics'
     QLabel *statisticsText;
     QLabel *boundNote;
     QTableView *table;
+    QTabWidget *graphViews;
     ThetaGraph *graph;
+    QCheckBox *exactMotionBox;
+    EnergyGraph *energyGraph;
+    QLabel *energyText;
+    PhaseGraph *phaseGraph;
     QPushButton *copyButton;
     QPushButton *saveCsvButton;
     QPushButton *saveGraphButton;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -14,59 +15,40 @@ namespace {
 // the scales grow; the top row holds the readings' numbers.
 const QMargins Margins(46, 20, 14, 34);
 
-std::uint32_t lastClockMs(const RunData &run)
-{
-    std::uint32_t lastMs = 0;
-    if (run.sampleCount() > 0)
-        lastMs = run.sample(run.sampleCount() - 1).clockMs;
-    const auto readings = run.timedReadings();
-    if (!readings.empty())
-        lastMs = std::max(lastMs, *std::max_element(readings.begin(), readings.end()));
-    return lastMs;
-}
-
-std::uint32_t limitMsOf(const PlotFrame &frame)
-{
-    return static_cast<std::uint32_t>(std::min(std::ceil(frame.xAxis().max * 1000), 4.0e9));
-}
-
-double largestWrappedDeg(const std::vector<ThetaSample> &points, std::size_t from = 0)
+double largestWrappedDeg(const std::vector<SampleValue> &points, std::size_t from = 0)
 {
     double largest = 0;
     for (std::size_t i = from; i < points.size(); ++i)
-        largest = std::max(largest, std::abs(wrapAngleDeg(points[i].thetaRad)));
+        largest = std::max(largest, std::abs(wrapAngleDeg(points[i].value)));
     return largest;
 }
 
 // Seconds against wrapped degrees, broken wherever the angle jumps across
 // +-180 degrees.
-std::vector<QPointF> curveOf(const std::vector<ThetaSample> &samples)
+std::vector<QPointF> curveOf(const std::vector<SampleValue> &points)
 {
     std::vector<QPointF> curve;
-    curve.reserve(samples.size() + 8);
+    curve.reserve(points.size() + 8);
     double previousDeg = 0;
-    for (const ThetaSample &sample : samples) {
-        const double degrees = wrapAngleDeg(sample.thetaRad);
+    for (const SampleValue &point : points) {
+        const double degrees = wrapAngleDeg(point.value);
         if (!curve.empty() && std::abs(degrees - previousDeg) > 180)
             curve.push_back(PlotBreak);
-        curve.emplace_back(sample.clockMs / 1000.0, degrees);
+        curve.emplace_back(point.clockMs / 1000.0, degrees);
         previousDeg = degrees;
     }
     return curve;
 }
 
-void drawCurve(PlotPainter &plot, const PlotStyle &style, const std::vector<ThetaSample> &samples)
+double angleOf(const ThetaSample &sample)
 {
-    // Aliased and one device pixel wide: smoothing, or a wider pen with its
-    // joins worked out point by point, costs more ten times a second than
-    // the rest of the window together.
-    plot.drawCurve(curveOf(samples), style.seriesPen(0));
+    return sample.thetaRad;
 }
 
 } // namespace
 
 ThetaGraph::ThetaGraph(const RunRecorder &recorder, QWidget *parent)
-    : QWidget(parent), recorder(recorder)
+    : RunGraph(parent), recorder(recorder)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Graf uhla v čase"));
@@ -84,13 +66,37 @@ QSize ThetaGraph::minimumSizeHint() const
 
 PlotFrame ThetaGraph::frameFor(const QRect &area, std::uint32_t lastMs, double largestDegrees) const
 {
-    const AxisScale time = roundAxis(0, std::max(lastMs / 1000.0, 1.0), 6);
     // Once the bob goes round, only the whole circle makes a steady scale.
     // Otherwise three steps each side of zero.
     const double extent = std::max(largestDegrees, 1.0);
     const AxisScale angle =
         largestDegrees > 90 ? AxisScale{-180, 180, 90} : roundAxis(-extent, extent, 6);
-    return PlotFrame(area, Margins, time, angle);
+    return PlotFrame(area, Margins, timeAxis(lastMs), angle);
+}
+
+std::optional<TabulatedSwing> ThetaGraph::exactTable() const
+{
+    if (recorder.parameters().lengthCm <= 0 || !recorder.swingStartMs())
+        return std::nullopt;
+    return TabulatedSwing(recorder.exactSwing());
+}
+
+ThinnedCurve::ValueOf ThetaGraph::exactValue(const std::optional<TabulatedSwing> &table) const
+{
+    return [this, &table](const ThetaSample &sample) {
+        if (!table || !recorder.inSwing(sample))
+            return std::numeric_limits<double>::quiet_NaN();
+        return table->thetaRad(recorder.swingTimeAtS(sample.clockMs));
+    };
+}
+
+void ThetaGraph::setExactShown(bool shownNow)
+{
+    if (exactShown == shownNow)
+        return;
+    exactShown = shownNow;
+    shownRun = ~std::uint64_t{0}; // everything afresh
+    follow();
 }
 
 void ThetaGraph::follow()
@@ -98,8 +104,14 @@ void ThetaGraph::follow()
     const RunData &run = recorder.data();
     const std::uint32_t lastMs = lastClockMs(run);
     const bool newRun = recorder.runNumber() != shownRun;
+    // The exact motion starts over with each swing, and can be drawn from
+    // its first sample on.
+    const bool newSwing = exactShown && recorder.swingNumber() != shownSwing;
+    const bool exactDue =
+        exactShown && !exact && recorder.swingStartMs() && recorder.parameters().lengthCm > 0;
     const PlotFrame frame = frameFor(rect(), lastMs, newRun ? 0 : largestDeg);
-    if (newRun || frame.xAxis() != shown.xAxis() || frame.plot() != shown.plot()) {
+    if (newRun || newSwing || exactDue || frame.xAxis() != shown.xAxis() ||
+        frame.plot() != shown.plot()) {
         shownRun = recorder.runNumber();
         shown = frame;
         thinAll();
@@ -112,22 +124,19 @@ void ThetaGraph::follow()
     if (shown.plot().width() <= 0)
         return;
 
-    // Only the newest columns change: the last one thinned is thinned again
-    // with what came after it.
     const std::uint32_t limitMs = limitMsOf(shown);
     const int columns = shown.plot().width();
-    const int column =
-        thinned.empty()
-            ? 0
-            : static_cast<int>(std::int64_t{thinned.back().clockMs} * columns / limitMs);
-    const auto fromMs = static_cast<std::uint32_t>(std::int64_t{column} * limitMs / columns);
-    thinned.erase(std::find_if(thinned.begin(), thinned.end(),
-                               [fromMs](const ThetaSample &s) { return s.clockMs >= fromMs; }),
-                  thinned.end());
-    const std::size_t kept = thinned.size();
-    const std::vector<ThetaSample> tail = thinForPlot(run, fromMs, limitMs + 1, columns - column);
-    thinned.insert(thinned.end(), tail.begin(), tail.end());
-    largestDeg = std::max(largestDeg, largestWrappedDeg(thinned, kept));
+    const std::size_t keptAngle = angle.points().size();
+    std::uint32_t fromMs = angle.extend(run, limitMs, columns, angleOf);
+    largestDeg = std::max(
+        largestDeg, largestWrappedDeg(angle.points(), std::min(keptAngle, angle.points().size())));
+    if (exactShown) {
+        const std::size_t keptExact = exactAngle.points().size();
+        fromMs = std::min(fromMs, exactAngle.extend(run, limitMs, columns, exactValue(exact)));
+        largestDeg = std::max(largestDeg,
+                              largestWrappedDeg(exactAngle.points(),
+                                                std::min(keptExact, exactAngle.points().size())));
+    }
 
     const PlotFrame grown = frameFor(rect(), lastMs, largestDeg);
     if (grown.yAxis() != shown.yAxis() || run.timedReadings().size() != shownReadings) {
@@ -137,6 +146,14 @@ void ThetaGraph::follow()
         update();
         return;
     }
+    // A dashed line wider than a device pixel, stroked under a clip, does not
+    // always lay its dashes where the same line stroked whole does (measured at
+    // twice the density): while the exact motion is drawn, the plot is
+    // repainted whole.
+    if (exactShown) {
+        update(shown.plot().adjusted(-2, -2, 2, 2));
+        return;
+    }
     const int left = static_cast<int>(std::floor(shown.mapX(fromMs / 1000.0))) - 3;
     const int right = static_cast<int>(std::ceil(shown.mapX(lastMs / 1000.0))) + 3;
     update(QRect(left, shown.plot().top() - 2, right - left, shown.plot().height() + 4));
@@ -144,15 +161,26 @@ void ThetaGraph::follow()
 
 void ThetaGraph::thinAll()
 {
-    thinned =
-        thinForPlot(recorder.data(), 0, limitMsOf(shown) + 1, std::max(shown.plot().width(), 1));
-    largestDeg = largestWrappedDeg(thinned);
+    const std::uint32_t limitMs = limitMsOf(shown);
+    const int columns = shown.plot().width();
+    angle.rebuild(recorder.data(), limitMs, columns, angleOf);
+    largestDeg = largestWrappedDeg(angle.points());
+    shownSwing = recorder.swingNumber();
+    exact.reset();
+    exactAngle.clear();
+    if (!exactShown)
+        return;
+    exact = exactTable();
+    exactAngle.rebuild(recorder.data(), limitMs, columns, exactValue(exact));
+    largestDeg = std::max(largestDeg, largestWrappedDeg(exactAngle.points()));
 }
 
 void ThetaGraph::resizeEvent(QResizeEvent *)
 {
     shownRun = ~std::uint64_t{0};
-    follow();
+    // Hidden (another view shown), the next follow() draws it afresh.
+    if (isVisible())
+        follow();
 }
 
 void ThetaGraph::paintEvent(QPaintEvent *)
@@ -163,28 +191,38 @@ void ThetaGraph::paintEvent(QPaintEvent *)
         return;
     }
     const PlotStyle style = PlotStyle::screen(palette());
-    // Everything but the curve changes only with the scale or the readings.
+    // Everything but the curves changes only with the scale or the readings.
     stillLayer.paint(painter, size(), devicePixelRatioF(), [&](QPainter &layer) {
         PlotPainter plot(layer, shown, style, font());
         drawStill(plot);
     });
     PlotPainter plot(painter, shown, style, font());
-    drawCurve(plot, style, thinned);
+    drawCurves(plot, style, {angle.points(), exactShown ? &exactAngle.points() : nullptr});
 }
 
 void ThetaGraph::paintForExport(QPainter &painter, const QRect &area) const
 {
     const RunData &run = recorder.data();
-    PlotFrame frame = frameFor(area, lastClockMs(run), 0);
-    const std::vector<ThetaSample> points =
-        thinForPlot(run, 0, limitMsOf(frame) + 1, std::max(frame.plot().width(), 1));
-    frame = frameFor(area, lastClockMs(run), largestWrappedDeg(points));
+    const std::uint32_t lastMs = lastClockMs(run);
+    PlotFrame frame = frameFor(area, lastMs, 0);
+    const std::uint32_t limitMs = limitMsOf(frame);
+    const int columns = frame.plot().width();
+    ThinnedCurve angleCurve, exactCurve;
+    angleCurve.rebuild(run, limitMs, columns, angleOf);
+    double largest = largestWrappedDeg(angleCurve.points());
+    std::optional<TabulatedSwing> table;
+    if (exactShown) {
+        table = exactTable();
+        exactCurve.rebuild(run, limitMs, columns, exactValue(table));
+        largest = std::max(largest, largestWrappedDeg(exactCurve.points()));
+    }
+    frame = frameFor(area, lastMs, largest);
     if (!frame.isDrawable())
         return;
     const PlotStyle style = PlotStyle::print();
     PlotPainter plot(painter, frame, style, font());
     drawStill(plot);
-    drawCurve(plot, style, points);
+    drawCurves(plot, style, {angleCurve.points(), exactShown ? &exactCurve.points() : nullptr});
 }
 
 void ThetaGraph::drawStill(PlotPainter &plot) const
@@ -198,4 +236,15 @@ void ThetaGraph::drawStill(PlotPainter &plot) const
     std::transform(readings.begin(), readings.end(), seconds.begin(),
                    [](std::uint32_t ms) { return ms / 1000.0; });
     plot.drawMarkers(seconds);
+}
+
+void ThetaGraph::drawCurves(PlotPainter &plot, const PlotStyle &style, const Curves &curves) const
+{
+    // On the screen aliased and one device pixel wide: smoothing, or a wider
+    // pen with its joins worked out point by point, costs more ten times a
+    // second than the rest of the window together.
+    plot.drawCurve(curveOf(curves.angle), style.curvePen(0));
+    // Dashed over the model's curve, whose line shows through the gaps.
+    if (curves.exact)
+        plot.drawCurve(curveOf(*curves.exact), style.dashedCurvePen(1));
 }

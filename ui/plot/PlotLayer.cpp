@@ -14,3 +14,11 @@ void PlotLayer::paint(QPainter &target, const QSize &size, qreal devicePixelRati
     }
     target.drawPixmap(QPoint(0, 0), pixmap);
 }
+
+void PlotLayer::drawOn(const std::function<void(QPainter &)> &draw)
+{
+    if (pixmap.isNull())
+        return;
+    QPainter layer(&pixmap);
+    draw(layer);
+}

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -155,6 +156,7 @@ void PlotPainter::drawCurve(std::span<const QPointF> points, const QPen &pen)
     painter.save();
     clipToPlot();
     painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing, !pen.isCosmetic() && pen.widthF() > 1);
     QPolygonF piece;
     const auto flush = [&] {
         if (piece.size() == 1)
@@ -203,5 +205,58 @@ void PlotPainter::drawLine(double intercept, double slope, const QPen &pen)
     painter.setPen(pen);
     painter.drawLine(frame.map({span->from, intercept + slope * span->from}),
                      frame.map({span->to, intercept + slope * span->to}));
+    painter.restore();
+}
+
+void PlotPainter::drawDot(const QPointF &point, double radius, const QColor &colour)
+{
+    painter.save();
+    clipToPlot();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(frame.map(point), radius, radius);
+    painter.restore();
+}
+
+void PlotPainter::drawLegend(std::span<const LegendEntry> entries)
+{
+    const QFontMetrics metrics(font);
+    constexpr int Stroke = 18, Gap = 4, Spacing = 12, Padding = 4;
+    int width = 2 * Padding - Spacing;
+    for (const LegendEntry &entry : entries)
+        width += Stroke + Gap + metrics.horizontalAdvance(entry.text) + Spacing;
+    const int height = metrics.height() + 2 * Padding;
+    const QRect box(frame.plot().right() - Padding - width, frame.plot().top() + Padding, width,
+                    height);
+    painter.save();
+    clipToPlot();
+    painter.setFont(font);
+    painter.fillRect(box, style.plotFill);
+    painter.setPen(style.grid);
+    painter.drawRect(QRectF(box).adjusted(0, 0, -1, -1));
+    int x = box.left() + Padding;
+    const double middle = box.top() + height / 2.0;
+    for (const LegendEntry &entry : entries) {
+        painter.setRenderHint(QPainter::Antialiasing,
+                              !entry.pen.isCosmetic() && entry.pen.widthF() > 1);
+        painter.setPen(entry.pen);
+        painter.drawLine(QPointF(x, middle), QPointF(x + Stroke, middle));
+        x += Stroke + Gap;
+        const int textWidth = metrics.horizontalAdvance(entry.text);
+        painter.setPen(style.ink);
+        painter.drawText(QRect(x, box.top() + Padding, textWidth, metrics.height()),
+                         TextFlags | Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+        x += textWidth + Spacing;
+    }
+    painter.restore();
+}
+
+void PlotPainter::drawNote(const QString &text)
+{
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(style.ink);
+    painter.drawText(frame.plot(), Qt::AlignCenter | Qt::TextWordWrap, text);
     painter.restore();
 }

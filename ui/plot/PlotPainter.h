@@ -53,8 +53,23 @@ public:
 
     // Straight lines through the points, inside the frame; a PlotBreak (or any
     // point with a NaN coordinate) breaks the line, and a lone point between
-    // breaks is drawn as a dot. Dashed with a dashed pen.
+    // breaks is drawn as a dot. Dashed with a dashed pen. A pen wider than one
+    // pixel (in print) is drawn smooth, a thinner one crisp and cheap.
     void drawCurve(std::span<const QPointF> points, const QPen &pen);
+
+    // A disc of the given radius in pixels at a point, as the current state on a curve.
+    void drawDot(const QPointF &point, double radius, const QColor &colour);
+
+    // The curves' names, each after a short stroke of its pen, in one row in a
+    // box at the plot's top right corner: keep the data clear of it.
+    struct LegendEntry {
+        QString text;
+        QPen pen;
+    };
+    void drawLegend(std::span<const LegendEntry> entries);
+
+    // A line of text in the middle of the plot, where there is nothing to draw.
+    void drawNote(const QString &text);
 
     // Each point as a small disc with a vertical bar of twice its error and
     // short caps, inside the frame.

@@ -29,6 +29,8 @@ PlotStyle PlotStyle::print()
     PlotStyle style = common();
     style.background = Qt::white;
     style.ink = Qt::black;
+    // Three pixels in a picture saved at twice the screen's density.
+    style.curveWidth = 1.5;
     return style;
 }
 
@@ -49,4 +51,34 @@ QPen PlotStyle::dashedPen(int index) const
 QPen PlotStyle::inkPen() const
 {
     return QPen(ink, 1);
+}
+
+QPen PlotStyle::curvePen(int index) const
+{
+    if (curveWidth <= 0)
+        return seriesPen(index);
+    return QPen(series.at(static_cast<std::size_t>(index)), curveWidth, Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin);
+}
+
+QPen PlotStyle::dashedCurvePen(int index) const
+{
+    QPen pen = dashedPen(index);
+    if (curveWidth > 0) {
+        // A dash pattern is counted in pen widths: the dashes keep their length.
+        pen.setWidthF(curveWidth);
+        pen.setDashPattern({5 / curveWidth, 4 / curveWidth});
+    }
+    return pen;
+}
+
+QPen PlotStyle::lightCurvePen(int index) const
+{
+    QPen pen = curvePen(index);
+    // Halfway to the plot's white, so it reads as lighter on any screen.
+    const QColor colour = series.at(static_cast<std::size_t>(index));
+    pen.setColor(QColor((colour.red() + plotFill.red()) / 2,
+                        (colour.green() + plotFill.green()) / 2,
+                        (colour.blue() + plotFill.blue()) / 2));
+    return pen;
 }

@@ -18,6 +18,8 @@ struct PlotStyle {
     // Data series in the order a graph uses them: the measured or computed
     // curve first, then a second curve or an approximation, then a fit.
     std::array<QColor, 3> series;
+    // The width of a data curve in logical pixels; 0 for one device pixel.
+    qreal curveWidth = 0;
 
     // On the window's own colours.
     static PlotStyle screen(const QPalette &palette);
@@ -31,4 +33,12 @@ struct PlotStyle {
     QPen dashedPen(int index) const;
     // The error bars and their points.
     QPen inkPen() const;
+
+    // The pens of a graph's data curves. On the screen seriesPen and dashedPen:
+    // a curve redrawn ten times a second stays cheap. In print curveWidth wide,
+    // which the painter draws smooth, so a report's figure has clean lines.
+    QPen curvePen(int index) const;
+    QPen dashedCurvePen(int index) const;
+    // A lighter curve, for the parts of a quantity drawn below it.
+    QPen lightCurvePen(int index) const;
 };
