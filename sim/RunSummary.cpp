@@ -13,6 +13,21 @@ RunSummary summarize(const RunRecorder &recorder)
     summary.readingCount = data.readings().size();
     summary.untimedReadingCount = data.readings().size() - data.timedReadings().size();
     summary.readingsTruncated = data.readingsTruncated();
+
+    // What only the recorder knows: the energy the swing has kept.
+    summary.swingEnergyLoss = recorder.swingEnergyLoss();
+    if (summary.parameters.lengthCm > 0 && data.sampleCount() > 0 &&
+        recorder.inSwing(data.sample(data.sampleCount() - 1))) {
+        const ThetaSample latest = data.sample(data.sampleCount() - 1);
+        if (const auto ratio =
+                energyRatio(recorder.energyOf(latest).totalJPerKg(), recorder.resetEnergyJPerKg()))
+            summary.energyLostSinceReset = 1 - *ratio;
+        const ExactSwing present(latest.thetaRad, latest.omegaRadPerS, summary.parameters.lengthCm,
+                                 static_cast<double>(Gravity));
+        if (present.kind() == SwingTheory::Kind::Swing ||
+            present.kind() == SwingTheory::Kind::OverTheTop)
+            summary.periodAtPresentEnergyS = present.periodS();
+    }
     return summary;
 }
 
@@ -55,18 +70,5 @@ RunSummary summarize(const RunParameters &parameters, std::span<const std::uint3
         summary.periodGapNeedsWord = std::abs(*summary.modelPeriodGap) > PeriodGapTolerance;
     }
 
-    summary.swingEnergyLoss = recorder.swingEnergyLoss();
-    if (run.lengthCm > 0 && data.sampleCount() > 0 &&
-        recorder.inSwing(data.sample(data.sampleCount() - 1))) {
-        const ThetaSample latest = data.sample(data.sampleCount() - 1);
-        if (const auto ratio =
-                energyRatio(recorder.energyOf(latest).totalJPerKg(), recorder.resetEnergyJPerKg()))
-            summary.energyLostSinceReset = 1 - *ratio;
-        const ExactSwing present(latest.thetaRad, latest.omegaRadPerS, run.lengthCm,
-                                 static_cast<double>(Gravity));
-        if (present.kind() == SwingTheory::Kind::Swing ||
-            present.kind() == SwingTheory::Kind::OverTheTop)
-            summary.periodAtPresentEnergyS = present.periodS();
-    }
     return summary;
 }

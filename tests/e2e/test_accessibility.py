@@ -59,7 +59,9 @@ CONTROLS = {
                *field("Uhol kyvadla [°]"), ("push button", "OK")],
     RESULTS: [("table", "Merania behu"), ("push button", "Pridať do série"),
               ("push button", "Séria meraní…"), ("push button", "Kopírovať"),
-              ("push button", "Uložiť CSV…"), ("push button", "Uložiť graf…")],
+              ("push button", "Uložiť CSV…"), ("push button", "Uložiť graf…"),
+              ("page tab", "Uhol θ v čase"), ("page tab", "Energia"),
+              ("page tab", "Fázový portrét"), ("check box", "Presný pohyb (čiarkovane)")],
     # On Linux Qt gives a combo box its current choice as its name, and its
     # label by a labelled-by relation, which screen readers say first.
     SERIES: [("table", "Behy série"), ("combo box", "Úloha:"), ("push button", "Otvoriť…"),
