@@ -252,6 +252,9 @@ QWidget *ResultsWindow::createGraphViews()
 {
     graphViews = new QTabWidget(this);
     graphViews->setObjectName(QStringLiteral("graphViews"));
+    // The tab bar inside takes the focus; the frame around it would be a stop
+    // that a screen reader can only call a nameless filler.
+    graphViews->setFocusPolicy(Qt::NoFocus);
     const auto addView = [this](const QString &name, RunGraph *view, QWidget *below) {
         auto *page = new QWidget(graphViews);
         auto *layout = new QVBoxLayout(page);
