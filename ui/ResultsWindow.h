@@ -84,7 +84,6 @@ private:
     ThetaGraph *graph;
     QCheckBox *exactMotionBox;
     EnergyGraph *energyGraph;
-    QLabel *energyText;
     PhaseGraph *phaseGraph;
     QPushButton *copyButton;
     QPushButton *saveCsvButton;
