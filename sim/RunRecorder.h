@@ -58,6 +58,11 @@ public:
     ExactSwing exactSwing() const;
     // Measured from the samples of the swing in force.
     EnergyLoss swingEnergyLoss() const { return swingLoss.loss(); }
+    std::optional<BottomPass> swingLatestPass() const { return swingLoss.latestPass(); }
+    std::optional<double> swingLatestPeriodMeanEnergyJPerKg() const
+    {
+        return swingLoss.latestPeriodMeanEnergyJPerKg();
+    }
 
 private:
     void startSwing();

@@ -16,13 +16,17 @@ RunSummary summarize(const RunRecorder &recorder)
 
     // What only the recorder knows: the energy the swing has kept.
     summary.swingEnergyLoss = recorder.swingEnergyLoss();
-    if (summary.parameters.lengthCm > 0 && data.sampleCount() > 0 &&
-        recorder.inSwing(data.sample(data.sampleCount() - 1))) {
-        const ThetaSample latest = data.sample(data.sampleCount() - 1);
-        if (const auto ratio =
-                energyRatio(recorder.energyOf(latest).totalJPerKg(), recorder.resetEnergyJPerKg()))
+    const std::optional<BottomPass> pass = recorder.swingLatestPass();
+    if (summary.parameters.lengthCm > 0 && pass) {
+        if (const auto ratio = energyRatio(pass->energyJPerKg, recorder.resetEnergyJPerKg()))
             summary.energyLostSinceReset = 1 - *ratio;
-        const ExactSwing present(latest.thetaRad, latest.omegaRadPerS, summary.parameters.lengthCm,
+    }
+    const std::optional<double> periodEnergy = recorder.swingLatestPeriodMeanEnergyJPerKg();
+    if (summary.parameters.lengthCm > 0 && pass && periodEnergy) {
+        // The state on the bottom with that energy, all of it the bob's speed.
+        const double lengthM = summary.parameters.lengthCm / 100.0;
+        const double omega = pass->direction * std::sqrt(2 * *periodEnergy) / lengthM;
+        const ExactSwing present(0, omega, summary.parameters.lengthCm,
                                  static_cast<double>(Gravity));
         if (present.kind() == SwingTheory::Kind::Swing ||
             present.kind() == SwingTheory::Kind::OverTheTop)

@@ -52,12 +52,14 @@ struct RunSummary {
     bool periodGapNeedsWord = false;
 
     // Of the swing in force, from its samples: the loss a period, and since the
-    // reset (1 - E / E_reset at the latest sample); none without samples or energy.
+    // reset, 1 - E / E_reset at the latest pass through the bottom, where the
+    // energy is clear of the wobble within a swing (and the figure changes only
+    // twice a period); none before a pass, or without energy.
     EnergyLoss swingEnergyLoss;
     std::optional<double> energyLostSinceReset;
-    // The exact period at the energy the model has at its latest sample: what
-    // the model's own period should be near, as the loss shortens a swing and
-    // slows a turn.
+    // The exact period at the energy the model swung with over its latest
+    // whole period (the samples' mean): what the model's own period should be
+    // near, as the loss shortens a swing and slows a turn. Changes once a period.
     std::optional<double> periodAtPresentEnergyS;
 };
 

@@ -128,17 +128,25 @@ void EnergyLossMeter::feed(const MotionSample &sample)
     lastEnergy = energyOf(sample);
     if (fed++ == 0)
         firstEnergy = lastEnergy;
+    energySinceLastPeriod += lastEnergy;
+    ++samplesSinceLastPeriod;
     if (fed < recent.size())
         return;
     // A pass between the middle two of the last four samples: bottomPasses()
     // over those four finds exactly the pass it finds there over the whole run.
     for (const BottomPass &pass : bottomPasses(recent, lengthCm, gravityMPerS2)) {
+        newestPass = pass;
+        if (firstPass && pass.direction != firstPass->direction)
+            continue;
         if (!firstPass) {
             firstPass = pass;
-        } else if (pass.direction == firstPass->direction) {
+        } else {
             ++periods;
             lastPeriodPass = pass;
+            periodMeanEnergy = energySinceLastPeriod / samplesSinceLastPeriod;
         }
+        energySinceLastPeriod = 0;
+        samplesSinceLastPeriod = 0;
     }
 }
 

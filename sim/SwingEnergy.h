@@ -93,6 +93,14 @@ public:
     // Samples in time order, as bottomPasses() wants them.
     void feed(const MotionSample &sample);
     EnergyLoss loss() const;
+    // The latest pass through the bottom, either way: where the energy is
+    // clear of the wobble within a swing, and changes only twice a period.
+    std::optional<BottomPass> latestPass() const { return newestPass; }
+    // The mean energy of the samples over the latest whole period: the energy
+    // the period just measured was swung with. Near the top the wobble within
+    // a swing is large, and the period depends on the energy most there, so
+    // neither the energy at a pass nor at one sample would do.
+    std::optional<double> latestPeriodMeanEnergyJPerKg() const { return periodMeanEnergy; }
 
 private:
     double energyOf(const MotionSample &sample) const;
@@ -105,5 +113,9 @@ private:
     double lastEnergy = 0;
     std::optional<BottomPass> firstPass;
     std::optional<BottomPass> lastPeriodPass; // the latest in the first pass's direction
+    std::optional<BottomPass> newestPass;
     int periods = 0;
+    double energySinceLastPeriod = 0; // summed over the samples since
+    int samplesSinceLastPeriod = 0;
+    std::optional<double> periodMeanEnergy;
 };

@@ -583,10 +583,13 @@ private slots:
         if (view == EnergyView) {
             QVERIFY(countPixels(frame, light(1)) > frame.width() / 2);
             QVERIFY(countPixels(frame, light(2)) > frame.width() / 2);
-            QVERIFY2(find<QLabel>(*results, "energyText")
-                         ->text()
-                         .startsWith(QStringLiteral("Strata energie za periódu 0.00")),
-                     qPrintable(find<QLabel>(*results, "energyText")->text()));
+            const QString note = find<EnergyGraph>(*results, "energyGraph")->note();
+            QVERIFY2(note.startsWith(QStringLiteral("Strata energie za periódu 0.00")),
+                     qPrintable(note));
+            // The line is written under the plot: ink in the strip below the axis's title.
+            const QImage strip = frame.copy(0, frame.height() - 14 * frame.devicePixelRatio(),
+                                            frame.width(), 14 * frame.devicePixelRatio());
+            QVERIFY(countPixels(strip, [](const QColor &c) { return c.lightness() < 80; }) > 100);
         }
         if (view == PhaseView)
             QVERIFY2(countPixels(frame, dotRed) >= 30,
@@ -795,7 +798,7 @@ private slots:
         QTRY_VERIFY(program.experiment.elapsedMs() >= 500);
         QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
         results->refresh();
-        QCOMPARE(find<QLabel>(*results, "energyText")->text(),
+        QCOMPARE(find<EnergyGraph>(*results, "energyGraph")->note(),
                  QStringLiteral("Kyvadlo visí v pokoji: nemá energiu, a tak ani čo strácať."));
         const QImage frame = find<EnergyGraph>(*results, "energyGraph")->grab().toImage();
         QCOMPARE(countPixels(frame, isCurve), 0);

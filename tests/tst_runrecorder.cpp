@@ -145,15 +145,25 @@ private slots:
         QVERIFY2(std::abs(*loss.perPeriod / direct - 1) < 1e-3,
                  qPrintable(QString("%1 against %2").arg(*loss.perPeriod).arg(direct)));
 
-        // The summary passes it on, with the loss since the reset.
+        // The summary passes it on, with the loss since the reset at the
+        // latest pass through the bottom, read off the model's states either
+        // side of it (the energy is flat there).
         const RunSummary summary = summarize(lab.recorder);
         QCOMPARE(summary.swingEnergyLoss.perPeriod, loss.perPeriod);
-        const double sinceReset =
-            1 - modelEnergy(lab.model) /
-                    energyPerKg(10 * std::numbers::pi / 180, 0, 100, ModelGravity).totalJPerKg();
+        std::size_t after = lab.sampled.size() - 1;
+        while (after > 0 &&
+               (lab.sampled[after - 1].theta[0] > 0) == (lab.sampled[after].theta[0] > 0))
+            --after;
+        QVERIFY(after > 0);
+        const PendulumState &before = lab.sampled[after - 1], &past = lab.sampled[after];
+        const double f = before.theta[0] / (before.theta[0] - past.theta[0]);
+        const double atPass = (1 - f) * modelEnergy(before) + f * modelEnergy(past);
+        const double sinceReset = 1 - atPass / turningEnergies[0];
         QVERIFY(summary.energyLostSinceReset);
-        QVERIFY2(std::abs(*summary.energyLostSinceReset / sinceReset - 1) < 1e-5,
-                 qPrintable(QString::number(*summary.energyLostSinceReset)));
+        // Omega is kept as a float: a part in 10^7 of the energy, 10^-4 of its loss.
+        QVERIFY2(std::abs(*summary.energyLostSinceReset / sinceReset - 1) < 1e-3,
+                 qPrintable(
+                     QString("%1 against %2").arg(*summary.energyLostSinceReset).arg(sinceReset)));
     }
 
     // A reset during a run starts the swing over, on another rod: the energy,

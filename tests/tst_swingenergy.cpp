@@ -244,6 +244,15 @@ private slots:
         QCOMPARE(loss.periods, turning ? static_cast<int>(passes.size()) - 1 : 5);
         QVERIFY2(loss.perPeriod && std::abs(*loss.perPeriod) < 1e-9, describe(loss.perPeriod));
         QVERIFY2(loss.sinceStart && std::abs(*loss.sinceStart) < 1e-12, describe(loss.sinceStart));
+
+        // Fed sample by sample, the same; and a period's mean energy is the energy.
+        EnergyLossMeter meter(lengthCm);
+        for (const MotionSample &sample : samples)
+            meter.feed(sample);
+        QCOMPARE(meter.loss().periods, loss.periods);
+        QCOMPARE(meter.latestPass()->tS, passes.back().tS);
+        const std::optional<double> mean = meter.latestPeriodMeanEnergyJPerKg();
+        QVERIFY2(mean && std::abs(*mean / initial - 1) < 1e-12, describe(mean));
     }
 
     // The stepped model at 10 degrees and 100 cm: the loss a period read from

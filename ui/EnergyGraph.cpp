@@ -17,6 +17,7 @@ const QMargins Margins(46, 20, 14, 34);
 // E/E0 starts at 1 and only falls; the kinetic and potential shares stay in
 // [0, 1]. Room above 1 keeps the top line clear of the frame and holds the legend.
 const AxisScale ShareAxis{0, 1.4, 0.2};
+constexpr int NotePadding = 4;
 
 // The points between fromS and toS, and one more either side so that the
 // lines into the span are drawn too: a refresh repaints only the newest
@@ -61,7 +62,33 @@ QSize EnergyGraph::minimumSizeHint() const
 
 PlotFrame EnergyGraph::frameFor(const QRect &area, std::uint32_t lastMs) const
 {
-    return PlotFrame(area, Margins, timeAxis(lastMs), ShareAxis);
+    const QRect above(area.topLeft(), QSize(area.width(), noteRect(area).top() - area.top()));
+    return PlotFrame(above, Margins, timeAxis(lastMs), ShareAxis);
+}
+
+QRect EnergyGraph::noteRect(const QRect &area) const
+{
+    const int height = fontMetrics().height() + NotePadding;
+    return QRect(area.left(), area.bottom() + 1 - height, area.width(), height);
+}
+
+void EnergyGraph::drawNote(QPainter &painter, const QRect &area, const QColor &ink) const
+{
+    painter.save();
+    painter.setFont(font());
+    painter.setPen(ink);
+    painter.drawText(noteRect(area).adjusted(PlotFrame::TopRow, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter, noteText);
+    painter.restore();
+}
+
+void EnergyGraph::setNote(const QString &text)
+{
+    if (text == noteText)
+        return;
+    noteText = text;
+    setAccessibleDescription(text);
+    update(noteRect(rect()));
 }
 
 bool EnergyGraph::noMotion() const
@@ -142,6 +169,7 @@ void EnergyGraph::paintEvent(QPaintEvent *event)
     }
     const PlotStyle style = PlotStyle::screen(palette());
     stillLayer.paint(painter, size(), devicePixelRatioF(), [&](QPainter &layer) {
+        layer.fillRect(rect(), style.background); // the note's strip too
         PlotPainter plot(layer, shown, style, font());
         drawStill(plot, style);
     });
@@ -149,6 +177,8 @@ void EnergyGraph::paintEvent(QPaintEvent *event)
     const QRect repainted = event->rect();
     drawCurves(plot, style, curves, shown.unmapX(repainted.left() - 2),
                shown.unmapX(repainted.right() + 2));
+    if (repainted.intersects(noteRect(rect())))
+        drawNote(painter, rect(), style.ink);
 }
 
 void EnergyGraph::paintForExport(QPainter &painter, const QRect &area) const
@@ -162,6 +192,7 @@ void EnergyGraph::paintForExport(QPainter &painter, const QRect &area) const
     PlotPainter plot(painter, frame, style, font());
     drawStill(plot, style);
     drawCurves(plot, style, fresh, frame.xAxis().min, frame.xAxis().max);
+    drawNote(painter, area, style.ink);
 }
 
 void EnergyGraph::drawStill(PlotPainter &plot, const PlotStyle &style) const

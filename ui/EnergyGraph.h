@@ -1,6 +1,7 @@
 // The swing's mechanical energy against the run's model time, as a share of
 // its value at the swing's first sample, with the kinetic and potential shares
-// below it: the step's slow loss, which makes a free swing die down, seen.
+// below it: the step's slow loss, which makes a free swing die down, seen. A
+// line of text under the plot gives the loss in figures.
 #pragma once
 
 #include "RunGraph.h"
@@ -25,6 +26,12 @@ public:
     void follow() override;
     void paintForExport(QPainter &painter, const QRect &area) const override;
 
+    // The line under the plot, drawn in the graph rather than in a label of
+    // the window: its figures change at nearly every refresh, and a label's
+    // new text lays out the whole window again, which cost more than the graph.
+    void setNote(const QString &text);
+    const QString &note() const { return noteText; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -38,6 +45,9 @@ private:
     using Curves = std::array<ThinnedCurve, 3>;
 
     PlotFrame frameFor(const QRect &area, std::uint32_t lastMs) const;
+    // The strip under the plot's area that holds the note.
+    QRect noteRect(const QRect &area) const;
+    void drawNote(QPainter &painter, const QRect &area, const QColor &ink) const;
     ThinnedCurve::ValueOf shareOf(Part part) const;
     bool noMotion() const;
     void rebuild(Curves &curves, const PlotFrame &frame) const;
@@ -54,5 +64,6 @@ private:
     std::uint64_t shownSwing = ~std::uint64_t{0};
     std::size_t shownReadings = 0;
     bool shownStill = false; // no motion, as the still layer says
+    QString noteText;
     PlotLayer stillLayer;
 };

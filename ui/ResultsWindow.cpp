@@ -259,7 +259,8 @@ QWidget *ResultsWindow::createGraphViews()
         auto *page = new QWidget(graphViews);
         auto *layout = new QVBoxLayout(page);
         layout->addWidget(view, 1);
-        layout->addWidget(below);
+        if (below)
+            layout->addWidget(below);
         const int index = graphViews->addTab(page, name);
         // Alt+1, 2, 3, as a browser's tabs, from anywhere in the window.
         const QKeySequence key(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + index));
@@ -293,8 +294,7 @@ QWidget *ResultsWindow::createGraphViews()
 
     energyGraph = new EnergyGraph(recorder, this);
     energyGraph->setObjectName(QStringLiteral("energyGraph"));
-    energyText = makeNote(QStringLiteral("energyText"), QString());
-    addView(QStringLiteral("Energia"), energyGraph, energyText);
+    addView(QStringLiteral("Energia"), energyGraph, nullptr);
 
     phaseGraph = new PhaseGraph(recorder, this);
     phaseGraph->setObjectName(QStringLiteral("phaseGraph"));
@@ -467,7 +467,7 @@ void ResultsWindow::refresh()
     readingsModel->follow();
     if (atEnd)
         table->scrollToBottom();
-    setText(energyText, energyLossText(summary));
+    energyGraph->setNote(energyLossText(summary));
     shownGraph()->follow();
 }
 

@@ -91,7 +91,6 @@ private:
     ThetaGraph *graph;
     QCheckBox *exactMotionBox;
     EnergyGraph *energyGraph;
-    QLabel *energyText;
     PhaseGraph *phaseGraph;
     QPushButton *copyButton;
     QPushButton *saveCsvButton;
