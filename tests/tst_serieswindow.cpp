@@ -214,6 +214,27 @@ private slots:
         QCOMPARE(find<QLabel>(*series, "resultText")->text(), fits);
     }
 
+    // The saved graph is the lesson shown, at twice the density, under its title line.
+    void savedGraph()
+    {
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        const QString path = folder.filePath("graph.png");
+        QVERIFY(series->saveGraph(path));
+        const QImage saved(path);
+        const QWidget *graph = find<QWidget>(*series, "seriesGraph");
+        QCOMPARE(saved.width(), 2 * graph->width());
+        QVERIFY(saved.height() > 2 * graph->height());
+        // The three runs' points, black on the white plot.
+        int dark = 0;
+        for (int y = 0; y < saved.height(); ++y)
+            for (int x = 0; x < saved.width(); ++x)
+                dark += qGray(saved.pixel(x, y)) < 64;
+        QVERIFY(dark > 100);
+    }
+
     // p and the fit flag change what is worked out at once.
     void editsRecompute()
     {

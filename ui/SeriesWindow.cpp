@@ -6,6 +6,7 @@
 #include "SeriesFigures.h"
 #include "SeriesFile.h"
 #include "SeriesGraph.h"
+#include "plot/PlotExport.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -667,16 +668,12 @@ void SeriesWindow::chooseGraphFile()
 
 bool SeriesWindow::saveGraph(const QString &path)
 {
-    // Twice the screen's density, so that it stays sharp in a report.
-    const qreal scale = 2 * devicePixelRatioF();
-    QImage image(graph->size() * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        graph->paintForExport(painter, QRect(QPoint(), graph->size()));
-    }
+    // Twice the screen's density, under a line that says what it shows, as
+    // the results window saves its graphs.
+    const QImage image = exportGraph(
+        graph->size(), 2 * devicePixelRatioF(),
+        QStringLiteral("%1: %2").arg(windowTitle(), lessonSelector->currentText()), font(),
+        [this](QPainter &painter, const QRect &area) { graph->paintForExport(painter, area); });
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
