@@ -46,18 +46,7 @@ std::vector<QPointF> curveOf(const std::vector<SampleValue> &points, double from
 EnergyGraph::EnergyGraph(const RunRecorder &recorder, QWidget *parent)
     : RunGraph(parent), recorder(recorder)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Graf energie v čase"));
-}
-
-QSize EnergyGraph::sizeHint() const
-{
-    return {560, 240};
-}
-
-QSize EnergyGraph::minimumSizeHint() const
-{
-    return {240, 140};
 }
 
 PlotFrame EnergyGraph::frameFor(const QRect &area, std::uint32_t lastMs) const

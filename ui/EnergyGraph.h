@@ -32,8 +32,6 @@ public:
     void setNote(const QString &text);
     const QString &note() const { return noteText; }
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -26,18 +26,7 @@ constexpr int SeparatrixStepPx = 2;
 PhaseGraph::PhaseGraph(const RunRecorder &recorder, QWidget *parent)
     : RunGraph(parent), recorder(recorder)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Fázový portrét"));
-}
-
-QSize PhaseGraph::sizeHint() const
-{
-    return {560, 240};
-}
-
-QSize PhaseGraph::minimumSizeHint() const
-{
-    return {240, 140};
 }
 
 PlotFrame PhaseGraph::frameFor(const QRect &area, const Extent &extent) const

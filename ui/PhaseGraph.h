@@ -29,8 +29,6 @@ public:
     void follow() override;
     void paintForExport(QPainter &painter, const QRect &area) const override;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -17,7 +17,14 @@ class RunGraph : public QWidget
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
+    // Opaque: each graph paints every pixel of itself.
+    explicit RunGraph(QWidget *parent = nullptr) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    QSize sizeHint() const override { return {560, 240}; }
+    QSize minimumSizeHint() const override { return {240, 140}; }
 
     // Takes in what the run added since the last call and repaints only that
     // where it can. Called only while the graph is shown.

@@ -50,18 +50,7 @@ double angleOf(const ThetaSample &sample)
 ThetaGraph::ThetaGraph(const RunRecorder &recorder, QWidget *parent)
     : RunGraph(parent), recorder(recorder)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Graf uhla v čase"));
-}
-
-QSize ThetaGraph::sizeHint() const
-{
-    return {560, 240};
-}
-
-QSize ThetaGraph::minimumSizeHint() const
-{
-    return {240, 140};
 }
 
 PlotFrame ThetaGraph::frameFor(const QRect &area, std::uint32_t lastMs, double largestDegrees) const

@@ -32,8 +32,6 @@ public:
     void setExactShown(bool shown);
     bool isExactShown() const { return exactShown; }
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
