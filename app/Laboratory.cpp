@@ -64,27 +64,27 @@ void Laboratory::addRunToSeries()
     const QString run = QString::number(experiment.series().size());
     switch (result) {
     case Series::AddResult::Added:
-        window.showStatus(QStringLiteral("Beh %1 pridaný do série.").arg(run));
+        window.showStatus(tr("Beh %1 pridaný do série.").arg(run));
         break;
     case Series::AddResult::SameAsLastAdded:
-        window.showStatus(QStringLiteral("Tento beh už v sérii je; od pridania nepribudlo "
+        window.showStatus(tr("Tento beh už v sérii je; od pridania nepribudlo "
                                          "žiadne meranie."));
         break;
     case Series::AddResult::TooFewReadings:
-        window.showStatus(QStringLiteral("Beh sa nepridal: treba aspoň dve merania od Štartu."));
+        window.showStatus(tr("Beh sa nepridal: treba aspoň dve merania od Štartu."));
         break;
     case Series::AddResult::TooManyReadings:
         window.showStatus(
-            QStringLiteral("Beh sa nepridal: má viac ako %1 meraní.").arg(MaxSeriesReadings));
+            tr("Beh sa nepridal: má viac ako %1 meraní.").arg(MaxSeriesReadings));
         break;
     case Series::AddResult::LengthOutOfRange:
-        window.showStatus(QStringLiteral("Beh sa nepridal: dĺžka musí byť od %1 do %2 cm.")
+        window.showStatus(tr("Beh sa nepridal: dĺžka musí byť od %1 do %2 cm.")
                               .arg(MinLengthCm)
                               .arg(MaxLengthCm));
         break;
     case Series::AddResult::Full:
         window.showStatus(
-            QStringLiteral("Beh sa nepridal: séria má už %1 behov.").arg(MaxSeriesRuns));
+            tr("Beh sa nepridal: séria má už %1 behov.").arg(MaxSeriesRuns));
         break;
     }
     openSeries();

@@ -6,6 +6,7 @@
 #include "InitialValuesWindow.h"
 #include "MainWindow.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 class ResultsWindow;
@@ -13,6 +14,8 @@ class SeriesWindow;
 
 class Laboratory
 {
+    Q_DECLARE_TR_FUNCTIONS(Laboratory)
+
 public:
     Laboratory();
     ~Laboratory();

@@ -1,13 +1,12 @@
 #include "Application.h"
 
 #include "Accessibility.h"
+#include "Language.h"
 
 #include <QAccessible>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 #include <exception>
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
@@ -18,12 +17,9 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
                      QSize(size, size));
     setWindowIcon(icon);
 
-    // Every text on screen is Slovak, so Qt's own texts (the log's context
-    // menu, the failure report's button) are too, whatever the system locale.
-    auto *qtTexts = new QTranslator(this);
-    if (qtTexts->load(QLocale(QLocale::Slovak), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(qtTexts);
+    // Qt's own texts (context menus, dialogs, message box buttons) follow
+    // the same language as the program's.
+    useLanguage(*this, chooseLanguage(QLocale::system().uiLanguages()));
     // Lets the desktop match the windows to the launcher entry.
     setDesktopFileName(QStringLiteral("org.torvela.torvela"));
     QAccessible::installFactory(torvelaAccessible);
@@ -37,7 +33,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &failure) {
         reportFailure(QString::fromLocal8Bit(failure.what()));
     } catch (...) {
-        reportFailure(QStringLiteral("Neznáma chyba."));
+        reportFailure(tr("Neznáma chyba."));
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "SpinField.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolButton>
 #include <initializer_list>
@@ -22,11 +23,14 @@ QString signedNumber(std::int32_t value)
 QString fieldRangeText(std::int32_t minimum, std::int32_t maximum, std::int32_t step,
                        QStringView unit)
 {
-    QString text = QStringLiteral("Od %1 do %2").arg(signedNumber(minimum), signedNumber(maximum));
-    text += unit;
-    if (step != 1)
-        text += QStringLiteral(", po %1").arg(step);
-    return text;
+    const QString from = signedNumber(minimum);
+    const QString to = signedNumber(maximum) + unit.toString();
+    if (step == 1)
+        //: A field's range, e.g. "From −90 to 90°"; %2 carries the unit.
+        return QCoreApplication::translate("FieldRange", "Od %1 do %2").arg(from, to);
+    //: A field's range and step, e.g. "From 10 to 130 cm, in steps of 10"; %2 carries the unit.
+    return QCoreApplication::translate("FieldRange", "Od %1 do %2, po %3")
+        .arg(from, to, QString::number(step));
 }
 
 void describeFieldRange(SpinField &field, QStringView unit)

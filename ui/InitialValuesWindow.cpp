@@ -12,7 +12,7 @@
 InitialValuesWindow::InitialValuesWindow()
 {
     setObjectName(QStringLiteral("initialValuesWindow"));
-    setWindowTitle(QStringLiteral("Zadaj pociatocne hodnoty"));
+    setWindowTitle(tr("Zadaj pociatocne hodnoty"));
     // A dialog frame with a close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -33,10 +33,10 @@ void InitialValuesWindow::createControls()
         return label;
     };
     speedLabel = makeLabel(QStringLiteral("speedLabel"),
-                           QStringLiteral("Rýchlosť kyvadla [cm/s]: "), {8, 12, 157, 16});
-    lengthLabel = makeLabel(QStringLiteral("lengthLabel"), QStringLiteral("Dĺžka kyvadla [cm]: "),
+                           tr("Rýchlosť kyvadla [cm/s]: "), {8, 12, 157, 16});
+    lengthLabel = makeLabel(QStringLiteral("lengthLabel"), tr("Dĺžka kyvadla [cm]: "),
                             {32, 50, 127, 16});
-    angleLabel = makeLabel(QStringLiteral("angleLabel"), QStringLiteral("Uhol kyvadla [°]: "),
+    angleLabel = makeLabel(QStringLiteral("angleLabel"), tr("Uhol kyvadla [°]: "),
                            {56, 90, 107, 16});
 
     const auto makeField = [this](const QString &name, std::int32_t minimum, std::int32_t maximum,
@@ -62,7 +62,7 @@ void InitialValuesWindow::createControls()
     describeFieldRange(*lengthField, u" cm");
     describeFieldRange(*angleField, u"°");
 
-    okButton = new PushButton(QStringLiteral("OK"), this);
+    okButton = new PushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(160, 128, 75, 25);
     connect(okButton, &QPushButton::clicked, this, &InitialValuesWindow::apply);

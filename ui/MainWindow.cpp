@@ -20,10 +20,14 @@
 
 namespace {
 
-const QString CountCaptionText = QStringLiteral("Počet meraní");
-const QString HeadingText = QStringLiteral("Matematické kyvadlo");
+// Translated where they are used: these are made before any translator is installed.
+//: Caption over the count field: a box 79 px wide, in the 13-pixel sans font.
+const char *const CountCaptionText = QT_TRANSLATE_NOOP("MainWindow", "Počet meraní");
+//: Heading over the pendulum: a box 304 px wide, in bold 27-pixel Courier New.
+const char *const HeadingText = QT_TRANSLATE_NOOP("MainWindow", "Matematické kyvadlo");
 const QString CreditAffiliationText = QStringLiteral("Torvela");
-const QString CreditAuthorYearText = QStringLiteral("tím, 2026");
+//: Credit under the buttons, who made the program and when: a box 69 px wide, in the 11-pixel sans font.
+const char *const CreditAuthorYearText = QT_TRANSLATE_NOOP("MainWindow", "tím, 2026");
 constexpr int LabelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
 
 } // namespace
@@ -40,16 +44,16 @@ MainWindow::MainWindow(Experiment &experiment) : experiment(experiment)
     setFont(sansFont(WindowFontPx));
     layOutLabels();
     // The scene is painted on the window itself, so the window describes it.
-    setAccessibleDescription(QStringLiteral(
-        "Matematické kyvadlo: otočný bod, tyč a závažie, ktoré sa kýve pod otočným bodom"));
+    setAccessibleDescription(
+        tr("Matematické kyvadlo: otočný bod, tyč a závažie, ktoré sa kýve pod otočným bodom"));
     createControls();
 
-    resultsAction = new QAction(QStringLiteral("Výsledky merania…"), this);
+    resultsAction = new QAction(tr("Výsledky merania…"), this);
     resultsAction->setObjectName(QStringLiteral("resultsAction"));
     resultsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(resultsAction, &QAction::triggered, this, &MainWindow::resultsRequested);
     addAction(resultsAction);
-    seriesAction = new QAction(QStringLiteral("Séria meraní…"), this);
+    seriesAction = new QAction(tr("Séria meraní…"), this);
     seriesAction->setObjectName(QStringLiteral("seriesAction"));
     seriesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(seriesAction, &QAction::triggered, this, &MainWindow::seriesRequested);
@@ -81,15 +85,15 @@ void MainWindow::createControls()
     log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    log->setAccessibleName(QStringLiteral("Záznam meraní"));
+    log->setAccessibleName(tr("Záznam meraní"));
     log->setAccessibleDescription(
-        QStringLiteral("Namerané časy: poradové číslo merania a sekundy od prvého merania"));
+        tr("Namerané časy: poradové číslo merania a sekundy od prvého merania"));
 
     countField = new SpinField(0, 10, 1, 10, this);
     countField->setObjectName(QStringLiteral("countField"));
     countField->setGeometry(16, 392, 73, 26);
     countField->setFont(controlFont);
-    countField->setFieldName(CountCaptionText);
+    countField->setFieldName(tr(CountCaptionText));
     describeFieldRange(*countField, {});
 
     const auto makeButton = [&](const QString &name, const QString &text, QRect place,
@@ -101,13 +105,13 @@ void MainWindow::createControls()
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    settingsButton = makeButton(QStringLiteral("settingsButton"), QStringLiteral("&Nastavenia"),
+    settingsButton = makeButton(QStringLiteral("settingsButton"), tr("&Nastavenia"),
                                 {504, 32, 75, 25}, [this] { openInitialValues(); });
-    startButton = makeButton(QStringLiteral("startButton"), QStringLiteral("&Start"),
+    startButton = makeButton(QStringLiteral("startButton"), tr("&Start"),
                              {504, 216, 75, 25}, [this] { experiment.start(); });
-    measureButton = makeButton(QStringLiteral("measureButton"), QStringLiteral("Meraj"),
+    measureButton = makeButton(QStringLiteral("measureButton"), tr("Meraj"),
                                {504, 248, 73, 25}, [this] { measure(); });
-    stopButton = makeButton(QStringLiteral("stopButton"), QStringLiteral("Stop"),
+    stopButton = makeButton(QStringLiteral("stopButton"), tr("Stop"),
                             {504, 288, 73, 25}, [this] { experiment.stop(); });
 
     setTabOrder(settingsButton, startButton);
@@ -208,11 +212,19 @@ void MainWindow::drawLabels(QPainter &painter, const QRegion &region) const
     }
 }
 
+QList<MainWindow::PaintedText> MainWindow::paintedTexts() const
+{
+    QList<PaintedText> texts{{tr(HeadingText), heading, headingFont}};
+    for (const Label &label : labels)
+        texts.append({label.text, label.box, label.font});
+    return texts;
+}
+
 void MainWindow::layOutLabels()
 {
-    labels = {Label{countCaption, CountCaptionText, controlFont, {}},
+    labels = {Label{countCaption, tr(CountCaptionText), controlFont, {}},
               Label{creditAffiliation, CreditAffiliationText, font(), {}},
-              Label{creditAuthorYear, CreditAuthorYearText, font(), {}}};
+              Label{creditAuthorYear, tr(CreditAuthorYearText), font(), {}}};
     // Text is drawn unclipped, so its ink may reach past the label's box.
     for (Label &label : labels)
         label.ink =
@@ -236,7 +248,7 @@ void MainWindow::drawHeading(QPainter &painter) const
 {
     painter.save();
     painter.setFont(headingFont);
-    drawLabel(painter, heading, HeadingText);
+    drawLabel(painter, heading, tr(HeadingText));
     painter.restore();
 }
 

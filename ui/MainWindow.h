@@ -5,6 +5,8 @@
 
 #include "Fonts.h"
 
+#include <QFont>
+#include <QList>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointF>
@@ -38,6 +40,16 @@ public:
 
     // Where the bob's box stands now, in window pixels.
     QRect bobBox() const { return bob; }
+
+    // The texts painted on the window's surface, each with the box the fixed
+    // layout gives it and the font it is drawn in.
+    struct PaintedText
+    {
+        QString text;
+        QRect box;
+        QFont font;
+    };
+    QList<PaintedText> paintedTexts() const;
 
     static constexpr QSize ClientSize{592, 466};
     static constexpr QPoint PivotCentre{308, 48};

@@ -147,8 +147,10 @@ void SpinField::setFieldName(const QString &name)
 {
     setAccessibleName(name);
     lineEdit->setAccessibleName(name);
-    upArrow->setAccessibleName(name + QStringLiteral(": zvýšiť"));
-    downArrow->setAccessibleName(name + QStringLiteral(": znížiť"));
+    //: A screen reader's name for the field's up arrow; %1 is the field's name.
+    upArrow->setAccessibleName(tr("%1: zvýšiť").arg(name));
+    //: A screen reader's name for the field's down arrow; %1 is the field's name.
+    downArrow->setAccessibleName(tr("%1: znížiť").arg(name));
 }
 
 QSize SpinField::sizeHint() const

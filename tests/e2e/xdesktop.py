@@ -212,7 +212,10 @@ class Desktop:
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                    XDG_RUNTIME_DIR=self.dir,
                    # Keeps a user's own openbox and Qt settings out.
-                   XDG_CONFIG_HOME=os.path.join(self.dir, "config"))
+                   XDG_CONFIG_HOME=os.path.join(self.dir, "config"),
+                   # The texts the tests read are the Slovak ones, whatever
+                   # the machine's language; a test may ask for another.
+                   LANGUAGE="sk")
         for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                      "QT_ENABLE_HIGHDPI_SCALING", "SESSION_MANAGER"):
             env.pop(name, None)

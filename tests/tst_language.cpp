@@ -1,0 +1,158 @@
+// The program's language: which one the desktop's settings choose, that the
+// translations are built in and used (Qt's own texts too), and that every
+// translated text of the fixed layouts fits where its Slovak text stands.
+#include "Application.h"
+#include "Language.h"
+#include "Program.h"
+
+#include <QLabel>
+#include <QTranslator>
+#include <algorithm>
+
+namespace {
+
+// A button's text keeps clear of its bevel on either side.
+constexpr int ButtonPadding = 4;
+
+void removeTranslators()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+QString shown(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+struct Measured {
+    QString where;
+    QString text;
+    int width;
+    int room;
+};
+
+// Every text of the main and the initial-values window with the width it takes
+// in its own font and the width its place in the layout has.
+QList<Measured> measureFixedLayouts()
+{
+    Laboratory laboratory;
+    QList<Measured> measured;
+    for (const MainWindow::PaintedText &painted : laboratory.mainWindow.paintedTexts())
+        measured.append({QStringLiteral("main window"), painted.text,
+                         QFontMetrics(painted.font).horizontalAdvance(painted.text),
+                         painted.box.width()});
+    for (const QWidget *window :
+         {static_cast<QWidget *>(&laboratory.mainWindow),
+          static_cast<QWidget *>(&laboratory.initialValuesWindow)}) {
+        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (button->text().isEmpty())
+                continue;
+            measured.append({button->objectName(), shown(button->text()),
+                             button->fontMetrics().horizontalAdvance(shown(button->text())),
+                             button->width() - 2 * ButtonPadding});
+        }
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            measured.append({label->objectName(), label->text(),
+                             label->fontMetrics().horizontalAdvance(label->text()),
+                             label->width()});
+    }
+    return measured;
+}
+
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { removeTranslators(); }
+
+    void chosenFromTheDesktopsLanguages_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("language");
+        // As QLocale::uiLanguages() lists them for LANG, LANGUAGE and the rest.
+        QTest::newRow("English") << QStringList{"en-US", "en-Latn-US", "en"} << "en";
+        QTest::newRow("British English") << QStringList{"en-GB", "en-Latn-GB"} << "en";
+        QTest::newRow("Czech") << QStringList{"cs-CZ", "cs-Latn-CZ", "cs"} << "cs";
+        QTest::newRow("Slovak") << QStringList{"sk-SK", "sk"} << "sk";
+        QTest::newRow("C locale") << QStringList{"C"} << "sk";
+        QTest::newRow("nothing") << QStringList{} << "sk";
+        QTest::newRow("German only") << QStringList{"de", "de-Latn-DE", "de-DE"} << "sk";
+        QTest::newRow("German, then English") << QStringList{"de", "de-DE", "en", "en-US"} << "en";
+        QTest::newRow("Slovak before English") << QStringList{"sk", "en"} << "sk";
+        QTest::newRow("Czech before Slovak") << QStringList{"cs", "sk"} << "cs";
+        QTest::newRow("locale name form") << QStringList{"cs_CZ.UTF-8"} << "cs";
+    }
+    void chosenFromTheDesktopsLanguages()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, language);
+        QCOMPARE(chooseLanguage(uiLanguages), language);
+    }
+
+    void translationsAreBuiltInAndUsed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("measure");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("sk") << "sk" << "Meraj" << "Zrušiť";
+        QTest::newRow("en") << "en" << "Measure" << "Cancel";
+        QTest::newRow("cs") << "cs" << "Měř" << "Zrušit";
+    }
+    void translationsAreBuiltInAndUsed()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, measure);
+        QFETCH(QString, cancel);
+        useLanguage(*qApp, language);
+        Laboratory laboratory;
+        QCOMPARE(find<PushButton>(laboratory.mainWindow, "measureButton")->text(), measure);
+        // Qt's own dialogs ask for their buttons under this context.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    }
+
+    void everyTextFitsTheFixedLayout_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : spokenLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyTextFitsTheFixedLayout()
+    {
+        QFETCH(QString, language);
+        // The layouts were made for the Slovak texts, and the heading's reaches
+        // a little past its box, drawn unclipped: a translation may take the
+        // room its Slovak text takes.
+        const QList<Measured> slovak = measureFixedLayouts();
+        useLanguage(*qApp, language);
+        const QList<Measured> translated = measureFixedLayouts();
+        QCOMPARE(translated.size(), slovak.size());
+        QStringList overflowing;
+        for (qsizetype i = 0; i < translated.size(); ++i) {
+            const Measured &text = translated[i];
+            const int room = std::max(text.room, slovak[i].width);
+            if (text.width > room)
+                overflowing << QStringLiteral("%1: \"%2\" takes %3 px of %4 (\"%5\")")
+                                   .arg(text.where, text.text)
+                                   .arg(text.width)
+                                   .arg(room)
+                                   .arg(slovak[i].text);
+        }
+        QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QLatin1Char('\n'))));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    Application application(argc, argv);
+    removeTranslators(); // whatever the machine's locale chose
+    TestLanguage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_language.moc"
