@@ -100,20 +100,25 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("measure");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("sk") << "sk" << "Meraj" << "Zrušiť";
-        QTest::newRow("en") << "en" << "Measure" << "Cancel";
-        QTest::newRow("cs") << "cs" << "Měř" << "Zrušit";
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("sk") << "sk" << "Meraj" << "Zrušiť" << "Priečinok";
+        QTest::newRow("en") << "en" << "Measure" << "Cancel" << "Folder";
+        QTest::newRow("cs") << "cs" << "Měř" << "Zrušit" << "Složka";
     }
     void translationsAreBuiltInAndUsed()
     {
         QFETCH(QString, language);
         QFETCH(QString, measure);
         QFETCH(QString, cancel);
+        QFETCH(QString, folder);
         useLanguage(*qApp, language);
         Laboratory laboratory;
         QCOMPARE(find<PushButton>(laboratory.mainWindow, "measureButton")->text(), measure);
-        // Qt's own dialogs ask for their buttons under this context.
+        // Qt's own dialogs ask for their buttons and their file types so.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder",
+                                             "All other platforms"),
+                 folder);
     }
 
     void everyTextFitsTheFixedLayout_data()

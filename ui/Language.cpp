@@ -9,24 +9,39 @@ namespace {
 
 const QString Slovak = QStringLiteral("sk");
 
-// Qt 6 asks for its standard buttons' texts ("Cancel", "Save", "Discard")
-// under QPlatformTheme, but some of its translations, Slovak among them, still
-// file them under QDialogButtonBox, as Qt 5 asked: without this a Slovak save
-// dialog offers an English "Cancel".
-class StandardButtonTexts : public QTranslator
+// Qt 6 asks for some of its texts under contexts newer than its translations,
+// Slovak among them, still file them under: without this a Slovak save dialog
+// offers an English "Cancel" and calls a folder "Folder".
+struct MovedContext
+{
+    const char *now;
+    const char *before;
+};
+constexpr MovedContext MovedContexts[] = {
+    {"QPlatformTheme", "QDialogButtonBox"},       // the standard buttons' texts
+    {"QAbstractFileIconProvider", "QFileDialog"}, // "Folder", "File", "Drive"
+};
+
+class MovedQtTexts : public QTranslator
 {
 public:
-    StandardButtonTexts(const QTranslator &qtTexts, QObject *parent)
-        : QTranslator(parent), qtTexts(qtTexts)
+    MovedQtTexts(const QTranslator &qtTexts, QObject *parent) : QTranslator(parent), qtTexts(qtTexts)
     {
     }
 
     QString translate(const char *context, const char *sourceText, const char *disambiguation,
                       int n) const override
     {
-        if (qstrcmp(context, "QPlatformTheme") != 0)
-            return {};
-        return qtTexts.translate("QDialogButtonBox", sourceText, disambiguation, n);
+        for (const MovedContext &moved : MovedContexts) {
+            if (qstrcmp(context, moved.now) != 0)
+                continue;
+            // The old context had no disambiguations where the new one has some.
+            QString text = qtTexts.translate(moved.before, sourceText, disambiguation, n);
+            if (text.isEmpty() && disambiguation)
+                text = qtTexts.translate(moved.before, sourceText, nullptr, n);
+            return text;
+        }
+        return {};
     }
     bool isEmpty() const override { return false; }
 
@@ -74,7 +89,7 @@ void useLanguage(QCoreApplication &application, const QString &language)
     if (qtTexts->load(QStringLiteral("qtbase_") + language,
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         // Asked last: where Qt's file has the texts under their own context, they win.
-        QCoreApplication::installTranslator(new StandardButtonTexts(*qtTexts, &application));
+        QCoreApplication::installTranslator(new MovedQtTexts(*qtTexts, &application));
         QCoreApplication::installTranslator(qtTexts);
     } else {
         delete qtTexts;
