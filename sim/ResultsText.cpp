@@ -24,13 +24,6 @@ std::string secondsText(std::uint32_t earlierMs, std::uint32_t laterMs, char dec
 
 } // namespace
 
-std::string_view csvDialectName(CsvDialect dialect)
-{
-    return dialect == CsvDialect::Semicolon
-               ? "CSV pre tabuľkový procesor (bodkočiarka, desatinná čiarka)"
-               : "CSV (čiarka, desatinná bodka)";
-}
-
 std::string formatFixed(double value, int decimals)
 {
     // to_chars ignores the C and C++ locales, which the GUI sets from the environment.

@@ -14,8 +14,6 @@ enum class CsvDialect { Comma, Semicolon };
 
 inline constexpr CsvDialect CsvDialects[] = {CsvDialect::Comma, CsvDialect::Semicolon};
 
-// Its name in a file dialog's list of types.
-std::string_view csvDialectName(CsvDialect dialect);
 constexpr char csvSeparator(CsvDialect dialect)
 {
     return dialect == CsvDialect::Semicolon ? ';' : ',';

@@ -46,7 +46,7 @@ std::vector<QPointF> curveOf(const std::vector<SampleValue> &points, double from
 EnergyGraph::EnergyGraph(const RunRecorder &recorder, QWidget *parent)
     : RunGraph(parent), recorder(recorder)
 {
-    setAccessibleName(QStringLiteral("Graf energie v čase"));
+    setAccessibleName(tr("Graf energie v čase"));
 }
 
 PlotFrame EnergyGraph::frameFor(const QRect &area, std::uint32_t lastMs) const
@@ -193,13 +193,16 @@ void EnergyGraph::drawStill(PlotPainter &plot, const PlotStyle &style) const
                    [](std::uint32_t ms) { return ms / 1000.0; });
     plot.drawMarkers(seconds);
     if (noMotion()) {
-        plot.drawNote(QStringLiteral("Kyvadlo visí v pokoji: nemá energiu, s ktorou porovnávať."));
+        plot.drawNote(tr("Kyvadlo visí v pokoji: nemá energiu, s ktorou porovnávať."));
         return;
     }
     const PlotPainter::LegendEntry legend[] = {
-        {QStringLiteral("celková  E / E₀"), style.curvePen(0)},
-        {QStringLiteral("kinetická"), style.lightCurvePen(1)},
-        {QStringLiteral("potenciálna"), style.lightCurvePen(2)}};
+        //: The graph's legend: the total energy as a share of its value at the start.
+        {tr("celková  E / E₀"), style.curvePen(0)},
+        //: The graph's legend: the kinetic energy's share.
+        {tr("kinetická"), style.lightCurvePen(1)},
+        //: The graph's legend: the potential energy's share.
+        {tr("potenciálna"), style.lightCurvePen(2)}};
     plot.drawLegend(legend);
 }
 

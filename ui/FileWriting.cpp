@@ -1,5 +1,6 @@
 #include "FileWriting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,7 +12,8 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &con
     // so a failure leaves nothing half-written behind.
     const QFileInfo target(path);
     if (target.isDir())
-        return QStringLiteral("Zadaný názov patrí priečinku, nie súboru.");
+        return QCoreApplication::translate("FileWriting",
+                                           "Zadaný názov patrí priečinku, nie súboru.");
     QSaveFile file(path);
     errno = 0;
     const bool written =
@@ -21,27 +23,39 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &con
     const int error = errno;
     QString reason;
     if (!target.dir().exists())
-        reason = QStringLiteral("Priečinok %1 neexistuje.").arg(target.dir().path());
+        reason = QCoreApplication::translate("FileWriting", "Priečinok %1 neexistuje.")
+                     .arg(target.dir().path());
     else if (error == ENOSPC || error == EDQUOT)
-        reason = QStringLiteral("Na disku nie je dosť miesta.");
+        reason = QCoreApplication::translate("FileWriting", "Na disku nie je dosť miesta.");
     else if (error == EACCES || error == EPERM || error == EROFS)
-        reason = QStringLiteral("Do priečinka nie je povolené zapisovať.");
+        reason =
+            QCoreApplication::translate("FileWriting", "Do priečinka nie je povolené zapisovať.");
     else
-        reason = QStringLiteral("Systém hlási: %1").arg(file.errorString());
+        //: %1 is the operating system's own words for the failure.
+        reason =
+            QCoreApplication::translate("FileWriting", "Systém hlási: %1").arg(file.errorString());
     file.cancelWriting();
     return reason;
 }
 
 QString saveFailureMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Súbor %1 sa nepodarilo uložiť.\n%2")
+    //: %1 is the file's path; %2, on the line below, says why.
+    return QCoreApplication::translate("FileWriting", "Súbor %1 sa nepodarilo uložiť.\n%2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QStringList csvFileTypes()
 {
-    return {QStringLiteral("CSV (čiarka, desatinná bodka) (*.csv)"),
-            QStringLiteral("CSV pre tabuľkový procesor (bodkočiarka, desatinná čiarka) (*.csv)")};
+    // The first is the RFC 4180 file other programs read; the second is for a
+    // spreadsheet that reads a comma as the decimal mark.
+    return {
+        //: A file type in the save dialog; keep "(*.csv)" at the end as it is.
+        QCoreApplication::translate("FileWriting", "CSV (čiarka, desatinná bodka) (*.csv)"),
+        //: A file type in the save dialog, for a spreadsheet set up for a language whose
+        //: decimal mark is a comma; keep "(*.csv)" at the end as it is.
+        QCoreApplication::translate(
+            "FileWriting", "CSV pre tabuľkový procesor (bodkočiarka, desatinná čiarka) (*.csv)")};
 }
 
 CsvDialect dialectOfFileType(const QString &type)

@@ -26,7 +26,7 @@ constexpr int SeparatrixStepPx = 2;
 PhaseGraph::PhaseGraph(const RunRecorder &recorder, QWidget *parent)
     : RunGraph(parent), recorder(recorder)
 {
-    setAccessibleName(QStringLiteral("Fázový portrét"));
+    setAccessibleName(tr("Fázový portrét"));
 }
 
 PlotFrame PhaseGraph::frameFor(const QRect &area, const Extent &extent) const
@@ -220,7 +220,9 @@ void PhaseGraph::drawStill(PlotPainter &plot, const PlotFrame &frame, const Plot
     plot.drawCurve(upper, style.dashedCurvePen(1));
     plot.drawCurve(lower, style.dashedCurvePen(1));
     const PlotPainter::LegendEntry legend[] = {
-        {QStringLiteral("model"), style.curvePen(0)},
-        {QStringLiteral("separatrica"), style.dashedCurvePen(1)}};
+        //: The graph's legend: the path the simulated pendulum took.
+        {tr("model"), style.curvePen(0)},
+        //: The graph's legend: the curve that parts swinging from going round.
+        {tr("separatrica"), style.dashedCurvePen(1)}};
     plot.drawLegend(legend);
 }

@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,7 +45,11 @@ constexpr double DegPerRad = 180 / std::numbers::pi;
 
 // In the Δt column of a reading taken while the clock stood still: its time
 // is the stopped clock's, not a timing.
-const QString AfterStopMark = QStringLiteral("po zastavení");
+QString afterStopMark()
+{
+    //: In the table's Δt column instead of a number, for a reading taken after the run stopped.
+    return QCoreApplication::translate("ResultsWindow", "po zastavení");
+}
 
 QString fixed(double value, int decimals)
 {
@@ -56,14 +61,6 @@ QString fixed(double value, int decimals)
 QString percent(double share)
 {
     return QString::fromStdString(formatSignificant(100 * share, 3));
-}
-
-// "za 1 periódu", "za 3 periódy", "za 12 periód": the noun's form after a
-// count, in the accusative that "za" takes.
-QString forCount(int count, const QStringList &forms)
-{
-    const int form = count == 1 ? 0 : count >= 2 && count <= 4 ? 1 : 2;
-    return QStringLiteral("za %1 %2").arg(count).arg(forms[form]);
 }
 
 } // namespace
@@ -115,7 +112,7 @@ public:
             return fixed(secondsBetween(readings[0], readings[row]), 2);
         default:
             if (row >= recorder.data().timedReadings().size())
-                return AfterStopMark;
+                return afterStopMark();
             return row == 0 ? QString()
                             : fixed(secondsBetween(readings[row - 1], readings[row]), 2);
         }
@@ -141,7 +138,7 @@ ResultsWindow::ResultsWindow(const RunRecorder &recorder)
       lastFolder(QDir::homePath())
 {
     setObjectName(QStringLiteral("resultsWindow"));
-    setWindowTitle(QStringLiteral("Výsledky merania"));
+    setWindowTitle(tr("Výsledky merania"));
     resize(740, 700);
     createControls();
     refreshTimer.setInterval(RefreshIntervalMs);
@@ -182,21 +179,23 @@ void ResultsWindow::createControls()
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->setAccessibleName(QStringLiteral("Merania behu"));
+    table->setAccessibleName(tr("Merania behu"));
     // Ctrl+C copies the whole results, not the table's current cell.
     table->installEventFilter(this);
 
-    copyButton = new QPushButton(QStringLiteral("Kopírovať"), this);
-    saveCsvButton = new QPushButton(QStringLiteral("Uložiť CSV…"), this);
-    saveGraphButton = new QPushButton(QStringLiteral("Uložiť graf…"), this);
+    copyButton = new QPushButton(tr("Kopírovať"), this);
+    saveCsvButton = new QPushButton(tr("Uložiť CSV…"), this);
+    saveGraphButton = new QPushButton(tr("Uložiť graf…"), this);
     // Alt+P adds at once and leaves the focus where it is, as the main window's keys do.
-    addToSeriesButton = new PushButton(QStringLiteral("&Pridať do série"), this);
-    seriesButton = new QPushButton(QStringLiteral("Séria meraní…"), this);
+    //: The & marks the access key (Alt with that letter); the button's tooltip names it, so
+    //: keep the two alike.
+    addToSeriesButton = new PushButton(tr("&Pridať do série"), this);
+    seriesButton = new QPushButton(tr("Séria meraní…"), this);
     addToSeriesButton->setObjectName(QStringLiteral("addToSeriesButton"));
     seriesButton->setObjectName(QStringLiteral("seriesButton"));
-    addToSeriesButton->setToolTip(
-        QStringLiteral("Merania tohto behu ako jeden riadok série (Alt+P)"));
-    seriesButton->setToolTip(QStringLiteral("Otvorí okno série meraní (Ctrl+E)"));
+    //: The key in brackets is the access key marked with & in "&Pridať do série".
+    addToSeriesButton->setToolTip(tr("Merania tohto behu ako jeden riadok série (Alt+P)"));
+    seriesButton->setToolTip(tr("Otvorí okno série meraní (Ctrl+E)"));
     connect(addToSeriesButton, &QPushButton::clicked, this, &ResultsWindow::addToSeriesRequested);
     connect(seriesButton, &QPushButton::clicked, this, &ResultsWindow::seriesRequested);
     auto *seriesAction = new QAction(this);
@@ -206,7 +205,7 @@ void ResultsWindow::createControls()
     copyButton->setObjectName(QStringLiteral("copyButton"));
     saveCsvButton->setObjectName(QStringLiteral("saveCsvButton"));
     saveGraphButton->setObjectName(QStringLiteral("saveGraphButton"));
-    copyButton->setToolTip(QStringLiteral("Tabuľka, parametre a štatistika do schránky (Ctrl+C)"));
+    copyButton->setToolTip(tr("Tabuľka, parametre a štatistika do schránky (Ctrl+C)"));
     connect(copyButton, &QPushButton::clicked, this, &ResultsWindow::copyToClipboard);
     connect(saveCsvButton, &QPushButton::clicked, this, &ResultsWindow::chooseCsvFile);
     connect(saveGraphButton, &QPushButton::clicked, this, &ResultsWindow::chooseGraphFile);
@@ -222,13 +221,13 @@ void ResultsWindow::createControls()
     readingsLayout->addWidget(boundNote);
 
     auto *facts = new QVBoxLayout;
-    facts->addWidget(makeGroup(QStringLiteral("Parametre behu"), parametersText));
-    facts->addWidget(makeGroup(QStringLiteral("Čo hovorí fyzika"), theoryText));
-    facts->addWidget(makeGroup(QStringLiteral("Intervaly medzi meraniami"), statisticsText));
+    facts->addWidget(makeGroup(tr("Parametre behu"), parametersText));
+    facts->addWidget(makeGroup(tr("Čo hovorí fyzika"), theoryText));
+    facts->addWidget(makeGroup(tr("Intervaly medzi meraniami"), statisticsText));
     facts->addStretch(1);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(makeGroup(QStringLiteral("Merania"), readings), 2);
+    top->addWidget(makeGroup(tr("Merania"), readings), 2);
     top->addLayout(facts, 3);
 
     auto *buttons = new QHBoxLayout;
@@ -284,24 +283,28 @@ QWidget *ResultsWindow::createGraphViews()
 
     graph = new ThetaGraph(recorder, this);
     graph->setObjectName(QStringLiteral("thetaGraph"));
-    exactMotionBox = new QCheckBox(QStringLiteral("Presný pohyb (čiarkovane)"), this);
+    exactMotionBox = new QCheckBox(tr("Presný pohyb (čiarkovane)"), this);
     exactMotionBox->setObjectName(QStringLiteral("exactMotionBox"));
-    exactMotionBox->setToolTip(QStringLiteral(
-        "Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne "
-        "(Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca krok."));
+    exactMotionBox->setToolTip(
+        tr("Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne "
+           "(Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca krok."));
     connect(exactMotionBox, &QCheckBox::toggled, graph, &ThetaGraph::setExactShown);
-    addView(QStringLiteral("Uhol θ v čase"), graph, exactMotionBox);
+    //: A tab's name; it also begins the title line of a saved graph.
+    addView(tr("Uhol θ v čase"), graph, exactMotionBox);
 
     energyGraph = new EnergyGraph(recorder, this);
     energyGraph->setObjectName(QStringLiteral("energyGraph"));
-    addView(QStringLiteral("Energia"), energyGraph, nullptr);
+    //: A tab's name; it also begins the title line of a saved graph.
+    addView(tr("Energia"), energyGraph, nullptr);
 
     phaseGraph = new PhaseGraph(recorder, this);
     phaseGraph->setObjectName(QStringLiteral("phaseGraph"));
-    addView(QStringLiteral("Fázový portrét"), phaseGraph,
+    //: A tab's name; it also begins the title line of a saved graph.
+    addView(tr("Fázový portrét"), phaseGraph,
+            //: One line under the graph, not wrapped: keep it about as long.
             makeNote(QStringLiteral("phaseText"),
-                     QStringLiteral("Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie "
-                                    "od otáčania dokola; bodka je terajší stav.")));
+                     tr("Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie "
+                        "od otáčania dokola; bodka je terajší stav.")));
 
     // Only the graph shown follows the run; one chosen is brought up to date at once.
     connect(graphViews, &QTabWidget::currentChanged, this, &ResultsWindow::followShownGraph);
@@ -373,8 +376,9 @@ void ResultsWindow::refresh()
             label->setText(text);
     };
 
-    setText(parametersText, QStringLiteral("Dĺžka  L = %1 cm\nPočiatočný uhol  θ₀ = %2°\n"
-                                           "Počiatočná rýchlosť  v₀ = %3 cm/s\ng = %4 m/s²")
+    //: Four lines, each a name, two spaces and a formula.
+    setText(parametersText, tr("Dĺžka  L = %1 cm\nPočiatočný uhol  θ₀ = %2°\n"
+                               "Počiatočná rýchlosť  v₀ = %3 cm/s\ng = %4 m/s²")
                                 .arg(run.lengthCm)
                                 .arg(run.angleDeg)
                                 .arg(run.speedCmPerS)
@@ -382,31 +386,34 @@ void ResultsWindow::refresh()
 
     QStringList physics;
     if (summary.smallSwingPeriodS)
-        physics << QStringLiteral("Malé kmity:  T₀ = 2π√(L/g) = %1 s")
-                       .arg(fixed(*summary.smallSwingPeriodS, 4));
+        physics
+            << tr("Malé kmity:  T₀ = 2π√(L/g) = %1 s").arg(fixed(*summary.smallSwingPeriodS, 4));
     switch (theory.kind) {
     case SwingTheory::Kind::Rest:
-        physics << QStringLiteral("Kyvadlo visí v pokoji: nekmitá.");
+        physics << tr("Kyvadlo visí v pokoji: nekmitá.");
         break;
     case SwingTheory::Kind::Swing:
-        physics << QStringLiteral("Amplitúda z energie:  θₘ = %1°")
-                       .arg(fixed(theory.amplitudeRad * DegPerRad, 2))
-                << QStringLiteral("Presná perióda:  T(θₘ) = %1 s").arg(fixed(*theory.periodS, 4));
+        physics
+            << tr("Amplitúda z energie:  θₘ = %1°").arg(fixed(theory.amplitudeRad * DegPerRad, 2))
+            << tr("Presná perióda:  T(θₘ) = %1 s").arg(fixed(*theory.periodS, 4));
         break;
     case SwingTheory::Kind::OverTheTop:
-        physics << QStringLiteral("Kyvadlo má dosť energie, aby prešlo cez horný bod:\n"
-                                  "neprestajne sa otáča dokola.")
-                << QStringLiteral("Čas jednej otáčky:  %1 s").arg(fixed(*theory.periodS, 4));
+        //: Two lines: break it where it reads well.
+        physics << tr("Kyvadlo má dosť energie, aby prešlo cez horný bod:\n"
+                      "neprestajne sa otáča dokola.")
+                << tr("Čas jednej otáčky:  %1 s").arg(fixed(*theory.periodS, 4));
         break;
     case SwingTheory::Kind::Separatrix:
-        physics << QStringLiteral("Kyvadlo práve vystúpi do horného bodu a tam zastane:\n"
-                                  "perióda je nekonečná.");
+        //: Two lines: break it where it reads well.
+        physics << tr("Kyvadlo práve vystúpi do horného bodu a tam zastane:\n"
+                      "perióda je nekonečná.");
         break;
     }
-    const std::optional<double> &modelPeriod = summary.modelPeriodS;
-    physics << QStringLiteral("Perióda modelu (z prechodov θ = 0):  %1")
-                   .arg(modelPeriod ? fixed(*modelPeriod, 4) + QStringLiteral(" s")
-                                    : QStringLiteral("—"));
+    if (const std::optional<double> &modelPeriod = summary.modelPeriodS)
+        physics << tr("Perióda modelu (z prechodov θ = 0):  %1 s").arg(fixed(*modelPeriod, 4));
+    else
+        //: The model has not yet gone through a whole period: the dash stands for its length.
+        physics << tr("Perióda modelu (z prechodov θ = 0):  —");
     setText(theoryText, physics.join(QLatin1Char('\n')));
     setText(periodNote, periodNoteText(summary));
     if (periodNote->isHidden() != periodNote->text().isEmpty())
@@ -415,50 +422,31 @@ void ResultsWindow::refresh()
     const IntervalStatistics &statistics = summary.intervals;
     QStringList lines;
     if (statistics.count == 0) {
-        lines << QStringLiteral("Štatistika sa zobrazí od dvoch meraní.");
+        lines << tr("Štatistika sa zobrazí od dvoch meraní.");
     } else {
-        const auto seconds = [](const std::optional<double> &value) {
-            return value ? fixed(*value, 3) + QStringLiteral(" s") : QStringLiteral("—");
+        // A dash where there is no value yet.
+        const auto seconds = [](const std::optional<double> &value, const QString &withValue,
+                                const QString &withoutValue) {
+            return value ? withValue.arg(fixed(*value, 3)) : withoutValue;
         };
-        lines
-            << QStringLiteral("Počet intervalov:  n = %1").arg(statistics.count)
-            << QStringLiteral("Priemerný interval:  Δt̄ = %1").arg(seconds(statistics.meanS))
-            << QStringLiteral("Smerodajná odchýlka:  s = %1").arg(seconds(statistics.sampleStdDevS))
-            << QStringLiteral("Stredná chyba priemeru:  s/√n = %1")
-                   .arg(seconds(statistics.standardErrorS));
-        if (summary.intervalRatio) {
-            // A half period is given by a pass through the bottom and by a
-            // turning point alike: the hint cannot say which was timed.
-            const bool turning = theory.kind == SwingTheory::Kind::OverTheTop;
-            QString hint;
-            if (summary.timing == RunSummary::Timing::EveryHalfPeriod)
-                hint = turning ? QStringLiteral("  (meriate každú polovicu otáčky)")
-                               : QStringLiteral("  (meriate každú polovicu periódy)");
-            else if (summary.timing == RunSummary::Timing::EveryPeriod)
-                hint = turning ? QStringLiteral("  (meriate každú otáčku)")
-                               : QStringLiteral("  (meriate každý celý kmit)");
-            QString period;
-            if (summary.reference == RunSummary::Reference::Model)
-                period = turning ? QStringLiteral("posledná otáčka modelu")
-                                 : QStringLiteral("posledná perióda modelu");
-            else
-                period = turning ? QStringLiteral("čas otáčky z fyziky")
-                                 : QStringLiteral("presná perióda T(θₘ)");
-            lines << QStringLiteral("Pomer  Δt̄ / T = %1%2")
-                         .arg(fixed(*summary.intervalRatio, 3), hint)
-                  << QStringLiteral("    T = %1, %2 s")
-                         .arg(period, fixed(*summary.referencePeriodS, 4));
-        }
+        lines << tr("Počet intervalov:  n = %1").arg(statistics.count)
+              << seconds(statistics.meanS, tr("Priemerný interval:  Δt̄ = %1 s"),
+                         tr("Priemerný interval:  Δt̄ = —"))
+              << seconds(statistics.sampleStdDevS, tr("Smerodajná odchýlka:  s = %1 s"),
+                         tr("Smerodajná odchýlka:  s = —"))
+              << seconds(statistics.standardErrorS, tr("Stredná chyba priemeru:  s/√n = %1 s"),
+                         tr("Stredná chyba priemeru:  s/√n = —"));
+        if (summary.intervalRatio)
+            lines << ratioText(summary) << QStringLiteral("    ") + referenceText(summary);
     }
     if (summary.untimedReadingCount > 0)
-        lines << QStringLiteral("Meraní po zastavení behu: %1 (nezapočítané)")
-                     .arg(summary.untimedReadingCount);
+        lines << tr("Meraní po zastavení behu: %1 (nezapočítané)").arg(summary.untimedReadingCount);
     setText(statisticsText, lines.join(QLatin1Char('\n')));
 
     if (summary.readingsTruncated != boundNote->isVisible()) {
-        boundNote->setText(QStringLiteral("Dosiahnutý limit %1 meraní v jednom behu: "
-                                          "ďalšie sa už nezaznamenávajú.")
-                               .arg(MaxReadings));
+        boundNote->setText(
+            tr("Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.")
+                .arg(MaxReadings));
         boundNote->setVisible(summary.readingsTruncated);
     }
 
@@ -471,59 +459,125 @@ void ResultsWindow::refresh()
     shownGraph()->follow();
 }
 
+QString ResultsWindow::ratioText(const RunSummary &summary) const
+{
+    const QString ratio = fixed(*summary.intervalRatio, 3);
+    const bool turning = summary.theory.kind == SwingTheory::Kind::OverTheTop;
+    // A half period is given by a pass through the bottom and by a turning
+    // point alike: the hint cannot say which was timed.
+    switch (summary.timing) {
+    case RunSummary::Timing::EveryHalfPeriod:
+        //: The mean interval over the period, and what it suggests the user timed.
+        return turning ? tr("Pomer  Δt̄ / T = %1  (meriate každú polovicu otáčky)").arg(ratio)
+                       : tr("Pomer  Δt̄ / T = %1  (meriate každú polovicu periódy)").arg(ratio);
+    case RunSummary::Timing::EveryPeriod:
+        return turning ? tr("Pomer  Δt̄ / T = %1  (meriate každú otáčku)").arg(ratio)
+                       : tr("Pomer  Δt̄ / T = %1  (meriate každý celý kmit)").arg(ratio);
+    case RunSummary::Timing::Unknown:
+        break;
+    }
+    return tr("Pomer  Δt̄ / T = %1").arg(ratio);
+}
+
+QString ResultsWindow::referenceText(const RunSummary &summary) const
+{
+    const QString periodS = fixed(*summary.referencePeriodS, 4);
+    const bool turning = summary.theory.kind == SwingTheory::Kind::OverTheTop;
+    //: Under the ratio: which period T it was taken against, and its length.
+    if (summary.reference == RunSummary::Reference::Model)
+        return turning ? tr("T = posledná otáčka modelu, %1 s").arg(periodS)
+                       : tr("T = posledná perióda modelu, %1 s").arg(periodS);
+    return turning ? tr("T = čas otáčky z fyziky, %1 s").arg(periodS)
+                   : tr("T = presná perióda T(θₘ), %1 s").arg(periodS);
+}
+
 QString ResultsWindow::periodNoteText(const RunSummary &summary) const
 {
     if (!summary.periodGapNeedsWord)
         return {};
     const double gap = *summary.modelPeriodGap;
     const QString by = fixed(100 * std::abs(gap), 1);
-    const bool turning = summary.theory.kind == SwingTheory::Kind::OverTheTop;
-    QString lost;
-    if (summary.energyLostSinceReset && summary.periodAtPresentEnergyS)
-        lost = QStringLiteral(" (od nastavenia %1 %; pri terajšej energii %2 presne %3 s)")
-                   .arg(percent(*summary.energyLostSinceReset),
-                        turning ? QStringLiteral("trvá otáčka") : QStringLiteral("je perióda"),
-                        fixed(*summary.periodAtPresentEnergyS, 4));
-    if (turning)
-        return QStringLiteral("Otáčka modelu trvá o %1 % %2, lebo krok stráca energiu%3, a čím "
-                              "tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky "
-                              "od energie závisí.")
-            .arg(by, gap > 0 ? QStringLiteral("dlhšie") : QStringLiteral("kratšie"), lost);
-    return QStringLiteral("Perióda modelu je o %1 % %2, lebo krok stráca energiu%3, a čím "
-                          "bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od "
-                          "energie závisí.")
-        .arg(by, gap > 0 ? QStringLiteral("dlhšia") : QStringLiteral("kratšia"), lost,
-             fixed(summary.theory.amplitudeRad * DegPerRad, 2));
+    const bool longer = gap > 0;
+    const QString amplitude = fixed(summary.theory.amplitudeRad * DegPerRad, 2);
+    if (!summary.energyLostSinceReset || !summary.periodAtPresentEnergyS) {
+        if (summary.theory.kind == SwingTheory::Kind::OverTheTop)
+            return (longer ? tr("Otáčka modelu trvá o %1 % dlhšie, lebo krok stráca energiu, a "
+                                "čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas "
+                                "otáčky od energie závisí.")
+                           : tr("Otáčka modelu trvá o %1 % kratšie, lebo krok stráca energiu, a "
+                                "čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas "
+                                "otáčky od energie závisí."))
+                .arg(by);
+        return (longer ? tr("Perióda modelu je o %1 % dlhšia, lebo krok stráca energiu, a čím "
+                            "bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda "
+                            "od energie závisí.")
+                       : tr("Perióda modelu je o %1 % kratšia, lebo krok stráca energiu, a čím "
+                            "bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda "
+                            "od energie závisí."))
+            .arg(by, amplitude);
+    }
+    const QString lost = percent(*summary.energyLostSinceReset);
+    const QString presentS = fixed(*summary.periodAtPresentEnergyS, 4);
+    if (summary.theory.kind == SwingTheory::Kind::OverTheTop)
+        return (longer ? tr("Otáčka modelu trvá o %1 % dlhšie, lebo krok stráca energiu (od "
+                            "nastavenia %2 %; pri terajšej energii trvá otáčka presne %3 s), a čím "
+                            "tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od "
+                            "energie závisí.")
+                       : tr("Otáčka modelu trvá o %1 % kratšie, lebo krok stráca energiu (od "
+                            "nastavenia %2 %; pri terajšej energii trvá otáčka presne %3 s), a čím "
+                            "tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od "
+                            "energie závisí."))
+            .arg(by, lost, presentS);
+    //: %2 is the share of the energy lost since the values were set, %3 the exact period at
+    //: the energy the model has now, %4 the swing's amplitude.
+    return (longer ? tr("Perióda modelu je o %1 % dlhšia, lebo krok stráca energiu (od nastavenia "
+                        "%2 %; pri terajšej energii je perióda presne %3 s), a čím bližšie k "
+                        "hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie "
+                        "závisí.")
+                   : tr("Perióda modelu je o %1 % kratšia, lebo krok stráca energiu (od nastavenia "
+                        "%2 %; pri terajšej energii je perióda presne %3 s), a čím bližšie k "
+                        "hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie "
+                        "závisí."))
+        .arg(by, lost, presentS, amplitude);
 }
 
 QString ResultsWindow::energyLossText(const RunSummary &summary) const
 {
     const std::optional<double> initial = recorder.swingStartEnergyJPerKg();
     if (!initial)
-        return QStringLiteral("Energia sa zobrazí od prvého kroku behu.");
+        return tr("Energia sa zobrazí od prvého kroku behu.");
     if (*initial == 0)
-        return QStringLiteral("Kyvadlo visí v pokoji: nemá energiu, a tak ani čo strácať.");
+        return tr("Kyvadlo visí v pokoji: nemá energiu, a tak ani čo strácať.");
     const bool turning = summary.theory.kind == SwingTheory::Kind::OverTheTop;
     const EnergyLoss &loss = summary.swingEnergyLoss;
-    QString perPeriod;
-    if (loss.perPeriod)
-        perPeriod =
-            QStringLiteral("%1 % (priemer %2)")
-                .arg(percent(*loss.perPeriod),
-                     forCount(loss.periods, turning ? QStringList{QStringLiteral("otáčku"),
-                                                                  QStringLiteral("otáčky"),
-                                                                  QStringLiteral("otáčok")}
-                                                    : QStringList{QStringLiteral("periódu"),
-                                                                  QStringLiteral("periódy"),
-                                                                  QStringLiteral("periód")}));
-    else
-        perPeriod = QStringLiteral("— (ešte neprebehla celá %1)")
-                        .arg(turning ? QStringLiteral("otáčka") : QStringLiteral("perióda"));
-    return QStringLiteral("Strata energie za %1 %2, od nastavenia spolu %3 %; bez trenia by "
-                          "bola 0 %.")
-        .arg(turning ? QStringLiteral("otáčku") : QStringLiteral("periódu"), perPeriod,
-             summary.energyLostSinceReset ? percent(*summary.energyLostSinceReset)
-                                          : QStringLiteral("—"));
+    const QString sinceReset =
+        summary.energyLostSinceReset ? percent(*summary.energyLostSinceReset) : QStringLiteral("—");
+    if (!loss.perPeriod)
+        //: %1 is the share lost since the values were set, or a dash before it is known.
+        return turning ? tr("Strata energie za otáčku — (ešte neprebehla celá otáčka), od "
+                            "nastavenia spolu %1 %; bez trenia by bola 0 %.")
+                             .arg(sinceReset)
+                       : tr("Strata energie za periódu — (ešte neprebehla celá perióda), od "
+                            "nastavenia spolu %1 %; bez trenia by bola 0 %.")
+                             .arg(sinceReset);
+    // The mean is over the whole turns or periods seen, and the noun after
+    // their count takes its form from it.
+    const QString perPeriod = percent(*loss.perPeriod);
+    if (turning)
+        //: %1 is the mean loss a turn, %n the count of whole turns it is the mean of, %2 the
+        //: share lost since the values were set (or a dash before it is known). One line under
+        //: the graph: keep it about as long.
+        return tr("Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; "
+                  "bez trenia by bola 0 %.",
+                  nullptr, loss.periods)
+            .arg(perPeriod, sinceReset);
+    //: %1 is the mean loss a period, %n the count of whole periods it is the mean of, %2 the
+    //: share lost since the values were set (or a dash before it is known). One line under the
+    //: graph: keep it about as long.
+    return tr("Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; "
+              "bez trenia by bola 0 %.",
+              nullptr, loss.periods)
+        .arg(perPeriod, sinceReset);
 }
 
 QString ResultsWindow::tabSeparatedText(const QLocale &givenLocale) const
@@ -542,7 +596,7 @@ QString ResultsWindow::tabSeparatedText(const QLocale &givenLocale) const
         rows << QStringLiteral("%1\t%2\t%3")
                     .arg(i + 1)
                     .arg(number(secondsBetween(readings[0], readings[i]), 2))
-                    .arg(i >= timed ? AfterStopMark
+                    .arg(i >= timed ? afterStopMark()
                          : i == 0   ? QString()
                                     : number(secondsBetween(readings[i - 1], readings[i]), 2));
 
@@ -560,15 +614,15 @@ QString ResultsWindow::tabSeparatedText(const QLocale &givenLocale) const
     row(QStringLiteral("g [m/s²]"), number(StandardGravityMPerS2, 5));
     row(QStringLiteral("T₀ [s]"), number(summary.smallSwingPeriodS, 4));
     if (theory.kind == SwingTheory::Kind::OverTheTop) {
-        row(QStringLiteral("čas otáčky [s]"), number(theory.periodS, 4));
+        row(tr("čas otáčky [s]"), number(theory.periodS, 4));
     } else {
         row(QStringLiteral("θₘ [°]"), number(theory.amplitudeRad * DegPerRad, 2));
         row(QStringLiteral("T(θₘ) [s]"),
             number(theory.kind == SwingTheory::Kind::Swing ? theory.periodS : std::nullopt, 4));
     }
-    row(QStringLiteral("perióda modelu [s]"), number(summary.modelPeriodS, 4));
-    row(QStringLiteral("počet intervalov"), QString::number(statistics.count));
-    row(QStringLiteral("merania po zastavení"), QString::number(summary.untimedReadingCount));
+    row(tr("perióda modelu [s]"), number(summary.modelPeriodS, 4));
+    row(tr("počet intervalov"), QString::number(statistics.count));
+    row(tr("merania po zastavení"), QString::number(summary.untimedReadingCount));
     row(QStringLiteral("Δt̄ [s]"), number(statistics.meanS, 4));
     row(QStringLiteral("s [s]"), number(statistics.sampleStdDevS, 4));
     row(QStringLiteral("s/√n [s]"), number(statistics.standardErrorS, 4));
@@ -584,7 +638,9 @@ void ResultsWindow::copyToClipboard()
 QString ResultsWindow::proposedFileName(const QString &suffix) const
 {
     const RunParameters &run = recorder.parameters();
-    return QStringLiteral("kyvadlo-L%1-u%2-v%3.%4")
+    //: A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees,
+    //: %3 the speed in cm/s, %4 the file's suffix.
+    return tr("kyvadlo-L%1-u%2-v%3.%4")
         .arg(run.lengthCm)
         .arg(run.angleDeg)
         .arg(run.speedCmPerS)
@@ -596,7 +652,7 @@ void ResultsWindow::chooseCsvFile()
     const QStringList types = csvFileTypes();
     QString type = types.first();
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Uložiť merania ako CSV"),
+        this, tr("Uložiť merania ako CSV"),
         QDir(lastFolder).filePath(proposedFileName(QStringLiteral("csv"))),
         types.join(QStringLiteral(";;")), &type);
     if (!path.isEmpty())
@@ -605,22 +661,24 @@ void ResultsWindow::chooseCsvFile()
 
 void ResultsWindow::chooseGraphFile()
 {
-    const QString path = chooseFile(QStringLiteral("Uložiť graf ako PNG"), QStringLiteral("png"));
+    //: A file type in the save dialog; keep "(*.png)" at the end as it is.
+    const QString filter = tr("PNG (*.png)");
+    const QString path = chooseFile(tr("Uložiť graf ako PNG"), QStringLiteral("png"), filter);
     if (!path.isEmpty())
         saveGraph(path);
 }
 
-QString ResultsWindow::chooseFile(const QString &title, const QString &suffix)
+QString ResultsWindow::chooseFile(const QString &title, const QString &suffix,
+                                  const QString &filter)
 {
-    return QFileDialog::getSaveFileName(this, title,
-                                        QDir(lastFolder).filePath(proposedFileName(suffix)),
-                                        QStringLiteral("%1 (*.%2)").arg(suffix.toUpper(), suffix));
+    return QFileDialog::getSaveFileName(
+        this, title, QDir(lastFolder).filePath(proposedFileName(suffix)), filter);
 }
 
 bool ResultsWindow::saveCsv(const QString &path, CsvDialect dialect)
 {
     if (recorder.data().timedReadings().empty()) {
-        reportSaveFailure(path, QStringLiteral("Beh nemá žiadne meranie: nie je čo uložiť."));
+        reportSaveFailure(path, tr("Beh nemá žiadne meranie: nie je čo uložiť."));
         return false;
     }
     const RunParameters &run = recorder.parameters();
@@ -633,13 +691,15 @@ bool ResultsWindow::saveGraph(const QString &path)
 {
     const RunGraph *view = shownGraph();
     const RunParameters &run = recorder.parameters();
-    QString title = QStringLiteral("%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s")
-                        .arg(graphViews->tabText(graphViews->currentIndex()))
-                        .arg(run.lengthCm)
-                        .arg(run.angleDeg)
-                        .arg(run.speedCmPerS);
-    if (view == graph && graph->isExactShown())
-        title += QStringLiteral("; čiarkovane presný pohyb");
+    //: The title line over a saved graph: %1 is the graph's tab name, then the run's values.
+    const QString title =
+        (view == graph && graph->isExactShown()
+             ? tr("%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čiarkovane presný pohyb")
+             : tr("%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s"))
+            .arg(graphViews->tabText(graphViews->currentIndex()))
+            .arg(run.lengthCm)
+            .arg(run.angleDeg)
+            .arg(run.speedCmPerS);
     // Twice the screen's density, so that it stays sharp in a report.
     const QImage image = exportGraph(
         view->size(), 2 * devicePixelRatioF(), title, font(),
@@ -648,7 +708,7 @@ bool ResultsWindow::saveGraph(const QString &path)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        reportSaveFailure(path, QStringLiteral("Obrázok sa nepodarilo zakódovať do PNG."));
+        reportSaveFailure(path, tr("Obrázok sa nepodarilo zakódovať do PNG."));
         return false;
     }
     return writeFile(path, png);

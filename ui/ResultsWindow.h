@@ -72,12 +72,16 @@ private:
     QWidget *createGraphViews();
     RunGraph *shownGraph() const;
     void followShownGraph();
+    // The ratio of the mean interval to the period, with what it suggests was
+    // timed, and the period it was taken against.
+    QString ratioText(const RunSummary &summary) const;
+    QString referenceText(const RunSummary &summary) const;
     QString periodNoteText(const RunSummary &summary) const;
     QString energyLossText(const RunSummary &summary) const;
     void copyToClipboard();
     void chooseCsvFile();
     void chooseGraphFile();
-    QString chooseFile(const QString &title, const QString &suffix);
+    QString chooseFile(const QString &title, const QString &suffix, const QString &filter);
     bool writeFile(const QString &path, const QByteArray &contents);
     void reportSaveFailure(const QString &path, const QString &reason);
 

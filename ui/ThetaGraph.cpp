@@ -50,7 +50,7 @@ double angleOf(const ThetaSample &sample)
 ThetaGraph::ThetaGraph(const RunRecorder &recorder, QWidget *parent)
     : RunGraph(parent), recorder(recorder)
 {
-    setAccessibleName(QStringLiteral("Graf uhla v čase"));
+    setAccessibleName(tr("Graf uhla v čase"));
 }
 
 PlotFrame ThetaGraph::frameFor(const QRect &area, std::uint32_t lastMs, double largestDegrees) const
