@@ -121,6 +121,23 @@ private slots:
                  folder);
     }
 
+    void slovakCountsTakeTheirForms()
+    {
+        // The texts are written with the form for five and more; the Slovak
+        // file gives the ones for one and for two to four.
+        useLanguage(*qApp, QStringLiteral("sk"));
+        const auto periods = [](int n) {
+            return QCoreApplication::translate(
+                "ResultsWindow",
+                "Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; "
+                "bez trenia by bola 0 %.",
+                nullptr, n);
+        };
+        QVERIFY(periods(1).contains(QStringLiteral("(priemer za 1 periódu)")));
+        QVERIFY(periods(3).contains(QStringLiteral("(priemer za 3 periódy)")));
+        QVERIFY(periods(5).contains(QStringLiteral("(priemer za 5 periód)")));
+    }
+
     void everyTextFitsTheFixedLayout_data()
     {
         QTest::addColumn<QString>("language");
