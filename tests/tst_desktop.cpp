@@ -5,6 +5,16 @@
 #include "SeriesWindow.h"
 
 #include <QAccessible>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -173,6 +183,77 @@ private slots:
                 texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
         QVERIFY2(texts.contains(QStringLiteral("Kopírovať")), qPrintable(texts.join(", ")));
         QVERIFY(!texts.contains(QStringLiteral("Copy")));
+    }
+
+    // Qt's save dialog, as the windows open it: Slovak buttons, and its
+    // columns and places as wide as what they show. The dialog keeps its
+    // columns' widths from one opening to the next, so the first opening
+    // shows an empty folder, whose widths would cut the second's files short.
+    void fileDialogInSlovakAndWhole()
+    {
+        QStandardPaths::setTestModeEnabled(true); // its settings not in the user's
+        QTemporaryDir empty;
+        QTemporaryDir folder;
+        QVERIFY(empty.isValid() && folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Priečinok s dlhým názvom")));
+        QFile file(folder.filePath(QStringLiteral("séria.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("run\n") > 0);
+        file.close();
+
+        const auto look = [this](const QString &path, int entries) {
+            QStringList faults;
+            QTimer::singleShot(0, this, [&] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                if (!dialog) {
+                    faults << QStringLiteral("no file dialog");
+                    return;
+                }
+                faults = faultsOf(*dialog, entries);
+                dialog->reject();
+            });
+            QFileDialog::getSaveFileName(nullptr, QStringLiteral("Uložiť"), path,
+                                         QStringLiteral("CSV (*.csv)"));
+            return faults;
+        };
+        look(empty.path(), 0);
+        const QStringList faults = look(folder.path(), 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+private:
+    static QStringList faultsOf(QFileDialog &dialog, int entries)
+    {
+        QStringList faults;
+        auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+        auto *places = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
+        auto *splitter = dialog.findChild<QSplitter *>(QStringLiteral("splitter"));
+        // The folder's entries come in from a thread of the model's own.
+        if (!QTest::qWaitFor(
+                [&] { return details->model()->rowCount(details->rootIndex()) == entries; }))
+            return {QStringLiteral("the folder's entries never came")};
+        QCoreApplication::processEvents();
+        QHeaderView *header = details->header();
+        for (int column = 1; column < header->count(); ++column) {
+            const int needed = std::max(header->sectionSizeHint(column),
+                                        // public where Qt declares it
+                                        static_cast<QAbstractItemView *>(details)
+                                            ->sizeHintForColumn(column));
+            if (header->sectionSize(column) < needed)
+                faults << QStringLiteral("column \"%1\" %2 px of %3")
+                              .arg(header->model()->headerData(column, Qt::Horizontal).toString())
+                              .arg(header->sectionSize(column))
+                              .arg(needed);
+        }
+        if (splitter->sizes().at(0) < places->sizeHintForColumn(0))
+            faults << QStringLiteral("places %1 px of %2")
+                          .arg(splitter->sizes().at(0))
+                          .arg(places->sizeHintForColumn(0));
+        QStringList captions;
+        for (const QAbstractButton *button : dialog.findChild<QDialogButtonBox *>()->buttons())
+            captions << button->text().remove(QLatin1Char('&'));
+        if (captions != QStringList{QStringLiteral("Uložiť"), QStringLiteral("Zrušiť")})
+            faults << QStringLiteral("buttons: ") + captions.join(QStringLiteral(", "));
+        return faults;
     }
 };
 

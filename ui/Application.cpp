@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Accessibility.h"
+#include "FileDialogFit.h"
 #include "Language.h"
 
 #include <QAccessible>
@@ -20,6 +21,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // Qt's own texts (context menus, dialogs, message box buttons) follow
     // the same language as the program's.
     useLanguage(*this, chooseLanguage(QLocale::system().uiLanguages()));
+    installEventFilter(new FileDialogFit(this));
     // Lets the desktop match the windows to the launcher entry.
     setDesktopFileName(QStringLiteral("org.torvela.torvela"));
     QAccessible::installFactory(torvelaAccessible);
