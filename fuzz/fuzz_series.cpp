@@ -2,7 +2,9 @@
 //
 // Input: the file's text. What is accepted is what a series may hold, and it
 // writes back in either dialect and reads again to the same runs. A refusal
-// names a line the file has and stays valid UTF-8, which the window shows.
+// names a line the file has and stays valid UTF-8, which the window shows; its
+// template has an argument for each placeholder and a placeholder for each
+// argument, so that a translation of it shows all of the file's data.
 #include "Check.h"
 #include "Series.h"
 #include "SeriesFile.h"
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -42,6 +45,22 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
+// Each of %1 … %9 in the template names an argument, and each argument is named.
+bool placeholdersMatch(const Phrase &phrase)
+{
+    const std::string_view text = phrase.text;
+    std::vector<bool> named(phrase.arguments.size());
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '%' || text[i + 1] < '1' || text[i + 1] > '9')
+            continue;
+        const auto k = static_cast<std::size_t>(text[i + 1] - '1');
+        if (k >= named.size())
+            return false;
+        named[k] = true;
+    }
+    return std::find(named.begin(), named.end(), false) == named.end();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -53,7 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // One past the last line: where the rows that are missing would be.
         const auto lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
         FUZZ_CHECK(read.error->line >= 1 && read.error->line <= lineEnds + 2);
-        FUZZ_CHECK(!read.error->reason.empty());
+        const Phrase &reason = read.error->reason;
+        FUZZ_CHECK(!reason.slovak().empty());
+        FUZZ_CHECK(placeholdersMatch(reason));
+        for (const std::string &argument : reason.arguments)
+            FUZZ_CHECK(isUtf8(argument));
         FUZZ_CHECK(isUtf8(read.error->sentence()));
         return 0;
     }

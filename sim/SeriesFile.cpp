@@ -19,7 +19,7 @@ constexpr std::string_view OneRunColumns[] = {"n",         "t_s",       "dt_s",
 // The first fault found; readSeriesCsv turns it into the file's refusal.
 struct Refusal {
     std::size_t line;
-    std::string reason;
+    Phrase reason;
 };
 
 std::string formatInt(long long value)
@@ -92,13 +92,14 @@ std::optional<std::size_t> firstInvalidUtf8(std::string_view text)
     return std::nullopt;
 }
 
-// A field as a message quotes it: its first 20 characters, and control
-// characters replaced so that the message stays one readable line. The file
-// is valid UTF-8 by then, so a lead byte starts each character.
-std::string quoted(std::string_view field)
+// A field as a message quotes it, between the quotes of the message's own
+// language: its first 20 characters, and control characters replaced so that
+// the message stays one readable line. The file is valid UTF-8 by then, so a
+// lead byte starts each character.
+std::string shortened(std::string_view field)
 {
     constexpr std::size_t MaxCharacters = 20;
-    std::string text = "„";
+    std::string text;
     std::size_t characters = 0;
     for (std::size_t i = 0; i < field.size(); ++i) {
         const auto byte = static_cast<unsigned char>(field[i]);
@@ -112,12 +113,7 @@ std::string quoted(std::string_view field)
         else
             text += field[i];
     }
-    return text + "“";
-}
-
-std::string fieldReason(std::string_view column, std::string_view field, std::string_view fault)
-{
-    return "pole " + std::string(column) + " " + quoted(field) + " " + std::string(fault);
+    return text;
 }
 
 // The record reader of RFC 4180, with LF taken for CRLF. It tells the line a
@@ -140,7 +136,8 @@ public:
             while (atBlankLine())
                 skipLineEnd();
             if (position < text.size())
-                throw Refusal{blankLine, "prázdny riadok uprostred súboru"};
+                throw Refusal{blankLine,
+                              {SIM_TEXT("SeriesFile", "prázdny riadok uprostred súboru")}};
         }
         if (position == text.size())
             return false;
@@ -174,7 +171,9 @@ private:
     {
         if (text[position] == '\r') {
             if (text.substr(position, 2) != "\r\n")
-                throw Refusal{line, "znak CR bez LF za ním; riadky majú končiť CRLF alebo LF"};
+                throw Refusal{line,
+                              {SIM_TEXT("SeriesFile", "znak CR bez LF za ním; riadky majú "
+                                                      "končiť CRLF alebo LF")}};
             ++position;
         }
         ++position;
@@ -189,7 +188,8 @@ private:
         while (position < text.size() && !special[static_cast<unsigned char>(text[position])])
             ++position;
         if (position < text.size() && text[position] == '"')
-            throw Refusal{line, "úvodzovka vnútri poľa, ktoré nezačína úvodzovkou"};
+            throw Refusal{
+                line, {SIM_TEXT("SeriesFile", "úvodzovka vnútri poľa, ktoré nezačína úvodzovkou")}};
         return text.substr(start, position - start);
     }
 
@@ -200,7 +200,9 @@ private:
         bool doubled = false;
         for (;; ++position) {
             if (position == text.size())
-                throw Refusal{openedOn, "úvodzovky otvorené na tomto riadku sa nikde nezatvárajú"};
+                throw Refusal{openedOn,
+                              {SIM_TEXT("SeriesFile", "úvodzovky otvorené na tomto "
+                                                      "riadku sa nikde nezatvárajú")}};
             if (text[position] == '"') {
                 if (text.substr(position, 2) != "\"\"")
                     break;
@@ -214,7 +216,9 @@ private:
         ++position;
         if (position < text.size() && text[position] != separator && text[position] != '\r' &&
             text[position] != '\n')
-            throw Refusal{line, "za zatváracou úvodzovkou musí byť oddeľovač alebo koniec riadka"};
+            throw Refusal{line,
+                          {SIM_TEXT("SeriesFile", "za zatváracou úvodzovkou musí byť "
+                                                  "oddeľovač alebo koniec riadka")}};
         if (!doubled)
             return inside;
         // A deque keeps its strings in place as it grows, so earlier views stay good.
@@ -310,9 +314,10 @@ public:
     {
         const DecimalText number = decimal(column, field);
         if (number.hasMark || number.negative || isZero(number))
-            refuse(column, field, "nie je kladné celé číslo");
+            //: %1: a column's name in the file, %2: its field as the file has it
+            refuse(column, field, SIM_TEXT("SeriesFile", "pole %1 „%2“ nie je kladné celé číslo"));
         if (number.whole.size() > 18)
-            refuse(column, field, "je mimo rozsahu");
+            refuse(column, field, OutOfRange);
         return digitsValue(number.whole);
     }
 
@@ -320,14 +325,15 @@ public:
     {
         const DecimalText number = decimal(column, field);
         if (number.hasMark)
-            refuse(column, field, "nie je celé číslo");
+            //: %1: a column's name in the file, %2: its field as the file has it
+            refuse(column, field, SIM_TEXT("SeriesFile", "pole %1 „%2“ nie je celé číslo"));
         if (number.whole.size() > 10)
-            refuse(column, field, "je mimo rozsahu");
+            refuse(column, field, OutOfRange);
         const std::int64_t magnitude = digitsValue(number.whole);
         const std::int64_t value = number.negative ? -magnitude : magnitude;
         if (value < std::numeric_limits<std::int32_t>::min() ||
             value > std::numeric_limits<std::int32_t>::max())
-            refuse(column, field, "je mimo rozsahu");
+            refuse(column, field, OutOfRange);
         return static_cast<std::int32_t>(value);
     }
 
@@ -336,10 +342,11 @@ public:
     {
         const DecimalText number = decimal(column, field);
         if (number.negative && !isZero(number))
-            refuse(column, field, "je záporné");
+            //: %1: a column's name in the file, %2: its field as the file has it
+            refuse(column, field, SIM_TEXT("SeriesFile", "pole %1 „%2“ je záporné"));
         // 10^12 s and more cannot round below MaxReadingTimeMs.
         if (number.whole.size() > 12)
-            refuse(column, field, "je mimo rozsahu");
+            refuse(column, field, OutOfRange);
         std::int64_t ms = digitsValue(number.whole) * 1000;
         std::int64_t scale = 100;
         for (std::size_t i = 0; i < 3 && i < number.fraction.size(); ++i, scale /= 10)
@@ -347,7 +354,7 @@ public:
         if (number.fraction.size() > 3 && number.fraction[3] >= '5')
             ++ms;
         if (ms > MaxReadingTimeMs)
-            refuse(column, field, "je mimo rozsahu");
+            refuse(column, field, OutOfRange);
         return ms;
     }
 
@@ -362,14 +369,18 @@ public:
         if (!number.negative && (half || whole) && number.whole.size() <= 3)
             periods.halves = static_cast<std::int32_t>(digitsValue(number.whole) * 2 + half);
         if (!isOffered(periods))
-            refuse(column, field, "nie je z ponúkaných hodnôt ½, 1, 2, 3 … 50");
+            refuse(
+                column, field,
+                //: %1: a column's name in the file, %2: its field as the file has it
+                SIM_TEXT("SeriesFile", "pole %1 „%2“ nie je z ponúkaných hodnôt ½, 1, 2, 3 … 50"));
         return periods;
     }
 
     bool flag(std::string_view column, std::string_view field) const
     {
         if (field != "0" && field != "1")
-            refuse(column, field, "má byť 1 alebo 0");
+            //: %1: a column's name in the file, %2: its field as the file has it
+            refuse(column, field, SIM_TEXT("SeriesFile", "pole %1 „%2“ má byť 1 alebo 0"));
         return field == "1";
     }
 
@@ -384,23 +395,39 @@ private:
     DecimalText decimal(std::string_view column, std::string_view field) const
     {
         if (field.empty())
-            throw Refusal{line, "pole " + std::string(column) + " je prázdne"};
+            throw Refusal{line,
+                          //: %1: a column's name in the file
+                          {SIM_TEXT("SeriesFile", "pole %1 je prázdne"), {std::string(column)}}};
         if (const std::optional<DecimalText> number = lexDecimal(field, mark))
             return *number;
         const char otherMark = mark == '.' ? ',' : '.';
         const std::optional<DecimalText> other = lexDecimal(field, otherMark);
-        if (other && other->hasMark)
-            refuse(column, field,
-                   mark == '.' ? "nie je číslo (v tomto súbore je desatinná bodka)"
-                               : "nie je číslo (v tomto súbore je desatinná čiarka)");
-        refuse(column, field, "nie je číslo");
+        if (other && other->hasMark) {
+            if (mark == '.')
+                //: %1: a column's name in the file, %2: its field as the file has it
+                refuse(column, field,
+                       SIM_TEXT("SeriesFile", "pole %1 „%2“ nie je číslo (v tomto "
+                                              "súbore je desatinná bodka)"));
+            else
+                //: %1: a column's name in the file, %2: its field as the file has it
+                refuse(column, field,
+                       SIM_TEXT("SeriesFile", "pole %1 „%2“ nie je číslo (v tomto "
+                                              "súbore je desatinná čiarka)"));
+        }
+        //: %1: a column's name in the file, %2: its field as the file has it
+        refuse(column, field, SIM_TEXT("SeriesFile", "pole %1 „%2“ nie je číslo"));
     }
 
+    // fault: a template of the column's name, %1, and the field, %2.
     [[noreturn]] void refuse(std::string_view column, std::string_view field,
-                             std::string_view fault) const
+                             const char *fault) const
     {
-        throw Refusal{line, fieldReason(column, field, fault)};
+        throw Refusal{line, {fault, {std::string(column), shortened(field)}}};
     }
+
+    static constexpr const char *OutOfRange =
+        //: %1: a column's name in the file, %2: its field as the file has it
+        SIM_TEXT("SeriesFile", "pole %1 „%2“ je mimo rozsahu");
 
     char mark;
     std::size_t line;
@@ -428,14 +455,23 @@ public:
             checkSameRun(row, line);
             SeriesRun &run = runs.back();
             if (row.timeMs < run.timesMs.back())
-                throw Refusal{line, "čas merania ide späť (" + std::string(timeText) + " s po " +
-                                        previousTimeText + " s)"};
-            if (run.timesMs.size() == MaxSeriesReadings)
-                throw Refusal{line, kind == SeriesFileKind::Series
-                                        ? "beh " + formatInt(runNumber) + " má viac ako " +
-                                              groupedCount(MaxSeriesReadings) + " meraní"
-                                        : "súbor má viac ako " + groupedCount(MaxSeriesReadings) +
-                                              " meraní"};
+                throw Refusal{line,
+                              //: %1: the time on this line, %2: the time on the line before, both
+                              //: as the file has them
+                              {SIM_TEXT("SeriesFile", "čas merania ide späť (%1 s po %2 s)"),
+                               {std::string(timeText), previousTimeText}}};
+            if (run.timesMs.size() == MaxSeriesReadings) {
+                if (kind == SeriesFileKind::Series)
+                    //: %1: the run's number, %2: the largest number of readings a run may
+                    //: have (100 000)
+                    throw Refusal{line,
+                                  {SIM_TEXT("SeriesFile", "beh %1 má viac ako %2 meraní"),
+                                   {formatInt(runNumber), groupedCount(MaxSeriesReadings)}}};
+                //: %1: the largest number of readings a run may have (100 000)
+                throw Refusal{line,
+                              {SIM_TEXT("SeriesFile", "súbor má viac ako %1 meraní"),
+                               {groupedCount(MaxSeriesReadings)}}};
+            }
             run.timesMs.push_back(row.timeMs);
         }
         previousTimeText.assign(timeText);
@@ -444,7 +480,7 @@ public:
     std::vector<SeriesRun> finish(std::size_t endLine)
     {
         if (runs.empty() && kind == SeriesFileKind::OneRun)
-            throw Refusal{endLine, "súbor nemá žiadne meranie"};
+            throw Refusal{endLine, {SIM_TEXT("SeriesFile", "súbor nemá žiadne meranie")}};
         finishRun();
         return std::move(runs);
     }
@@ -454,17 +490,22 @@ private:
     {
         if (!runs.empty()) {
             if (row.run < runNumber)
-                throw Refusal{line, "číslo behu ide späť (" + formatInt(row.run) + " po " +
-                                        formatInt(runNumber) + ")"};
+                throw Refusal{line,
+                              //: %1: the run's number on this line, %2: the one on the line before
+                              {SIM_TEXT("SeriesFile", "číslo behu ide späť (%1 po %2)"),
+                               {formatInt(row.run), formatInt(runNumber)}}};
             finishRun();
         }
         if (runs.size() == MaxSeriesRuns)
-            throw Refusal{line, "súbor má viac ako " + groupedCount(MaxSeriesRuns) + " behov"};
+            throw Refusal{line,
+                          //: %1: the largest number of runs a series may have (1 000)
+                          {SIM_TEXT("SeriesFile", "súbor má viac ako %1 behov"),
+                           {groupedCount(MaxSeriesRuns)}}};
         const std::int32_t lengthCm = row.parameters.lengthCm;
         if (lengthCm < MinLengthCm || lengthCm > MaxLengthCm)
-            throw Refusal{line, "dĺžka " + formatInt(lengthCm) + " cm nie je v rozsahu " +
-                                    formatInt(MinLengthCm) + " až " + formatInt(MaxLengthCm) +
-                                    " cm"};
+            throw Refusal{line,
+                          {SIM_TEXT("SeriesFile", "dĺžka %1 cm nie je v rozsahu %2 až %3 cm"),
+                           {formatInt(lengthCm), formatInt(MinLengthCm), formatInt(MaxLengthCm)}}};
         runs.push_back({row.parameters, {row.timeMs}, row.periods, row.inFit});
         runNumber = row.run;
         runLine = line;
@@ -473,26 +514,33 @@ private:
     void checkSameRun(const Row &row, std::size_t line) const
     {
         const SeriesRun &run = runs.back();
-        const auto changes = [line](std::string_view what, const std::string &before,
-                                    const std::string &now) {
-            return Refusal{line, std::string(what) + " sa v behu mení (predtým " + before +
-                                     ", teraz " + now + ")"};
+        // Each template: the value before, %1, and now, %2.
+        const auto changes = [line](const char *text, std::string before, std::string now) {
+            return Refusal{line, {text, {std::move(before), std::move(now)}}};
         };
         const RunParameters &was = run.parameters;
         const RunParameters &is = row.parameters;
         if (is.lengthCm != was.lengthCm)
-            throw changes("dĺžka", formatInt(was.lengthCm) + " cm", formatInt(is.lengthCm) + " cm");
+            throw changes(
+                SIM_TEXT("SeriesFile", "dĺžka sa v behu mení (predtým %1 cm, teraz %2 cm)"),
+                formatInt(was.lengthCm), formatInt(is.lengthCm));
         if (is.angleDeg != was.angleDeg)
-            throw changes("uhol", formatInt(was.angleDeg) + "°", formatInt(is.angleDeg) + "°");
+            throw changes(SIM_TEXT("SeriesFile", "uhol sa v behu mení (predtým %1°, teraz %2°)"),
+                          formatInt(was.angleDeg), formatInt(is.angleDeg));
         if (is.speedCmPerS != was.speedCmPerS)
-            throw changes("rýchlosť", formatInt(was.speedCmPerS) + " cm/s",
-                          formatInt(is.speedCmPerS) + " cm/s");
+            throw changes(
+                SIM_TEXT("SeriesFile", "rýchlosť sa v behu mení (predtým %1 cm/s, teraz %2 cm/s)"),
+                formatInt(was.speedCmPerS), formatInt(is.speedCmPerS));
         if (row.periods != run.periodsPerInterval)
-            throw changes("počet periód na interval",
-                          periodsPerIntervalLabel(run.periodsPerInterval),
-                          periodsPerIntervalLabel(row.periods));
+            throw changes(
+                SIM_TEXT("SeriesFile",
+                         "počet periód na interval sa v behu mení (predtým %1, teraz %2)"),
+                periodsPerIntervalLabel(run.periodsPerInterval),
+                periodsPerIntervalLabel(row.periods));
         if (row.inFit != run.inFit)
-            throw changes("príznak in_fit", run.inFit ? "1" : "0", row.inFit ? "1" : "0");
+            throw changes(
+                SIM_TEXT("SeriesFile", "príznak in_fit sa v behu mení (predtým %1, teraz %2)"),
+                run.inFit ? "1" : "0", row.inFit ? "1" : "0");
     }
 
     void finishRun()
@@ -500,11 +548,17 @@ private:
         if (runs.empty())
             return;
         std::vector<std::int64_t> &times = runs.back().timesMs;
-        if (times.size() < MinSeriesReadings)
-            throw Refusal{runLine, kind == SeriesFileKind::Series
-                                       ? "beh " + formatInt(runNumber) +
-                                             " má len jedno meranie; do série treba aspoň dve"
-                                       : "súbor má len jedno meranie; do série treba aspoň dve"};
+        if (times.size() < MinSeriesReadings) {
+            if (kind == SeriesFileKind::Series)
+                //: %1: the run's number
+                throw Refusal{runLine,
+                              {SIM_TEXT("SeriesFile", "beh %1 má len jedno meranie; do "
+                                                      "série treba aspoň dve"),
+                               {formatInt(runNumber)}}};
+            throw Refusal{runLine,
+                          {SIM_TEXT("SeriesFile", "súbor má len jedno meranie; do série "
+                                                  "treba aspoň dve")}};
+        }
         const std::int64_t first = times.front();
         for (std::int64_t &t : times)
             t -= first;
@@ -551,9 +605,9 @@ SeriesFileContents readDocument(std::string_view text)
     if (const std::optional<std::size_t> bad = firstInvalidUtf8(text))
         throw Refusal{
             static_cast<std::size_t>(std::count(text.begin(), text.begin() + *bad, '\n')) + 1,
-            "text nie je v kódovaní UTF-8"};
+            {SIM_TEXT("SeriesFile", "text nie je v kódovaní UTF-8")}};
     if (text.empty())
-        throw Refusal{1, "súbor je prázdny"};
+        throw Refusal{1, {SIM_TEXT("SeriesFile", "súbor je prázdny")}};
 
     std::optional<RecordReader> reader;
     for (const CsvDialect dialect : CsvDialects) {
@@ -573,8 +627,12 @@ SeriesFileContents readDocument(std::string_view text)
         reader.reset();
     }
     if (!reader)
-        throw Refusal{1, "prvý riadok nie je hlavičkou súboru série (run,n,t_s,…) ani súboru "
-                         "meraní jedného behu (n,t_s,dt_s,…)"};
+        throw Refusal{
+            1,
+            //: %1 and %2: the first columns of the two kinds of file, as they stand in the file
+            {SIM_TEXT("SeriesFile", "prvý riadok nie je hlavičkou súboru série (%1) ani "
+                                    "súboru meraní jedného behu (%2)"),
+             {"run,n,t_s,…", "n,t_s,dt_s,…"}}};
 
     const bool series = contents.kind == SeriesFileKind::Series;
     const std::size_t columnCount = series ? std::size(SeriesColumns) : std::size(OneRunColumns);
@@ -586,9 +644,11 @@ SeriesFileContents readDocument(std::string_view text)
         const std::size_t line = reader->recordStart();
         lastLine = line;
         if (fields.size() != columnCount)
-            throw Refusal{line, "počet polí je " +
-                                    formatInt(static_cast<long long>(fields.size())) + ", má byť " +
-                                    formatInt(static_cast<long long>(columnCount))};
+            throw Refusal{line,
+                          //: %1: the fields on this line, %2: the fields a line must have
+                          {SIM_TEXT("SeriesFile", "počet polí je %1, má byť %2"),
+                           {formatInt(static_cast<long long>(fields.size())),
+                            formatInt(static_cast<long long>(columnCount))}}};
         const RowReader read(mark, line);
         Row row;
         if (series) {
@@ -618,7 +678,8 @@ SeriesFileContents readDocument(std::string_view text)
 
 std::string SeriesFileError::sentence() const
 {
-    return "Riadok " + std::to_string(line) + ": " + reason + ".";
+    const std::string arguments[] = {std::to_string(line), reason.slovak()};
+    return substitute(SentenceText, arguments);
 }
 
 std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)

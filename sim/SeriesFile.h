@@ -5,6 +5,7 @@
 
 #include "ResultsText.h"
 #include "Series.h"
+#include "SimText.h"
 
 #include <cstddef>
 #include <optional>
@@ -18,9 +19,15 @@ enum class SeriesFileKind {
     OneRun, // n,t_s,dt_s,length_cm,angle_deg,speed_cm_s, from the results window
 };
 
+// Each template of a refusal is marked SIM_TEXT("SeriesFile", …): a window
+// translates it in that context and substitutes the same arguments.
 struct SeriesFileError {
+    static constexpr const char *SentenceText =
+        //: %1: the line's number, %2: why the file is refused (lower case, no full stop)
+        SIM_TEXT("SeriesFile", "Riadok %1: %2.");
+
     std::size_t line = 0; // 1-based; a UTF-8 BOM takes no line
-    std::string reason;   // in Slovak, lower case, no full stop
+    Phrase reason;        // lower case, no full stop; its arguments are the file's data
     // "Riadok 7: čas merania ide späť (1.20 s po 1.40 s)."
     std::string sentence() const;
 };

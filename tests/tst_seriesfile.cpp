@@ -396,18 +396,53 @@ private slots:
         QFETCH(std::string, reason);
         const SeriesFileContents read = readSeriesCsv(text);
         QVERIFY(read.error.has_value());
-        QCOMPARE(read.error->reason, reason);
+        QCOMPARE(read.error->reason.slovak(), reason);
         QCOMPARE(read.error->line, std::size_t(line));
         QVERIFY(read.runs.empty());
     }
 
+    // A field that looks like a placeholder is the file's data: put into its
+    // message as it stands, never taken for the message's own %1 or %2.
+    void errorAsASentence_data()
+    {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<std::string>("sentence");
+        QTest::addRow("time goes back")
+            << oneRunOfTimes({"0.00", "0.40", "0.80", "1.00", "1.40", "1.20"})
+            << std::string("Riadok 7: čas merania ide späť (1.20 s po 1.40 s).");
+        QTest::addRow("placeholders in a field")
+            << oneRunOfTimes({"0.00", "%2%1"})
+            << std::string("Riadok 3: pole t_s „%2%1“ nie je číslo.");
+    }
+
     void errorAsASentence()
     {
-        const SeriesFileContents read =
-            readSeriesCsv(oneRunOfTimes({"0.00", "0.40", "0.80", "1.00", "1.40", "1.20"}));
+        QFETCH(std::string, text);
+        QFETCH(std::string, sentence);
+        const SeriesFileContents read = readSeriesCsv(text);
         QVERIFY(read.error.has_value());
-        QCOMPARE(read.error->sentence(),
-                 std::string("Riadok 7: čas merania ide späť (1.20 s po 1.40 s)."));
+        QCOMPARE(read.error->sentence(), sentence);
+    }
+
+    // A translation may put the placeholders in another order; what an
+    // argument holds is never read as one.
+    void substitutesInOnePass_data()
+    {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<std::string>("expected");
+        QTest::addRow("in order") << std::string("%1 po %2") << std::string("„%2“ po 1.40");
+        QTest::addRow("reordered") << std::string("%2, then %1") << std::string("1.40, then „%2“");
+        QTest::addRow("no such argument") << std::string("%1 %3 %0") << std::string("„%2“ %3 %0");
+        QTest::addRow("percent signs")
+            << std::string("100 % %%1 %") << std::string("100 % %„%2“ %");
+    }
+
+    void substitutesInOnePass()
+    {
+        QFETCH(std::string, text);
+        QFETCH(std::string, expected);
+        const std::string arguments[] = {"„%2“", "1.40"};
+        QCOMPARE(substitute(text, arguments), expected);
     }
 };
 

@@ -25,7 +25,7 @@ void SeriesGraph::showGravity(const GravityLesson &lesson)
 {
     this->lesson = Lesson::GravityFromLength;
     gravity = lesson;
-    setAccessibleName(QStringLiteral("Graf T² proti L"));
+    setAccessibleName(tr("Graf T² proti L"));
     layer.invalidate();
     update();
 }
@@ -34,7 +34,7 @@ void SeriesGraph::showAmplitude(const std::vector<AmplitudePoint> &points)
 {
     lesson = Lesson::PeriodAgainstAmplitude;
     amplitude = points;
-    setAccessibleName(QStringLiteral("Graf T/T₀ proti amplitúde"));
+    setAccessibleName(tr("Graf T/T₀ proti amplitúde"));
     layer.invalidate();
     update();
 }
@@ -91,6 +91,7 @@ void SeriesGraph::draw(QPainter &painter, const QRect &area, bool forExport) con
         return;
     }
     PlotPainter plot(painter, frame, style, font());
+    // The axes' symbols and units read the same in every language.
     if (lesson == Lesson::GravityFromLength) {
         plot.drawAxes(QStringLiteral("L [m]"), QStringLiteral("T² [s²]"));
         drawGravity(plot, style);

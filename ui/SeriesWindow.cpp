@@ -6,6 +6,7 @@
 #include "SeriesFigures.h"
 #include "SeriesFile.h"
 #include "SeriesGraph.h"
+#include "Wording.h"
 #include "plot/PlotExport.h"
 
 #include <QAbstractTableModel>
@@ -13,6 +14,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -56,15 +58,42 @@ enum Column {
     ColumnCount
 };
 
+// The symbols and units stand as they are in every language.
 QString columnTitle(int column)
 {
-    static const QString titles[ColumnCount] = {
-        QStringLiteral("beh"),       QStringLiteral("L [cm]"),    QStringLiteral("θ₀ [°]"),
-        QStringLiteral("v₀ [cm/s]"), QStringLiteral("θₘ [°]"),    QStringLiteral("n"),
-        QStringLiteral("Δt̄ [s]"),    QStringLiteral("p"),         QStringLiteral("T [s]"),
-        QStringLiteral("u(T) [s]"),  QStringLiteral("T(θₘ) [s]"), QStringLiteral("odchýlka [%]"),
-        QStringLiteral("vo fite")};
-    return titles[column];
+    switch (column) {
+    case RunColumn:
+        //: The table's column of the runs' numbers
+        return QCoreApplication::translate("SeriesWindow", "beh");
+    case LengthColumn:
+        return QStringLiteral("L [cm]");
+    case AngleColumn:
+        return QStringLiteral("θ₀ [°]");
+    case SpeedColumn:
+        return QStringLiteral("v₀ [cm/s]");
+    case AmplitudeColumn:
+        return QStringLiteral("θₘ [°]");
+    case IntervalsColumn:
+        return QStringLiteral("n");
+    case MeanColumn:
+        return QStringLiteral("Δt̄ [s]");
+    case PeriodsColumn:
+        return QStringLiteral("p");
+    case PeriodColumn:
+        return QStringLiteral("T [s]");
+    case UncertaintyColumn:
+        return QStringLiteral("u(T) [s]");
+    case ExactColumn:
+        return QStringLiteral("T(θₘ) [s]");
+    case DeviationColumn:
+        //: The table's column of T's deviation from T(θₘ), in per cent
+        return QCoreApplication::translate("SeriesWindow", "odchýlka [%]");
+    case InFitColumn:
+        //: The table's column of check boxes: the run takes part in the fits
+        return QCoreApplication::translate("SeriesWindow", "vo fite");
+    default:
+        return {};
+    }
 }
 
 QString fixed(double value, int decimals)
@@ -76,12 +105,15 @@ QString fixed(double value, int decimals)
 QString noSwingReason(const SwingTheory &theory)
 {
     switch (theory.kind) {
+    //: Stands in a table cell instead of a number: the pendulum goes round
     case SwingTheory::Kind::OverTheTop:
-        return QStringLiteral("cez horný bod");
+        return QCoreApplication::translate("SeriesWindow", "cez horný bod");
+    //: Stands in a table cell instead of a number: it just reaches the top
     case SwingTheory::Kind::Separatrix:
-        return QStringLiteral("na separatrixe");
+        return QCoreApplication::translate("SeriesWindow", "na separatrixe");
+    //: Stands in a table cell instead of a number: the pendulum does not swing
     case SwingTheory::Kind::Rest:
-        return QStringLiteral("v pokoji");
+        return QCoreApplication::translate("SeriesWindow", "v pokoji");
     case SwingTheory::Kind::Swing:
         break;
     }
@@ -92,13 +124,16 @@ QString noSwingExplanation(const SwingTheory &theory)
 {
     switch (theory.kind) {
     case SwingTheory::Kind::OverTheTop:
-        return QStringLiteral("Kyvadlo prechádza cez horný bod a točí sa dokola: nemá periódu "
-                              "kmitu, preto sa do fitov nepočíta.");
+        return QCoreApplication::translate("SeriesWindow",
+                                           "Kyvadlo prechádza cez horný bod a točí sa dokola: "
+                                           "nemá periódu kmitu, preto sa do fitov nepočíta.");
     case SwingTheory::Kind::Separatrix:
-        return QStringLiteral("Kyvadlo práve vystúpi do horného bodu: perióda je nekonečná, "
-                              "preto sa do fitov nepočíta.");
+        return QCoreApplication::translate("SeriesWindow",
+                                           "Kyvadlo práve vystúpi do horného bodu: perióda je "
+                                           "nekonečná, preto sa do fitov nepočíta.");
     case SwingTheory::Kind::Rest:
-        return QStringLiteral("Kyvadlo visí v pokoji: nekmitá, preto sa do fitov nepočíta.");
+        return QCoreApplication::translate(
+            "SeriesWindow", "Kyvadlo visí v pokoji: nekmitá, preto sa do fitov nepočíta.");
     case SwingTheory::Kind::Swing:
         break;
     }
@@ -250,7 +285,11 @@ public:
         case DeviationColumn:
             return row.swings ? shown(row.deviationPercent, 2) : noSwingReason(summary.theory);
         case InFitColumn:
-            return row.inFit ? QStringLiteral("áno") : QStringLiteral("nie");
+            if (row.inFit)
+                //: The copied table's word for a run in the fits
+                return tr("áno");
+            //: The copied table's word for a run left out of the fits
+            return tr("nie");
         default:
             return {};
         }
@@ -276,7 +315,8 @@ public:
                           const QModelIndex &) const override
     {
         auto *editor = new QComboBox(parent);
-        editor->setAccessibleName(QStringLiteral("Počet periód v jednom intervale"));
+        editor->setAccessibleName(
+            QCoreApplication::translate("SeriesWindow", "Počet periód v jednom intervale"));
         for (const PeriodsPerInterval periods : offeredPeriodsPerInterval())
             editor->addItem(QString::fromStdString(periodsPerIntervalLabel(periods)),
                             periods.halves);
@@ -305,7 +345,7 @@ SeriesWindow::SeriesWindow(Series &series)
     : series(series), model(new SeriesModel(series, this)), lastFolder(QDir::homePath())
 {
     setObjectName(QStringLiteral("seriesWindow"));
-    setWindowTitle(QStringLiteral("Séria meraní"));
+    setWindowTitle(tr("Séria meraní"));
     resize(820, 660);
     createControls();
     connect(model, &SeriesModel::edited, this, &SeriesWindow::refresh);
@@ -317,7 +357,7 @@ void SeriesWindow::createControls()
 {
     table = new QTableView(this);
     table->setObjectName(QStringLiteral("seriesTable"));
-    table->setAccessibleName(QStringLiteral("Behy série"));
+    table->setAccessibleName(tr("Behy série"));
     table->setModel(model);
     table->setItemDelegateForColumn(PeriodsColumn, new PeriodsDelegate(table));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -332,9 +372,8 @@ void SeriesWindow::createControls()
 
     lessonSelector = new QComboBox(this);
     lessonSelector->setObjectName(QStringLiteral("lessonSelector"));
-    lessonSelector->setAccessibleName(QStringLiteral("Úloha"));
-    lessonSelector->addItems(
-        {QStringLiteral("g z dĺžky kyvadla"), QStringLiteral("Perióda a amplitúda")});
+    lessonSelector->setAccessibleName(tr("Úloha"));
+    lessonSelector->addItems({tr("g z dĺžky kyvadla"), tr("Perióda a amplitúda")});
     connect(lessonSelector, &QComboBox::currentIndexChanged, this, [this] {
         shownRevision = ~std::uint64_t{0};
         refresh();
@@ -358,17 +397,17 @@ void SeriesWindow::createControls()
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    openButton = makeButton(QStringLiteral("openButton"), QStringLiteral("Otvoriť…"),
-                            [this] { chooseFilesToOpen(); });
-    saveButton = makeButton(QStringLiteral("saveButton"), QStringLiteral("Uložiť sériu…"),
+    openButton =
+        makeButton(QStringLiteral("openButton"), tr("Otvoriť…"), [this] { chooseFilesToOpen(); });
+    saveButton = makeButton(QStringLiteral("saveButton"), tr("Uložiť sériu…"),
                             [this] { chooseFileToSave(); });
-    copyButton = makeButton(QStringLiteral("copyButton"), QStringLiteral("Kopírovať"),
-                            [this] { copyToClipboard(); });
-    saveGraphButton = makeButton(QStringLiteral("saveGraphButton"), QStringLiteral("Uložiť graf…"),
+    copyButton =
+        makeButton(QStringLiteral("copyButton"), tr("Kopírovať"), [this] { copyToClipboard(); });
+    saveGraphButton = makeButton(QStringLiteral("saveGraphButton"), tr("Uložiť graf…"),
                                  [this] { chooseGraphFile(); });
-    openButton->setToolTip(QStringLiteral("Pridať behy zo súborov CSV (Ctrl+O)"));
-    saveButton->setToolTip(QStringLiteral("Celú sériu do jedného súboru CSV (Ctrl+S)"));
-    copyButton->setToolTip(QStringLiteral("Tabuľka a výsledky fitov do schránky (Ctrl+C)"));
+    openButton->setToolTip(tr("Pridať behy zo súborov CSV (Ctrl+O)"));
+    saveButton->setToolTip(tr("Celú sériu do jedného súboru CSV (Ctrl+S)"));
+    copyButton->setToolTip(tr("Tabuľka a výsledky fitov do schránky (Ctrl+C)"));
 
     const auto addShortcut = [this](const QKeySequence &keys, auto handler) {
         auto *action = new QAction(this);
@@ -385,13 +424,13 @@ void SeriesWindow::createControls()
     addShortcut(QKeySequence::Undo, [this] { undoDeletion(); });
 
     auto *lessonRow = new QHBoxLayout;
-    auto *lessonLabel = new QLabel(QStringLiteral("Ú&loha:"), this);
+    auto *lessonLabel = new QLabel(tr("Ú&loha:"), this);
     lessonLabel->setBuddy(lessonSelector);
     lessonRow->addWidget(lessonLabel);
     lessonRow->addWidget(lessonSelector);
     lessonRow->addStretch(1);
 
-    auto *lesson = new QGroupBox(QStringLiteral("Výsledok"), this);
+    auto *lesson = new QGroupBox(tr("Výsledok"), this);
     auto *lessonLayout = new QHBoxLayout(lesson);
     lessonLayout->addWidget(graph, 3);
     lessonLayout->addWidget(resultText, 2);
@@ -451,20 +490,24 @@ QString SeriesWindow::lessonText() const
     QStringList lines;
     if (lessonSelector->currentIndex() == 1) {
         const std::vector<AmplitudePoint> points = periodAgainstAmplitude(runs);
-        lines << QStringLiteral("Plná čiara: presná perióda T/T₀ = 1/AGM(1, cos(θₘ/2)); "
-                                "prerušovaná: 1 + θₘ²/16.");
+        lines << tr("Plná čiara: presná perióda T/T₀ = 1/AGM(1, cos(θₘ/2)); "
+                    "prerušovaná: 1 + θₘ²/16.");
         if (points.empty())
-            lines << QStringLiteral("Žiadny beh vo fite ešte nekmitá s nameranou periódou.");
+            lines << tr("Žiadny beh vo fite ešte nekmitá s nameranou periódou.");
         for (const AmplitudePoint &point : points) {
-            QString line =
-                QStringLiteral("Beh %1: θₘ = %2°, T/T₀ = %3")
-                    .arg(point.run + 1)
-                    .arg(fixed(point.amplitudeDeg, 1),
-                         withUncertainty(point.periodRatio, point.periodRatioUncertainty, QString())
-                             .trimmed());
+            const QString run = QString::number(point.run + 1);
+            const QString amplitude = fixed(point.amplitudeDeg, 1);
+            const QString ratio =
+                withUncertainty(point.periodRatio, point.periodRatioUncertainty, QString())
+                    .trimmed();
             if (point.deviationInU)
-                line += QStringLiteral(", od krivky %1 u").arg(signedFixed(*point.deviationInU, 1));
-            lines << line;
+                //: %1: the run's number, %4: the point's distance from the curve in
+                //: multiples of its uncertainty u
+                lines << tr("Beh %1: θₘ = %2°, T/T₀ = %3, od krivky %4 u")
+                             .arg(run, amplitude, ratio, signedFixed(*point.deviationInU, 1));
+            else
+                //: %1: the run's number
+                lines << tr("Beh %1: θₘ = %2°, T/T₀ = %3").arg(run, amplitude, ratio);
         }
         return lines.join(QLatin1Char('\n'));
     }
@@ -472,14 +515,14 @@ QString SeriesWindow::lessonText() const
     const GravityLesson lesson = gravityFromLength(runs);
     switch (lesson.problem) {
     case GravityFitProblem::NoRows:
-        return QStringLiteral("Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú "
-                              "vo fite: zatiaľ nie je žiadny.");
+        return tr("Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: "
+                  "zatiaľ nie je žiadny.");
     case GravityFitProblem::OneRow:
-        return QStringLiteral("Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú "
-                              "vo fite: zatiaľ je len jeden.");
+        return tr("Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: "
+                  "zatiaľ je len jeden.");
     case GravityFitProblem::AllLengthsEqual:
-        return QStringLiteral("Na fit treba aspoň dva behy s rôznou dĺžkou: všetky behy vo fite "
-                              "majú rovnakú dĺžku.");
+        return tr("Na fit treba aspoň dva behy s rôznou dĺžkou: všetky behy vo fite majú "
+                  "rovnakú dĺžku.");
     case GravityFitProblem::None:
         break;
     }
@@ -487,52 +530,59 @@ QString SeriesWindow::lessonText() const
     const int points = static_cast<int>(lesson.points.size());
     switch (fits.weighting) {
     case GravityWeighting::ByUncertainty:
-        lines << QStringLiteral("Fit T² = b·L cez počiatok, vážený w = 1/u(T²)²:");
+        lines << tr("Fit T² = b·L cez počiatok, vážený w = 1/u(T²)²:");
         break;
     case GravityWeighting::MissingUncertainty:
-        lines << QStringLiteral("Fit T² = b·L cez počiatok, nevážený (niektorý beh má menej "
-                                "ako dva intervaly, teda bez u(T)):");
+        lines << tr("Fit T² = b·L cez počiatok, nevážený (niektorý beh má menej ako dva "
+                    "intervaly, teda bez u(T)):");
         break;
     case GravityWeighting::ZeroUncertainty:
-        lines << QStringLiteral("Fit T² = b·L cez počiatok, nevážený (niektorý beh má všetky "
-                                "intervaly rovnaké, u(T) = 0):");
+        lines << tr("Fit T² = b·L cez počiatok, nevážený (niektorý beh má všetky intervaly "
+                    "rovnaké, u(T) = 0):");
         break;
     }
     const GravityEstimate &measuredG = fits.measured;
+    // A formula, the same in every language.
     lines << QStringLiteral("g = 4π²/b = %1")
                  .arg(withUncertainty(measuredG.gMPerS2, measuredG.uGMPerS2,
                                       QStringLiteral("m/s²")));
-    QString deviation = QStringLiteral("Odchýlka od 9.80665 m/s²: %1 %")
-                            .arg(signedFixed(measuredG.deviationPercent, 2));
+    const QString deviationPercent = signedFixed(measuredG.deviationPercent, 2);
     if (measuredG.deviationInU)
-        deviation += QStringLiteral(" = %1 u(g)").arg(signedFixed(*measuredG.deviationInU, 1));
-    lines << deviation;
+        //: %1: in per cent, %2: in multiples of g's uncertainty u(g)
+        lines << tr("Odchýlka od 9.80665 m/s²: %1 % = %2 u(g)")
+                     .arg(deviationPercent, signedFixed(*measuredG.deviationInU, 1));
+    else
+        //: %1: in per cent
+        lines << tr("Odchýlka od 9.80665 m/s²: %1 %").arg(deviationPercent);
     if (fits.weighted()) {
         if (measuredG.fit.reducedChiSquare)
-            lines << QStringLiteral("u(b) z neistôt behov; χ²/ν = %1 (okolo 1: neistoty "
-                                    "vysvetľujú rozptyl bodov)")
+            lines << tr("u(b) z neistôt behov; χ²/ν = %1 (okolo 1: neistoty vysvetľujú rozptyl "
+                        "bodov)")
                          .arg(fixed(*measuredG.fit.reducedChiSquare, 2));
         else
-            lines << QStringLiteral("u(b) z neistôt behov.");
+            lines << tr("u(b) z neistôt behov.");
     } else {
-        lines << QStringLiteral("u(b) z rozptylu bodov okolo priamky (%1 stupňov voľnosti).")
-                     .arg(points - 1);
+        //: %n: the degrees of freedom, the number of points less one
+        lines << tr("u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).", nullptr,
+                    points - 1);
     }
     const LineFit &intercept = fits.withIntercept;
     if (intercept.ok()) {
-        lines << QStringLiteral("S posunutím T² = a + b·L: a = %1, b = %2")
+        lines << tr("S posunutím T² = a + b·L: a = %1, b = %2")
                      .arg(withUncertainty(intercept.intercept, intercept.interceptSd,
                                           QStringLiteral("s²")),
                           withUncertainty(intercept.slope, intercept.slopeSd,
                                           QStringLiteral("s²/m")))
-              << QStringLiteral("(a ďaleko od 0 ukazuje na chybu v meraní dĺžky)");
+              << tr("(a ďaleko od 0 ukazuje na chybu v meraní dĺžky)");
     }
     const GravityEstimate &corrected = fits.amplitudeCorrected;
-    lines << QStringLiteral("Opravené o amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %")
+    //: %1: g with its uncertainty and unit, %2: its deviation in per cent
+    lines << tr("Opravené o amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %")
                  .arg(
                      withUncertainty(corrected.gMPerS2, corrected.uGMPerS2, QStringLiteral("m/s²")),
                      signedFixed(corrected.deviationPercent, 2))
-          << QStringLiteral("Konečná amplitúda posunula g o %1 %.")
+          //: %1: in per cent
+          << tr("Konečná amplitúda posunula g o %1 %.")
                  .arg(signedFixed(fits.amplitudeEffectPercent, 2));
     return lines.join(QLatin1Char('\n'));
 }
@@ -542,7 +592,7 @@ bool SeriesWindow::maySeriesBeDropped()
     if (series.size() == 0 || !series.isModified())
         return true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        isVisible() ? this : nullptr, windowTitle(), QStringLiteral("Uložiť sériu?"),
+        isVisible() ? this : nullptr, windowTitle(), tr("Uložiť sériu?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return chooseFileToSave();
@@ -554,15 +604,16 @@ void SeriesWindow::newSeries()
     if (!maySeriesBeDropped())
         return;
     series.clear();
-    showStatus(QStringLiteral("Nová, prázdna séria."));
+    showStatus(tr("Nová, prázdna séria."));
     refresh();
 }
 
 void SeriesWindow::chooseFilesToOpen()
 {
-    const QStringList paths =
-        QFileDialog::getOpenFileNames(this, QStringLiteral("Otvoriť sériu alebo merania"),
-                                      lastFolder, QStringLiteral("CSV (*.csv);;Všetky súbory (*)"));
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, tr("Otvoriť sériu alebo merania"), lastFolder,
+        //: File types of the open dialog: keep each pattern in parentheses and the ;; between
+        tr("CSV (*.csv);;Všetky súbory (*)"));
     if (!paths.isEmpty())
         openFiles(paths);
 }
@@ -571,10 +622,9 @@ bool SeriesWindow::chooseFileToSave()
 {
     const QStringList types = csvFileTypes();
     QString type = types.first();
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť sériu"),
-                                     QDir(lastFolder).filePath(QStringLiteral("seria.csv")),
-                                     types.join(QStringLiteral(";;")), &type);
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Uložiť sériu"), QDir(lastFolder).filePath(QStringLiteral("seria.csv")),
+        types.join(QStringLiteral(";;")), &type);
     return !path.isEmpty() && saveSeries(path, dialectOfFileType(type));
 }
 
@@ -590,7 +640,8 @@ bool SeriesWindow::saveSeries(const QString &path, CsvDialect dialect)
     }
     lastFolder = QFileInfo(path).absolutePath();
     series.markSaved();
-    showStatus(QStringLiteral("Séria uložená do %1.").arg(QFileInfo(path).fileName()));
+    //: %1: the file's name
+    showStatus(tr("Séria uložená do %1.").arg(QFileInfo(path).fileName()));
     refresh();
     return true;
 }
@@ -603,21 +654,26 @@ bool SeriesWindow::openFiles(const QStringList &paths)
         QFile file(path);
         QString failure;
         if (!file.open(QIODevice::ReadOnly)) {
-            failure = QStringLiteral("Súbor %1 sa nepodarilo otvoriť.\nSystém hlási: %2")
+            //: %1: the file's path, %2: the system's reason
+            failure = tr("Súbor %1 sa nepodarilo otvoriť.\nSystém hlási: %2")
                           .arg(QDir::toNativeSeparators(path), file.errorString());
         } else {
             // A series file holds at most a thousand runs of a hundred thousand
             // readings; anything much larger is no such file.
             constexpr qint64 MaxFileBytes = 512LL * 1024 * 1024;
-            const QByteArray text = file.size() > MaxFileBytes ? QByteArray() : file.readAll();
-            SeriesFileContents contents =
-                file.size() > MaxFileBytes
-                    ? SeriesFileContents{{}, {}, {}, SeriesFileError{0, "súbor je príliš veľký"}}
-                    : readSeriesCsv(std::string_view(text.constData(), text.size()));
+            SeriesFileContents contents;
+            if (file.size() > MaxFileBytes) {
+                contents.error =
+                    SeriesFileError{0, {QT_TRANSLATE_NOOP("SeriesFile", "súbor je príliš veľký")}};
+            } else {
+                const QByteArray text = file.readAll();
+                contents = readSeriesCsv(std::string_view(text.constData(), text.size()));
+            }
             if (contents.error) {
-                failure = QStringLiteral("Súbor %1 sa nedá otvoriť ako séria meraní.\n%2")
-                              .arg(QDir::toNativeSeparators(path),
-                                   QString::fromStdString(contents.error->sentence()));
+                //: %1: the file's path, %2: why, a sentence of its own
+                failure =
+                    tr("Súbor %1 sa nedá otvoriť ako séria meraní.\n%2")
+                        .arg(QDir::toNativeSeparators(path), seriesFileSentence(*contents.error));
             } else {
                 for (SeriesRun &run : contents.runs) {
                     // A one-run file says nothing of p: guess it as adding a run does.
@@ -641,15 +697,15 @@ bool SeriesWindow::openFiles(const QStringList &paths)
     }
     const std::size_t added = runs.size();
     if (series.appendRuns(std::move(runs)) != Series::AppendResult::Appended) {
-        const QString failure = QStringLiteral("Séria by mala viac ako %1 behov: súbory sa "
-                                               "nepridali.")
-                                    .arg(MaxSeriesRuns);
+        //: %1: the largest number of runs a series may have (1000)
+        const QString failure =
+            tr("Séria by mala viac ako %1 behov: súbory sa nepridali.").arg(MaxSeriesRuns);
         emit openFailed(failure);
         reportFailure(windowTitle(), failure);
         return false;
     }
     lastFolder = QFileInfo(paths.last()).absolutePath();
-    showStatus(QStringLiteral("Pridané behy zo súborov: %1.").arg(added));
+    showStatus(tr("Pridané behy zo súborov: %1.").arg(added));
     refresh();
     return true;
 }
@@ -657,11 +713,12 @@ bool SeriesWindow::openFiles(const QStringList &paths)
 void SeriesWindow::chooseGraphFile()
 {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Uložiť graf ako PNG"),
+        this, tr("Uložiť graf ako PNG"),
         QDir(lastFolder)
             .filePath(lessonSelector->currentIndex() == 0 ? QStringLiteral("seria-g.png")
                                                           : QStringLiteral("seria-amplituda.png")),
-        QStringLiteral("PNG (*.png)"));
+        //: File type of the save dialog: keep the pattern in parentheses
+        tr("PNG (*.png)"));
     if (!path.isEmpty())
         saveGraph(path);
 }
@@ -679,7 +736,7 @@ bool SeriesWindow::saveGraph(const QString &path)
     buffer.open(QIODevice::WriteOnly);
     std::optional<QString> reason;
     if (!image.save(&buffer, "PNG"))
-        reason = QStringLiteral("Obrázok sa nepodarilo zakódovať do PNG.");
+        reason = tr("Obrázok sa nepodarilo zakódovať do PNG.");
     else
         reason = writeWholeFile(path, png);
     if (reason) {
@@ -720,26 +777,33 @@ QString SeriesWindow::tabSeparatedText(const QLocale &givenLocale) const
     rows << QString();
     if (gravity.fits) {
         const GravityFits &fits = *gravity.fits;
-        row(QStringLiteral("fit"),
-            fits.weighted() ? QStringLiteral("vážený") : QStringLiteral("nevážený"));
+        //: The copied results: the fit's row and whether it is weighted
+        row(tr("fit"), fits.weighted() ? tr("vážený") : tr("nevážený"));
         row(QStringLiteral("b [s²/m]"), number(fits.measured.fit.slope, 6));
         row(QStringLiteral("u(b) [s²/m]"), number(fits.measured.fit.slopeSd, 6));
         row(QStringLiteral("g [m/s²]"), number(fits.measured.gMPerS2, 4));
         row(QStringLiteral("u(g) [m/s²]"), number(fits.measured.uGMPerS2, 4));
-        row(QStringLiteral("odchýlka g [%]"), number(fits.measured.deviationPercent, 3));
+        row(tr("odchýlka g [%]"), number(fits.measured.deviationPercent, 3));
         row(QStringLiteral("χ²/ν"), number(fits.measured.fit.reducedChiSquare, 3));
         row(QStringLiteral("a [s²]"), number(fits.withIntercept.intercept, 6));
         row(QStringLiteral("u(a) [s²]"), number(fits.withIntercept.interceptSd, 6));
-        row(QStringLiteral("b s posunutím [s²/m]"), number(fits.withIntercept.slope, 6));
-        row(QStringLiteral("u(b) s posunutím [s²/m]"), number(fits.withIntercept.slopeSd, 6));
-        row(QStringLiteral("g opravené o amplitúdu [m/s²]"),
-            number(fits.amplitudeCorrected.gMPerS2, 4));
-        row(QStringLiteral("u(g) opravené [m/s²]"), number(fits.amplitudeCorrected.uGMPerS2, 4));
-        row(QStringLiteral("vplyv amplitúdy na g [%]"), number(fits.amplitudeEffectPercent, 3));
+        row(tr("b s posunutím [s²/m]"), number(fits.withIntercept.slope, 6));
+        row(tr("u(b) s posunutím [s²/m]"), number(fits.withIntercept.slopeSd, 6));
+        row(tr("g opravené o amplitúdu [m/s²]"), number(fits.amplitudeCorrected.gMPerS2, 4));
+        row(tr("u(g) opravené [m/s²]"), number(fits.amplitudeCorrected.uGMPerS2, 4));
+        row(tr("vplyv amplitúdy na g [%]"), number(fits.amplitudeEffectPercent, 3));
     } else {
         row(QStringLiteral("g [m/s²]"), QString());
     }
-    rows << QString() << QStringLiteral("beh\tθₘ [°]\tT/T₀\tu(T/T₀)\tpresná T/T₀\todchýlka [u]");
+    rows << QString()
+         << QStringList{columnTitle(RunColumn), QStringLiteral("θₘ [°]"), QStringLiteral("T/T₀"),
+                        QStringLiteral("u(T/T₀)"),
+                        //: The copied results: the column of the exact period ratio
+                        tr("presná T/T₀"),
+                        //: The copied results: the column of the deviation from the exact
+                        //: ratio in multiples of its uncertainty u
+                        tr("odchýlka [u]")}
+                .join(QLatin1Char('\t'));
     for (const AmplitudePoint &point : periodAgainstAmplitude(runs))
         rows << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
                     .arg(point.run + 1)
@@ -752,7 +816,7 @@ QString SeriesWindow::tabSeparatedText(const QLocale &givenLocale) const
 void SeriesWindow::copyToClipboard()
 {
     QGuiApplication::clipboard()->setText(tabSeparatedText(QLocale::system()));
-    showStatus(QStringLiteral("Tabuľka a výsledky sú v schránke."));
+    showStatus(tr("Tabuľka a výsledky sú v schránke."));
 }
 
 void SeriesWindow::deleteSelectedRuns()
@@ -765,7 +829,8 @@ void SeriesWindow::deleteSelectedRuns()
     const std::size_t deleted = series.deleteRuns(rows);
     if (deleted == 0)
         return;
-    showStatus(QStringLiteral("Odstránené behy: %1 (Ctrl+Z ich vráti).").arg(deleted));
+    //: %n: how many runs were deleted
+    showStatus(tr("Odstránené behy: %n (Ctrl+Z ich vráti).", nullptr, static_cast<int>(deleted)));
     refresh();
 }
 
@@ -773,19 +838,17 @@ void SeriesWindow::undoDeletion()
 {
     if (!series.undoDeletion())
         return;
-    showStatus(QStringLiteral("Odstránené behy sú späť."));
+    showStatus(tr("Odstránené behy sú späť."));
     refresh();
 }
 
 void SeriesWindow::showTableMenu(const QPoint &position)
 {
     QMenu menu(this);
-    QAction *remove =
-        menu.addAction(QStringLiteral("Odstrániť"), this, &SeriesWindow::deleteSelectedRuns);
+    QAction *remove = menu.addAction(tr("Odstrániť"), this, &SeriesWindow::deleteSelectedRuns);
     remove->setShortcut(QKeySequence::Delete);
     remove->setEnabled(table->selectionModel()->hasSelection());
-    QAction *undo =
-        menu.addAction(QStringLiteral("Vrátiť odstránené"), this, &SeriesWindow::undoDeletion);
+    QAction *undo = menu.addAction(tr("Vrátiť odstránené"), this, &SeriesWindow::undoDeletion);
     undo->setShortcut(QKeySequence::Undo);
     undo->setEnabled(series.canUndoDeletion());
     menu.exec(table->viewport()->mapToGlobal(position));
