@@ -549,6 +549,516 @@ perióda je nekonečná.</source>
     </message>
 </context>
 <context>
+    <name>SeriesFile</name>
+    <message>
+        <source>prázdny riadok uprostred súboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>znak CR bez LF za ním; riadky majú končiť CRLF alebo LF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>úvodzovka vnútri poľa, ktoré nezačína úvodzovkou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>úvodzovky otvorené na tomto riadku sa nikde nezatvárajú</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>za zatváracou úvodzovkou musí byť oddeľovač alebo koniec riadka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pole %1 „%2“ nie je kladné celé číslo</source>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pole %1 „%2“ nie je celé číslo</source>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pole %1 „%2“ je záporné</source>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pole %1 „%2“ nie je z ponúkaných hodnôt ½, 1, 2, 3 … 50</source>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pole %1 „%2“ má byť 1 alebo 0</source>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pole %1 je prázdne</source>
+        <extracomment>%1: a column&apos;s name in the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pole %1 „%2“ nie je číslo (v tomto súbore je desatinná bodka)</source>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pole %1 „%2“ nie je číslo (v tomto súbore je desatinná čiarka)</source>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pole %1 „%2“ nie je číslo</source>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pole %1 „%2“ je mimo rozsahu</source>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>čas merania ide späť (%1 s po %2 s)</source>
+        <extracomment>%1: the time on this line, %2: the time on the line before, both as the file has them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beh %1 má viac ako %2 meraní</source>
+        <extracomment>%1: the run&apos;s number, %2: the largest number of readings a run may have (100 000)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor má viac ako %1 meraní</source>
+        <extracomment>%1: the largest number of readings a run may have (100 000)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor nemá žiadne meranie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>číslo behu ide späť (%1 po %2)</source>
+        <extracomment>%1: the run&apos;s number on this line, %2: the one on the line before</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor má viac ako %1 behov</source>
+        <extracomment>%1: the largest number of runs a series may have (1 000)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dĺžka %1 cm nie je v rozsahu %2 až %3 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dĺžka sa v behu mení (predtým %1 cm, teraz %2 cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uhol sa v behu mení (predtým %1°, teraz %2°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rýchlosť sa v behu mení (predtým %1 cm/s, teraz %2 cm/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>počet periód na interval sa v behu mení (predtým %1, teraz %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>príznak in_fit sa v behu mení (predtým %1, teraz %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beh %1 má len jedno meranie; do série treba aspoň dve</source>
+        <extracomment>%1: the run&apos;s number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor má len jedno meranie; do série treba aspoň dve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text nie je v kódovaní UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor je prázdny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prvý riadok nie je hlavičkou súboru série (%1) ani súboru meraní jedného behu (%2)</source>
+        <extracomment>%1 and %2: the first columns of the two kinds of file, as they stand in the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>počet polí je %1, má byť %2</source>
+        <extracomment>%1: the fields on this line, %2: the fields a line must have</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2.</source>
+        <extracomment>%1: the line&apos;s number, %2: why the file is refused (lower case, no full stop)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor je príliš veľký</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeriesGraph</name>
+    <message>
+        <source>Graf T² proti L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graf T/T₀ proti amplitúde</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeriesModel</name>
+    <message>
+        <source>áno</source>
+        <extracomment>The copied table&apos;s word for a run in the fits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <extracomment>The copied table&apos;s word for a run left out of the fits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeriesWindow</name>
+    <message>
+        <source>beh</source>
+        <extracomment>The table&apos;s column of the runs&apos; numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odchýlka [%]</source>
+        <extracomment>The table&apos;s column of T&apos;s deviation from T(θₘ), in per cent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vo fite</source>
+        <extracomment>The table&apos;s column of check boxes: the run takes part in the fits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cez horný bod</source>
+        <extracomment>Stands in a table cell instead of a number: the pendulum goes round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>na separatrixe</source>
+        <extracomment>Stands in a table cell instead of a number: it just reaches the top</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v pokoji</source>
+        <extracomment>Stands in a table cell instead of a number: the pendulum does not swing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kyvadlo prechádza cez horný bod a točí sa dokola: nemá periódu kmitu, preto sa do fitov nepočíta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kyvadlo práve vystúpi do horného bodu: perióda je nekonečná, preto sa do fitov nepočíta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kyvadlo visí v pokoji: nekmitá, preto sa do fitov nepočíta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet periód v jednom intervale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Séria meraní</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Behy série</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Úloha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g z dĺžky kyvadla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perióda a amplitúda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otvoriť…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť sériu…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopírovať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť graf…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pridať behy zo súborov CSV (Ctrl+O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celú sériu do jedného súboru CSV (Ctrl+S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabuľka a výsledky fitov do schránky (Ctrl+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plná čiara: presná perióda T/T₀ = 1/AGM(1, cos(θₘ/2)); prerušovaná: 1 + θₘ²/16.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadny beh vo fite ešte nekmitá s nameranou periódou.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beh %1: θₘ = %2°, T/T₀ = %3, od krivky %4 u</source>
+        <extracomment>%1: the run&apos;s number, %4: the point&apos;s distance from the curve in multiples of its uncertainty u</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beh %1: θₘ = %2°, T/T₀ = %3</source>
+        <extracomment>%1: the run&apos;s number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: zatiaľ nie je žiadny.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: zatiaľ je len jeden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na fit treba aspoň dva behy s rôznou dĺžkou: všetky behy vo fite majú rovnakú dĺžku.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit T² = b·L cez počiatok, vážený w = 1/u(T²)²:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit T² = b·L cez počiatok, nevážený (niektorý beh má menej ako dva intervaly, teda bez u(T)):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit T² = b·L cez počiatok, nevážený (niektorý beh má všetky intervaly rovnaké, u(T) = 0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odchýlka od 9.80665 m/s²: %1 % = %2 u(g)</source>
+        <extracomment>%1: in per cent, %2: in multiples of g&apos;s uncertainty u(g)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odchýlka od 9.80665 m/s²: %1 %</source>
+        <extracomment>%1: in per cent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>u(b) z neistôt behov; χ²/ν = %1 (okolo 1: neistoty vysvetľujú rozptyl bodov)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>u(b) z neistôt behov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).</source>
+        <extracomment>%n: the degrees of freedom, the number of points less one</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>S posunutím T² = a + b·L: a = %1, b = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(a ďaleko od 0 ukazuje na chybu v meraní dĺžky)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opravené o amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %</source>
+        <extracomment>%1: g with its uncertainty and unit, %2: its deviation in per cent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konečná amplitúda posunula g o %1 %.</source>
+        <extracomment>%1: in per cent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť sériu?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nová, prázdna séria.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otvoriť sériu alebo merania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;Všetky súbory (*)</source>
+        <extracomment>File types of the open dialog: keep each pattern in parentheses and the ;; between</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť sériu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Séria uložená do %1.</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nepodarilo otvoriť.
+Systém hlási: %2</source>
+        <extracomment>%1: the file&apos;s path, %2: the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť ako séria meraní.
+%2</source>
+        <extracomment>%1: the file&apos;s path, %2: why, a sentence of its own</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Séria by mala viac ako %1 behov: súbory sa nepridali.</source>
+        <extracomment>%1: the largest number of runs a series may have (1000)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pridané behy zo súborov: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť graf ako PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <extracomment>File type of the save dialog: keep the pattern in parentheses</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <extracomment>The copied results: the fit&apos;s row and whether it is weighted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vážený</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nevážený</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odchýlka g [%]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b s posunutím [s²/m]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>u(b) s posunutím [s²/m]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g opravené o amplitúdu [m/s²]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>u(g) opravené [m/s²]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vplyv amplitúdy na g [%]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>presná T/T₀</source>
+        <extracomment>The copied results: the column of the exact period ratio</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odchýlka [u]</source>
+        <extracomment>The copied results: the column of the deviation from the exact ratio in multiples of its uncertainty u</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabuľka a výsledky sú v schránke.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Odstránené behy: %n (Ctrl+Z ich vráti).</source>
+        <extracomment>%n: how many runs were deleted</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Odstránené behy sú späť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odstrániť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vrátiť odstránené</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SpinField</name>
     <message>
         <source>%1: zvýšiť</source>
