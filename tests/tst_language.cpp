@@ -4,6 +4,8 @@
 #include "Application.h"
 #include "Language.h"
 #include "Program.h"
+#include "SeriesFile.h"
+#include "Wording.h"
 
 #include <QLabel>
 #include <QTranslator>
@@ -119,6 +121,21 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder",
                                              "All other platforms"),
                  folder);
+    }
+
+    // A refused file is explained in the user's language, its own data as it stands.
+    void fileRefusalsTranslated()
+    {
+        const SeriesFileContents read =
+            readSeriesCsv("run,n,t_s,length_cm,angle_deg,speed_cm_s,periods_per_interval,in_fit\n"
+                          "1,1,%2x,100,10,0,1,1\n");
+        QVERIFY(read.error);
+        QCOMPARE(seriesFileSentence(*read.error),
+                 QString::fromStdString(read.error->sentence())); // no translator: the Slovak
+        useLanguage(*qApp, QStringLiteral("en"));
+        const QString english = seriesFileSentence(*read.error);
+        QVERIFY2(english.startsWith(QStringLiteral("Line 2")), qPrintable(english));
+        QVERIFY2(english.contains(QStringLiteral("%2x")), qPrintable(english));
     }
 
     void slovakCountsTakeTheirForms()

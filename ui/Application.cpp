@@ -12,8 +12,12 @@
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // The sizes a window manager draws a window's icon at (title bar, task
+    // list, window switcher); launchers take the installed theme icons. Qt
+    // decodes each file here and the X server is sent every size, so the
+    // 128 and 256 px ones would cost a tenth of the start for nothing seen.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.torvela.torvela.png").arg(size),
                      QSize(size, size));
     setWindowIcon(icon);

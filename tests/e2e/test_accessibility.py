@@ -22,10 +22,42 @@ from xdesktop import Desktop, poll  # noqa: E402
 
 pyatspi = None  # imported once the desktop's buses are in the environment
 
+# What a screen reader says, in each language the test can run the program in
+# (--language): the program's own texts, as a user of that language hears them.
+WORDS = {
+    "sk": {
+        "settings": "Zadaj pociatocne hodnoty", "results": "Výsledky merania",
+        "series": "Séria meraní", "settings key": "alt+n",
+        "increase": "{}: zvýšiť", "decrease": "{}: znížiť",
+        "log": "Záznam meraní", "count": "Počet meraní", "speed": "Rýchlosť kyvadla [cm/s]",
+        "length": "Dĺžka kyvadla [cm]", "angle": "Uhol kyvadla [°]",
+        "settings button": "Nastavenia", "start": "Start", "measure": "Meraj", "stop": "Stop",
+        "ok": "OK",
+        "range": "Od {} do {}", "range in steps": "Od {} do {}, po {}",
+        "readings": "Merania behu", "add to series": "Pridať do série",
+        "series button": "Séria meraní…", "copy": "Kopírovať", "save csv": "Uložiť CSV…",
+        "save graph": "Uložiť graf…", "angle tab": "Uhol θ v čase", "energy tab": "Energia",
+        "phase tab": "Fázový portrét", "exact motion": "Presný pohyb (čiarkovane)",
+        "runs": "Behy série", "lesson": "Úloha:", "open": "Otvoriť…",
+        "save series": "Uložiť sériu…",
+        "parameters": "Parametre behu", "physics": "Čo hovorí fyzika",
+        "intervals": "Intervaly medzi meraniami", "length line": "Dĺžka  L = 100 cm",
+        "exact period line": "Presná perióda:  T(θₘ) = 2.0102 s",
+        "interval count line": "Počet intervalov:  n = 2",
+        "mean line": r"Priemerný interval:  Δt̄ = (\d+\.\d{3}) s",
+    },
+}
+WORDS["en"] = dict(WORDS["sk"])  # filled below once translated
+
+LANGUAGE = "sk"
+
+
+def word(key, *values):
+    return WORDS[LANGUAGE][key].format(*values)
+
+
 MAIN = "Torvela"
-SETTINGS = "Zadaj pociatocne hodnoty"
-RESULTS = "Výsledky merania"
-SERIES = "Séria meraní"
+
 
 EMPTY_SPOT = (560, 420)
 SWING_AREA = (121, 33, 376, 400)
@@ -45,38 +77,43 @@ CONTENT_ROLES = {"label"}
 
 def field(name):
     """The nodes of one spin field: the field, its editor and its arrows."""
-    return [("spin button", name), ("text", name), ("push button", f"{name}: zvýšiť"),
-            ("push button", f"{name}: znížiť")]
+    return [("spin button", name), ("text", name), ("push button", word("increase", name)),
+            ("push button", word("decrease", name))]
 
 
-# Every control of each window, as a screen reader names it: in Slovak, from
-# its caption or its label. A control added to a window belongs here, once
-# its name has been checked.
-CONTROLS = {
-    MAIN: [("text", "Záznam meraní"), *field("Počet meraní"), ("push button", "Nastavenia"),
-           ("push button", "Start"), ("push button", "Meraj"), ("push button", "Stop")],
-    SETTINGS: [*field("Rýchlosť kyvadla [cm/s]"), *field("Dĺžka kyvadla [cm]"),
-               *field("Uhol kyvadla [°]"), ("push button", "OK")],
-    RESULTS: [("table", "Merania behu"), ("push button", "Pridať do série"),
-              ("push button", "Séria meraní…"), ("push button", "Kopírovať"),
-              ("push button", "Uložiť CSV…"), ("push button", "Uložiť graf…"),
-              ("page tab", "Uhol θ v čase"), ("page tab", "Energia"),
-              ("page tab", "Fázový portrét"), ("check box", "Presný pohyb (čiarkovane)")],
-    # On Linux Qt gives a combo box its current choice as its name, and its
-    # label by a labelled-by relation, which screen readers say first.
-    SERIES: [("table", "Behy série"), ("combo box", "Úloha:"), ("push button", "Otvoriť…"),
-             ("push button", "Uložiť sériu…"), ("push button", "Kopírovať"),
-             ("push button", "Uložiť graf…")],
-}
+def window_controls():
+    """Every control of each window, as a screen reader names it: in the
+    program's language, from its caption or its label. A control added to a
+    window belongs here, once its name has been checked."""
+    return {
+        MAIN: [("text", word("log")), *field(word("count")), ("push button", word("settings button")),
+               ("push button", word("start")), ("push button", word("measure")),
+               ("push button", word("stop"))],
+        word("settings"): [*field(word("speed")), *field(word("length")), *field(word("angle")),
+                           ("push button", word("ok"))],
+        word("results"): [("table", word("readings")), ("push button", word("add to series")),
+                          ("push button", word("series button")), ("push button", word("copy")),
+                          ("push button", word("save csv")), ("push button", word("save graph")),
+                          ("page tab", word("angle tab")), ("page tab", word("energy tab")),
+                          ("page tab", word("phase tab")), ("check box", word("exact motion"))],
+        # On Linux Qt gives a combo box its current choice as its name, and its
+        # label by a labelled-by relation, which screen readers say first.
+        word("series"): [("table", word("runs")), ("combo box", word("lesson")),
+                         ("push button", word("open")), ("push button", word("save series")),
+                         ("push button", word("copy")), ("push button", word("save graph"))],
+    }
 
-# Each field's name, value at start, range and step, and the range as its
-# tooltip tells it.
-FIELDS = [
-    (MAIN, "Počet meraní", 10, 0, 10, 1, "Od 0 do 10"),
-    (SETTINGS, "Rýchlosť kyvadla [cm/s]", 0, -200, 200, 10, "Od −200 do 200 cm/s, po 10"),
-    (SETTINGS, "Dĺžka kyvadla [cm]", 100, 10, 130, 10, "Od 10 do 130 cm, po 10"),
-    (SETTINGS, "Uhol kyvadla [°]", 10, -90, 90, 1, "Od −90 do 90°"),
-]
+
+def fields():
+    """Each field's window, name, value at start, range and step, and the
+    range as its tooltip tells it."""
+    return [
+        (MAIN, word("count"), 10, 0, 10, 1, word("range", 0, 10)),
+        (word("settings"), word("speed"), 0, -200, 200, 10,
+         word("range in steps", "−200", "200 cm/s", 10)),
+        (word("settings"), word("length"), 100, 10, 130, 10, word("range in steps", 10, "130 cm", 10)),
+        (word("settings"), word("angle"), 10, -90, 90, 1, word("range", "−90", "90°")),
+    ]
 
 
 # --- reading the tree ---------------------------------------------------------
@@ -163,7 +200,7 @@ class ScreenReader(unittest.TestCase):
         cls.desktop.close()
 
     def setUp(self):
-        env = dict(self.desktop.env, LANG="C.UTF-8", LANGUAGE="sk")
+        env = dict(self.desktop.env, LANG="C.UTF-8", LANGUAGE=LANGUAGE)
         for name in ("LC_ALL", "LC_MESSAGES"):
             env.pop(name, None)
         self.process = self.desktop.start([self.program_path], "torvela", env=env)
@@ -187,17 +224,17 @@ class ScreenReader(unittest.TestCase):
     # --- opening the windows as a user would --------------------------------
 
     def open_all_windows(self):
-        self.desktop.key("alt+n")
-        self.desktop.wait_active(self.desktop.wait_window(SETTINGS))
+        self.desktop.key(word("settings key"))
+        self.desktop.wait_active(self.desktop.wait_window(word("settings")))
         self.open_results()
         self.desktop.key("ctrl+e")
-        self.desktop.wait_active(self.desktop.wait_window(SERIES))
+        self.desktop.wait_active(self.desktop.wait_window(word("series")))
 
     def open_results(self):
         self.main.click(*EMPTY_SPOT)
         self.desktop.wait_active(self.main)
         self.desktop.key("ctrl+r")
-        self.desktop.wait_active(self.desktop.wait_window(RESULTS))
+        self.desktop.wait_active(self.desktop.wait_window(word("results")))
 
     def wait_moving(self):
         before = self.main.grab(area=SWING_AREA)
@@ -205,9 +242,9 @@ class ScreenReader(unittest.TestCase):
 
     # --- cases ---------------------------------------------------------------
 
-    def test_every_control_has_a_role_and_a_slovak_name(self):
+    def test_every_control_has_a_role_and_a_name_in_the_programs_language(self):
         self.open_all_windows()
-        for title, expected in CONTROLS.items():
+        for title, expected in window_controls().items():
             with self.subTest(window=title):
                 frame = self.frame(title)
                 self.assertEqual(frame.getRoleName(), "frame")
@@ -227,9 +264,9 @@ class ScreenReader(unittest.TestCase):
                                      f"actions {sorted(pressable)} without a control's role")
 
     def test_spin_fields_expose_value_range_and_steps(self):
-        self.desktop.key("alt+n")
-        self.desktop.wait_active(self.desktop.wait_window(SETTINGS))
-        for title, name, value, minimum, maximum, step, range_text in FIELDS:
+        self.desktop.key(word("settings key"))
+        self.desktop.wait_active(self.desktop.wait_window(word("settings")))
+        for title, name, value, minimum, maximum, step, range_text in fields():
             with self.subTest(field=name):
                 spin = find(self.frame(title), "spin button", name)
                 editor = find(spin, "text", name)
@@ -247,7 +284,7 @@ class ScreenReader(unittest.TestCase):
                     value = min(value + step, maximum)
                     presses.append(value)
                 presses.append(maximum)
-                up = find(spin, "push button", f"{name}: zvýšiť")
+                up = find(spin, "push button", word("increase", name))
                 for i, expected in enumerate(presses):
                     if i % 2:
                         do_action(spin, "Increase")
@@ -256,17 +293,17 @@ class ScreenReader(unittest.TestCase):
                     poll(lambda: text_of(editor) == str(expected),
                          lambda: f"{name} to read {expected}, reads {text_of(editor)!r}")
                     self.assertEqual(spin.queryValue().currentValue, expected)
-                do_action(find(spin, "push button", f"{name}: znížiť"), "Press")
+                do_action(find(spin, "push button", word("decrease", name)), "Press")
                 poll(lambda: text_of(editor) == str(maximum - step),
                      lambda: f"{name} to read {maximum - step}, reads {text_of(editor)!r}")
 
     def test_meraj_adds_a_reading_to_the_log(self):
         main = self.frame(MAIN)
-        log = find(main, "text", "Záznam meraní")
+        log = find(main, "text", word("log"))
         self.assertEqual(text_of(log), "Memo1")
-        do_action(find(main, "push button", "Start"), "Press")
+        do_action(find(main, "push button", word("start")), "Press")
         self.wait_moving()
-        meraj = find(main, "push button", "Meraj")
+        meraj = find(main, "push button", word("measure"))
         for count in (1, 2):
             do_action(meraj, "Press")
             poll(lambda: len(text_of(log).splitlines()) == count + 1,
@@ -279,20 +316,20 @@ class ScreenReader(unittest.TestCase):
 
     def test_results_are_readable_as_text(self):
         main = self.frame(MAIN)
-        log = find(main, "text", "Záznam meraní")
-        do_action(find(main, "push button", "Start"), "Press")
-        meraj = find(main, "push button", "Meraj")
+        log = find(main, "text", word("log"))
+        do_action(find(main, "push button", word("start")), "Press")
+        meraj = find(main, "push button", word("measure"))
         for count in (1, 2, 3):
             self.wait_moving()
             do_action(meraj, "Press")
             poll(lambda: len(text_of(log).splitlines()) == count + 1,
                  lambda: f"{count} readings in the log, which reads {text_of(log)!r}")
-        do_action(find(main, "push button", "Stop"), "Press")
+        do_action(find(main, "push button", word("stop")), "Press")
         readings = [READING.match(line).groups() for line in text_of(log).splitlines()[1:4]]
 
         self.open_results()
-        results = self.frame(RESULTS)
-        table = find(results, "table", "Merania behu").queryTable()
+        results = self.frame(word("results"))
+        table = find(results, "table", word("readings")).queryTable()
         self.assertEqual((table.nRows, table.nColumns), (3, 3))
         self.assertEqual([table.getColumnHeader(c).name for c in range(3)],
                          ["n", "t [s]", "Δt [s]"])
@@ -307,11 +344,11 @@ class ScreenReader(unittest.TestCase):
         def group_text(title):
             group = find(results, "panel", title)
             return " ".join(n.name for n in walk(group) if n.getRoleName() == "label")
-        self.assertIn("Dĺžka  L = 100 cm", group_text("Parametre behu"))
-        self.assertIn("Presná perióda:  T(θₘ) = 2.0102 s", group_text("Čo hovorí fyzika"))
-        statistics = group_text("Intervaly medzi meraniami")
-        self.assertIn("Počet intervalov:  n = 2", statistics)
-        mean = re.search(r"Priemerný interval:  Δt̄ = (\d+\.\d{3}) s", statistics)
+        self.assertIn(word("length line"), group_text(word("parameters")))
+        self.assertIn(word("exact period line"), group_text(word("physics")))
+        statistics = group_text(word("intervals"))
+        self.assertIn(word("interval count line"), statistics)
+        mean = re.search(WORDS[LANGUAGE]["mean line"], statistics)
         self.assertIsNotNone(mean, statistics)
         self.assertAlmostEqual(float(mean.group(1)), (times[2] - times[0]) / 2, delta=0.006)
 
@@ -319,7 +356,11 @@ class ScreenReader(unittest.TestCase):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True, help="the built torvela")
+    parser.add_argument("--language", default="sk", choices=sorted(WORDS),
+                        help="the program's language, LANGUAGE=… (sk)")
     options, rest = parser.parse_known_args()
+    global LANGUAGE
+    LANGUAGE = options.language
     ScreenReader.program_path = os.path.abspath(options.program)
     signal.signal(signal.SIGTERM, signal.default_int_handler)
     try:
