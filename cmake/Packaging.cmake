@@ -32,7 +32,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A mathematical pendulum swings in a window in real time. Set the bob's\n"
     "initial speed, the rod's length and the initial angle, start and stop the\n"
     "swing, and time it by hand. The readings go into a log beside the picture.\n"
-    "The texts on screen are Slovak.")
+    "It speaks Slovak, English and Czech, following the desktop's language.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
@@ -42,7 +42,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The library scan finds the Qt libraries but not what Qt loads at run time:
 # the platform plugins that open a window, and the fonts the program asks for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
-# Qt's own menu and button texts in Slovak, like the rest of the program.
+# Qt's own menu, dialog and button texts in the program's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
