@@ -12,26 +12,26 @@
     <name>EnergyGraph</name>
     <message>
         <source>Graf energie v čase</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf energie v čase</translation>
     </message>
     <message>
         <source>Kyvadlo visí v pokoji: nemá energiu, s ktorou porovnávať.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyvadlo visí v klidu: nemá energii, se kterou srovnávat.</translation>
     </message>
     <message>
         <source>celková  E / E₀</source>
         <extracomment>The graph&apos;s legend: the total energy as a share of its value at the start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>celková  E / E₀</translation>
     </message>
     <message>
         <source>kinetická</source>
         <extracomment>The graph&apos;s legend: the kinetic energy&apos;s share.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kinetická</translation>
     </message>
     <message>
         <source>potenciálna</source>
         <extracomment>The graph&apos;s legend: the potential energy&apos;s share.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>potenciální</translation>
     </message>
 </context>
 <context>
@@ -51,40 +51,41 @@
     <name>FileWriting</name>
     <message>
         <source>Zadaný názov patrí priečinku, nie súboru.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaný název patří složce, ne souboru.</translation>
     </message>
     <message>
         <source>Priečinok %1 neexistuje.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka %1 neexistuje.</translation>
     </message>
     <message>
         <source>Na disku nie je dosť miesta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na disku není dost místa.</translation>
     </message>
     <message>
         <source>Do priečinka nie je povolené zapisovať.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do složky není povoleno zapisovat.</translation>
     </message>
     <message>
         <source>Systém hlási: %1</source>
         <extracomment>%1 is the operating system&apos;s own words for the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Systém hlásí: %1</translation>
     </message>
     <message>
         <source>Súbor %1 sa nepodarilo uložiť.
 %2</source>
         <extracomment>%1 is the file&apos;s path; %2, on the line below, says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 se nepodařilo uložit.
+%2</translation>
     </message>
     <message>
         <source>CSV (čiarka, desatinná bodka) (*.csv)</source>
         <extracomment>A file type in the save dialog; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV (čárka, desetinná tečka) (*.csv)</translation>
     </message>
     <message>
         <source>CSV pre tabuľkový procesor (bodkočiarka, desatinná čiarka) (*.csv)</source>
         <extracomment>A file type in the save dialog, for a spreadsheet set up for a language whose decimal mark is a comma; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV pro tabulkový procesor (středník, desetinná čárka) (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -195,17 +196,17 @@
     <name>PhaseGraph</name>
     <message>
         <source>Fázový portrét</source>
-        <translation type="unfinished"></translation>
+        <translation>Fázový portrét</translation>
     </message>
     <message>
         <source>model</source>
         <extracomment>The graph&apos;s legend: the path the simulated pendulum took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>model</translation>
     </message>
     <message>
         <source>separatrica</source>
         <extracomment>The graph&apos;s legend: the curve that parts swinging from going round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>separatrix</translation>
     </message>
 </context>
 <context>
@@ -213,93 +214,93 @@
     <message>
         <source>po zastavení</source>
         <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>po zastavení</translation>
     </message>
     <message>
         <source>Výsledky merania</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky měření</translation>
     </message>
     <message>
         <source>Merania behu</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření běhu</translation>
     </message>
     <message>
         <source>Kopírovať</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Uložiť CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit CSV…</translation>
     </message>
     <message>
         <source>Uložiť graf…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit graf…</translation>
     </message>
     <message>
         <source>&amp;Pridať do série</source>
         <extracomment>The &amp; marks the access key (Alt with that letter); the button&apos;s tooltip names it, so keep the two alike.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Přidat do série</translation>
     </message>
     <message>
         <source>Séria meraní…</source>
-        <translation type="unfinished">Série měření…</translation>
+        <translation>Série měření…</translation>
     </message>
     <message>
         <source>Merania tohto behu ako jeden riadok série (Alt+P)</source>
         <extracomment>The key in brackets is the access key marked with &amp; in &quot;&amp;Pridať do série&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Měření tohoto běhu jako jeden řádek série (Alt+P)</translation>
     </message>
     <message>
         <source>Otvorí okno série meraní (Ctrl+E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevře okno série měření (Ctrl+E)</translation>
     </message>
     <message>
         <source>Tabuľka, parametre a štatistika do schránky (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulka, parametry a statistika do schránky (Ctrl+C)</translation>
     </message>
     <message>
         <source>Parametre behu</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry běhu</translation>
     </message>
     <message>
         <source>Čo hovorí fyzika</source>
-        <translation type="unfinished"></translation>
+        <translation>Co říká fyzika</translation>
     </message>
     <message>
         <source>Intervaly medzi meraniami</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervaly mezi měřeními</translation>
     </message>
     <message>
         <source>Merania</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Presný pohyb (čiarkovane)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesný pohyb (čárkovaně)</translation>
     </message>
     <message>
         <source>Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne (Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca krok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohyb kyvadla bez tření ze stejných počátečních hodnot, vypočtený přesně (Jacobiho eliptické funkce): kde se od něj model vzdaluje, je vidět, co ztrácí krok.</translation>
     </message>
     <message>
         <source>Uhol θ v čase</source>
         <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Úhel θ v čase</translation>
     </message>
     <message>
         <source>Energia</source>
         <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Fázový portrét</source>
         <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fázový portrét</translation>
     </message>
     <message>
         <source>Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie od otáčania dokola; bodka je terajší stav.</source>
         <extracomment>One line under the graph, not wrapped: keep it about as long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Separatrix ω = ±2√(g/L)·cos(θ/2) odděluje kmitání od otáčení dokola; tečka je současný stav.</translation>
     </message>
     <message>
         <source>Dĺžka  L = %1 cm
@@ -307,418 +308,423 @@ Počiatočný uhol  θ₀ = %2°
 Počiatočná rýchlosť  v₀ = %3 cm/s
 g = %4 m/s²</source>
         <extracomment>Four lines, each a name, two spaces and a formula.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Délka  L = %1 cm
+Počáteční úhel  θ₀ = %2°
+Počáteční rychlost  v₀ = %3 cm/s
+g = %4 m/s²</translation>
     </message>
     <message>
         <source>Malé kmity:  T₀ = 2π√(L/g) = %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Malé kmity:  T₀ = 2π√(L/g) = %1 s</translation>
     </message>
     <message>
         <source>Kyvadlo visí v pokoji: nekmitá.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyvadlo visí v klidu: nekmitá.</translation>
     </message>
     <message>
         <source>Amplitúda z energie:  θₘ = %1°</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplituda z energie:  θₘ = %1°</translation>
     </message>
     <message>
         <source>Presná perióda:  T(θₘ) = %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesná perioda:  T(θₘ) = %1 s</translation>
     </message>
     <message>
         <source>Kyvadlo má dosť energie, aby prešlo cez horný bod:
 neprestajne sa otáča dokola.</source>
         <extracomment>Two lines: break it where it reads well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kyvadlo má dost energie, aby prošlo horním bodem:
+neustále se otáčí dokola.</translation>
     </message>
     <message>
         <source>Čas jednej otáčky:  %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba jedné otáčky:  %1 s</translation>
     </message>
     <message>
         <source>Kyvadlo práve vystúpi do horného bodu a tam zastane:
 perióda je nekonečná.</source>
         <extracomment>Two lines: break it where it reads well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kyvadlo vystoupá přesně do horního bodu a tam se zastaví:
+perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Perióda modelu (z prechodov θ = 0):  %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioda modelu (z průchodů θ = 0):  %1 s</translation>
     </message>
     <message>
         <source>Perióda modelu (z prechodov θ = 0):  —</source>
         <extracomment>The model has not yet gone through a whole period: the dash stands for its length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perioda modelu (z průchodů θ = 0):  —</translation>
     </message>
     <message>
         <source>Štatistika sa zobrazí od dvoch meraní.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika se zobrazí od dvou měření.</translation>
     </message>
     <message>
         <source>Počet intervalov:  n = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet intervalů:  n = %1</translation>
     </message>
     <message>
         <source>Priemerný interval:  Δt̄ = %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměrný interval:  Δt̄ = %1 s</translation>
     </message>
     <message>
         <source>Priemerný interval:  Δt̄ = —</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměrný interval:  Δt̄ = —</translation>
     </message>
     <message>
         <source>Smerodajná odchýlka:  s = %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Směrodatná odchylka:  s = %1 s</translation>
     </message>
     <message>
         <source>Smerodajná odchýlka:  s = —</source>
-        <translation type="unfinished"></translation>
+        <translation>Směrodatná odchylka:  s = —</translation>
     </message>
     <message>
         <source>Stredná chyba priemeru:  s/√n = %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední chyba průměru:  s/√n = %1 s</translation>
     </message>
     <message>
         <source>Stredná chyba priemeru:  s/√n = —</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední chyba průměru:  s/√n = —</translation>
     </message>
     <message>
         <source>Meraní po zastavení behu: %1 (nezapočítané)</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření po zastavení běhu: %1 (nezapočítaná)</translation>
     </message>
     <message>
         <source>Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosažen limit %1 měření v jednom běhu: další se už nezaznamenávají.</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú polovicu otáčky)</source>
         <extracomment>The mean interval over the period, and what it suggests the user timed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poměr  Δt̄ / T = %1  (měříte každou polovinu otáčky)</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú polovicu periódy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poměr  Δt̄ / T = %1  (měříte každou polovinu periody)</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú otáčku)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poměr  Δt̄ / T = %1  (měříte každou otáčku)</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každý celý kmit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poměr  Δt̄ / T = %1  (měříte každý celý kmit)</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poměr  Δt̄ / T = %1</translation>
     </message>
     <message>
         <source>T = posledná otáčka modelu, %1 s</source>
         <extracomment>Under the ratio: which period T it was taken against, and its length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>T = poslední otáčka modelu, %1 s</translation>
     </message>
     <message>
         <source>T = posledná perióda modelu, %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>T = poslední perioda modelu, %1 s</translation>
     </message>
     <message>
         <source>T = čas otáčky z fyziky, %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>T = doba otáčky z fyziky, %1 s</translation>
     </message>
     <message>
         <source>T = presná perióda T(θₘ), %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>T = přesná perioda T(θₘ), %1 s</translation>
     </message>
     <message>
         <source>Otáčka modelu trvá o %1 % dlhšie, lebo krok stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčka modelu trvá o %1 % déle, protože krok ztrácí energii, a čím těsněji nad horním bodem se kyvadlo otáčí, tím víc doba otáčky závisí na energii.</translation>
     </message>
     <message>
         <source>Otáčka modelu trvá o %1 % kratšie, lebo krok stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčka modelu je o %1 % kratší, protože krok ztrácí energii, a čím těsněji nad horním bodem se kyvadlo otáčí, tím víc doba otáčky závisí na energii.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % dlhšia, lebo krok stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioda modelu je o %1 % delší, protože krok ztrácí energii, a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %2°), tím víc perioda závisí na energii.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % kratšia, lebo krok stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioda modelu je o %1 % kratší, protože krok ztrácí energii, a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %2°), tím víc perioda závisí na energii.</translation>
     </message>
     <message>
         <source>Otáčka modelu trvá o %1 % dlhšie, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčka modelu trvá o %1 % déle, protože krok ztrácí energii (od nastavení %2 %; při současné energii trvá otáčka přesně %3 s), a čím těsněji nad horním bodem se kyvadlo otáčí, tím víc doba otáčky závisí na energii.</translation>
     </message>
     <message>
         <source>Otáčka modelu trvá o %1 % kratšie, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčka modelu je o %1 % kratší, protože krok ztrácí energii (od nastavení %2 %; při současné energii trvá otáčka přesně %3 s), a čím těsněji nad horním bodem se kyvadlo otáčí, tím víc doba otáčky závisí na energii.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % dlhšia, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
         <extracomment>%2 is the share of the energy lost since the values were set, %3 the exact period at the energy the model has now, %4 the swing&apos;s amplitude.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perioda modelu je o %1 % delší, protože krok ztrácí energii (od nastavení %2 %; při současné energii je perioda přesně %3 s), a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %4°), tím víc perioda závisí na energii.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % kratšia, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioda modelu je o %1 % kratší, protože krok ztrácí energii (od nastavení %2 %; při současné energii je perioda přesně %3 s), a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %4°), tím víc perioda závisí na energii.</translation>
     </message>
     <message>
         <source>Energia sa zobrazí od prvého kroku behu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie se zobrazí od prvního kroku běhu.</translation>
     </message>
     <message>
         <source>Kyvadlo visí v pokoji: nemá energiu, a tak ani čo strácať.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyvadlo visí v klidu: nemá energii, a tak ani co ztrácet.</translation>
     </message>
     <message>
         <source>Strata energie za otáčku — (ešte neprebehla celá otáčka), od nastavenia spolu %1 %; bez trenia by bola 0 %.</source>
         <extracomment>%1 is the share lost since the values were set, or a dash before it is known.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ztráta energie za otáčku — (ještě neproběhla celá otáčka), od nastavení celkem %1 %; bez tření by byla 0 %.</translation>
     </message>
     <message>
         <source>Strata energie za periódu — (ešte neprebehla celá perióda), od nastavenia spolu %1 %; bez trenia by bola 0 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztráta energie za periodu — (ještě neproběhla celá perioda), od nastavení celkem %1 %; bez tření by byla 0 %.</translation>
     </message>
     <message numerus="yes">
         <source>Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; bez trenia by bola 0 %.</source>
         <extracomment>%1 is the mean loss a turn, %n the count of whole turns it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ztráta energie za otáčku %1 % (průměr za %n otáčku), od nastavení celkem %2 %; bez tření by byla 0 %.</numerusform>
+            <numerusform>Ztráta energie za otáčku %1 % (průměr za %n otáčky), od nastavení celkem %2 %; bez tření by byla 0 %.</numerusform>
+            <numerusform>Ztráta energie za otáčku %1 % (průměr za %n otáček), od nastavení celkem %2 %; bez tření by byla 0 %.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; bez trenia by bola 0 %.</source>
         <extracomment>%1 is the mean loss a period, %n the count of whole periods it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ztráta energie za periodu %1 % (průměr za %n periodu), od nastavení celkem %2 %; bez tření by byla 0 %.</numerusform>
+            <numerusform>Ztráta energie za periodu %1 % (průměr za %n periody), od nastavení celkem %2 %; bez tření by byla 0 %.</numerusform>
+            <numerusform>Ztráta energie za periodu %1 % (průměr za %n period), od nastavení celkem %2 %; bez tření by byla 0 %.</numerusform>
         </translation>
     </message>
     <message>
         <source>čas otáčky [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>doba otáčky [s]</translation>
     </message>
     <message>
         <source>perióda modelu [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>perioda modelu [s]</translation>
     </message>
     <message>
         <source>počet intervalov</source>
-        <translation type="unfinished"></translation>
+        <translation>počet intervalů</translation>
     </message>
     <message>
         <source>merania po zastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>měření po zastavení</translation>
     </message>
     <message>
         <source>kyvadlo-L%1-u%2-v%3.%4</source>
         <extracomment>A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s, %4 the file&apos;s suffix.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kyvadlo-L%1-u%2-v%3.%4</translation>
     </message>
     <message>
         <source>Uložiť merania ako CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit měření jako CSV</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
         <extracomment>A file type in the save dialog; keep &quot;(*.png)&quot; at the end as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png)</translation>
     </message>
     <message>
         <source>Uložiť graf ako PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit graf jako PNG</translation>
     </message>
     <message>
         <source>Beh nemá žiadne meranie: nie je čo uložiť.</source>
-        <translation type="unfinished"></translation>
+        <translation>Běh nemá žádné měření: není co uložit.</translation>
     </message>
     <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čiarkovane presný pohyb</source>
         <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čárkovaně přesný pohyb</translation>
     </message>
     <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
     </message>
     <message>
         <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek se nepodařilo zakódovat do PNG.</translation>
     </message>
 </context>
 <context>
     <name>SeriesFile</name>
     <message>
         <source>prázdny riadok uprostred súboru</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdný řádek uprostřed souboru</translation>
     </message>
     <message>
         <source>znak CR bez LF za ním; riadky majú končiť CRLF alebo LF</source>
-        <translation type="unfinished"></translation>
+        <translation>znak CR bez LF za ním; řádky mají končit CRLF nebo LF</translation>
     </message>
     <message>
         <source>úvodzovka vnútri poľa, ktoré nezačína úvodzovkou</source>
-        <translation type="unfinished"></translation>
+        <translation>uvozovka uvnitř pole, které nezačíná uvozovkou</translation>
     </message>
     <message>
         <source>úvodzovky otvorené na tomto riadku sa nikde nezatvárajú</source>
-        <translation type="unfinished"></translation>
+        <translation>uvozovky otevřené na tomto řádku se nikde neuzavírají</translation>
     </message>
     <message>
         <source>za zatváracou úvodzovkou musí byť oddeľovač alebo koniec riadka</source>
-        <translation type="unfinished"></translation>
+        <translation>za uzavírací uvozovkou musí být oddělovač nebo konec řádku</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je kladné celé číslo</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pole %1 „%2“ není kladné celé číslo</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je celé číslo</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pole %1 „%2“ není celé číslo</translation>
     </message>
     <message>
         <source>pole %1 „%2“ je záporné</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pole %1 „%2“ je záporné</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je z ponúkaných hodnôt ½, 1, 2, 3 … 50</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pole %1 „%2“ není z nabízených hodnot ½, 1, 2, 3 … 50</translation>
     </message>
     <message>
         <source>pole %1 „%2“ má byť 1 alebo 0</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pole %1 „%2“ má být 1 nebo 0</translation>
     </message>
     <message>
         <source>pole %1 je prázdne</source>
         <extracomment>%1: a column&apos;s name in the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pole %1 je prázdné</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo (v tomto súbore je desatinná bodka)</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pole %1 „%2“ není číslo (v tomto souboru je desetinná tečka)</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo (v tomto súbore je desatinná čiarka)</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pole %1 „%2“ není číslo (v tomto souboru je desetinná čárka)</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pole %1 „%2“ není číslo</translation>
     </message>
     <message>
         <source>pole %1 „%2“ je mimo rozsahu</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pole %1 „%2“ je mimo rozsah</translation>
     </message>
     <message>
         <source>čas merania ide späť (%1 s po %2 s)</source>
         <extracomment>%1: the time on this line, %2: the time on the line before, both as the file has them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>čas měření jde zpět (%1 s po %2 s)</translation>
     </message>
     <message>
         <source>beh %1 má viac ako %2 meraní</source>
         <extracomment>%1: the run&apos;s number, %2: the largest number of readings a run may have (100 000)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>běh %1 má více než %2 měření</translation>
     </message>
     <message>
         <source>súbor má viac ako %1 meraní</source>
         <extracomment>%1: the largest number of readings a run may have (100 000)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>soubor má více než %1 měření</translation>
     </message>
     <message>
         <source>súbor nemá žiadne meranie</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor nemá žádné měření</translation>
     </message>
     <message>
         <source>číslo behu ide späť (%1 po %2)</source>
         <extracomment>%1: the run&apos;s number on this line, %2: the one on the line before</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>číslo běhu jde zpět (%1 po %2)</translation>
     </message>
     <message>
         <source>súbor má viac ako %1 behov</source>
         <extracomment>%1: the largest number of runs a series may have (1 000)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>soubor má více než %1 běhů</translation>
     </message>
     <message>
         <source>dĺžka %1 cm nie je v rozsahu %2 až %3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>délka %1 cm není v rozsahu %2 až %3 cm</translation>
     </message>
     <message>
         <source>dĺžka sa v behu mení (predtým %1 cm, teraz %2 cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>délka se v běhu mění (předtím %1 cm, nyní %2 cm)</translation>
     </message>
     <message>
         <source>uhol sa v behu mení (predtým %1°, teraz %2°)</source>
-        <translation type="unfinished"></translation>
+        <translation>úhel se v běhu mění (předtím %1°, nyní %2°)</translation>
     </message>
     <message>
         <source>rýchlosť sa v behu mení (predtým %1 cm/s, teraz %2 cm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>rychlost se v běhu mění (předtím %1 cm/s, nyní %2 cm/s)</translation>
     </message>
     <message>
         <source>počet periód na interval sa v behu mení (predtým %1, teraz %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>počet period na interval se v běhu mění (předtím %1, nyní %2)</translation>
     </message>
     <message>
         <source>príznak in_fit sa v behu mení (predtým %1, teraz %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>příznak in_fit se v běhu mění (předtím %1, nyní %2)</translation>
     </message>
     <message>
         <source>beh %1 má len jedno meranie; do série treba aspoň dve</source>
         <extracomment>%1: the run&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>běh %1 má jen jedno měření; do série jsou třeba alespoň dvě</translation>
     </message>
     <message>
         <source>súbor má len jedno meranie; do série treba aspoň dve</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor má jen jedno měření; do série jsou třeba alespoň dvě</translation>
     </message>
     <message>
         <source>text nie je v kódovaní UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>text není v kódování UTF-8</translation>
     </message>
     <message>
         <source>súbor je prázdny</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor je prázdný</translation>
     </message>
     <message>
         <source>prvý riadok nie je hlavičkou súboru série (%1) ani súboru meraní jedného behu (%2)</source>
         <extracomment>%1 and %2: the first columns of the two kinds of file, as they stand in the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>první řádek není hlavičkou souboru série (%1) ani souboru měření jednoho běhu (%2)</translation>
     </message>
     <message>
         <source>počet polí je %1, má byť %2</source>
         <extracomment>%1: the fields on this line, %2: the fields a line must have</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>počet polí je %1, má být %2</translation>
     </message>
     <message>
         <source>Riadok %1: %2.</source>
         <extracomment>%1: the line&apos;s number, %2: why the file is refused (lower case, no full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1: %2.</translation>
     </message>
     <message>
         <source>súbor je príliš veľký</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor je příliš velký</translation>
     </message>
 </context>
 <context>
     <name>SeriesGraph</name>
     <message>
         <source>Graf T² proti L</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf závislosti T² na L</translation>
     </message>
     <message>
         <source>Graf T/T₀ proti amplitúde</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf závislosti T/T₀ na amplitudě</translation>
     </message>
 </context>
 <context>
@@ -726,12 +732,12 @@ perióda je nekonečná.</source>
     <message>
         <source>áno</source>
         <extracomment>The copied table&apos;s word for a run in the fits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ano</translation>
     </message>
     <message>
         <source>nie</source>
         <extracomment>The copied table&apos;s word for a run left out of the fits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ne</translation>
     </message>
 </context>
 <context>
@@ -739,323 +745,325 @@ perióda je nekonečná.</source>
     <message>
         <source>beh</source>
         <extracomment>The table&apos;s column of the runs&apos; numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>běh</translation>
     </message>
     <message>
         <source>odchýlka [%]</source>
         <extracomment>The table&apos;s column of T&apos;s deviation from T(θₘ), in per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>odchylka [%]</translation>
     </message>
     <message>
         <source>vo fite</source>
         <extracomment>The table&apos;s column of check boxes: the run takes part in the fits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ve fitu</translation>
     </message>
     <message>
         <source>cez horný bod</source>
         <extracomment>Stands in a table cell instead of a number: the pendulum goes round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>přes horní bod</translation>
     </message>
     <message>
         <source>na separatrixe</source>
         <extracomment>Stands in a table cell instead of a number: it just reaches the top</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>na separatrix</translation>
     </message>
     <message>
         <source>v pokoji</source>
         <extracomment>Stands in a table cell instead of a number: the pendulum does not swing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v klidu</translation>
     </message>
     <message>
         <source>Kyvadlo prechádza cez horný bod a točí sa dokola: nemá periódu kmitu, preto sa do fitov nepočíta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyvadlo prochází horním bodem a točí se dokola: nemá periodu kmitu, proto se do fitů nepočítá.</translation>
     </message>
     <message>
         <source>Kyvadlo práve vystúpi do horného bodu: perióda je nekonečná, preto sa do fitov nepočíta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyvadlo vystoupá přesně do horního bodu: perioda je nekonečná, proto se do fitů nepočítá.</translation>
     </message>
     <message>
         <source>Kyvadlo visí v pokoji: nekmitá, preto sa do fitov nepočíta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyvadlo visí v klidu: nekmitá, proto se do fitů nepočítá.</translation>
     </message>
     <message>
         <source>Počet periód v jednom intervale</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet period v jednom intervalu</translation>
     </message>
     <message>
         <source>Séria meraní</source>
-        <translation type="unfinished"></translation>
+        <translation>Série měření</translation>
     </message>
     <message>
         <source>Behy série</source>
-        <translation type="unfinished"></translation>
+        <translation>Běhy série</translation>
     </message>
     <message>
         <source>Úloha</source>
-        <translation type="unfinished"></translation>
+        <translation>Úloha</translation>
     </message>
     <message>
         <source>g z dĺžky kyvadla</source>
-        <translation type="unfinished"></translation>
+        <translation>g z délky kyvadla</translation>
     </message>
     <message>
         <source>Perióda a amplitúda</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioda a amplituda</translation>
     </message>
     <message>
         <source>Otvoriť…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít…</translation>
     </message>
     <message>
         <source>Uložiť sériu…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit sérii…</translation>
     </message>
     <message>
         <source>Kopírovať</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Uložiť graf…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit graf…</translation>
     </message>
     <message>
         <source>Pridať behy zo súborov CSV (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat běhy ze souborů CSV (Ctrl+O)</translation>
     </message>
     <message>
         <source>Celú sériu do jedného súboru CSV (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celou sérii do jednoho souboru CSV (Ctrl+S)</translation>
     </message>
     <message>
         <source>Tabuľka a výsledky fitov do schránky (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulka a výsledky fitů do schránky (Ctrl+C)</translation>
     </message>
     <message>
         <source>Ú&amp;loha:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;loha:</translation>
     </message>
     <message>
         <source>Výsledok</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>Plná čiara: presná perióda T/T₀ = 1/AGM(1, cos(θₘ/2)); prerušovaná: 1 + θₘ²/16.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plná čára: přesná perioda T/T₀ = 1/AGM(1, cos(θₘ/2)); přerušovaná: 1 + θₘ²/16.</translation>
     </message>
     <message>
         <source>Žiadny beh vo fite ešte nekmitá s nameranou periódou.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný běh ve fitu zatím nekmitá s naměřenou periodou.</translation>
     </message>
     <message>
         <source>Beh %1: θₘ = %2°, T/T₀ = %3, od krivky %4 u</source>
         <extracomment>%1: the run&apos;s number, %4: the point&apos;s distance from the curve in multiples of its uncertainty u</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Běh %1: θₘ = %2°, T/T₀ = %3, od křivky %4 u</translation>
     </message>
     <message>
         <source>Beh %1: θₘ = %2°, T/T₀ = %3</source>
         <extracomment>%1: the run&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Běh %1: θₘ = %2°, T/T₀ = %3</translation>
     </message>
     <message>
         <source>Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: zatiaľ nie je žiadny.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro fit jsou třeba alespoň dva běhy s různou délkou, které kmitají a jsou ve fitu: zatím není žádný.</translation>
     </message>
     <message>
         <source>Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: zatiaľ je len jeden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro fit jsou třeba alespoň dva běhy s různou délkou, které kmitají a jsou ve fitu: zatím je jen jeden.</translation>
     </message>
     <message>
         <source>Na fit treba aspoň dva behy s rôznou dĺžkou: všetky behy vo fite majú rovnakú dĺžku.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro fit jsou třeba alespoň dva běhy s různou délkou: všechny běhy ve fitu mají stejnou délku.</translation>
     </message>
     <message>
         <source>Fit T² = b·L cez počiatok, vážený w = 1/u(T²)²:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit T² = b·L přes počátek, vážený w = 1/u(T²)²:</translation>
     </message>
     <message>
         <source>Fit T² = b·L cez počiatok, nevážený (niektorý beh má menej ako dva intervaly, teda bez u(T)):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit T² = b·L přes počátek, nevážený (některý běh má méně než dva intervaly, tedy bez u(T)):</translation>
     </message>
     <message>
         <source>Fit T² = b·L cez počiatok, nevážený (niektorý beh má všetky intervaly rovnaké, u(T) = 0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit T² = b·L přes počátek, nevážený (některý běh má všechny intervaly stejné, u(T) = 0):</translation>
     </message>
     <message>
         <source>Odchýlka od 9.80665 m/s²: %1 % = %2 u(g)</source>
         <extracomment>%1: in per cent, %2: in multiples of g&apos;s uncertainty u(g)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odchylka od 9.80665 m/s²: %1 % = %2 u(g)</translation>
     </message>
     <message>
         <source>Odchýlka od 9.80665 m/s²: %1 %</source>
         <extracomment>%1: in per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odchylka od 9.80665 m/s²: %1 %</translation>
     </message>
     <message>
         <source>u(b) z neistôt behov; χ²/ν = %1 (okolo 1: neistoty vysvetľujú rozptyl bodov)</source>
-        <translation type="unfinished"></translation>
+        <translation>u(b) z nejistot běhů; χ²/ν = %1 (kolem 1: nejistoty vysvětlují rozptyl bodů)</translation>
     </message>
     <message>
         <source>u(b) z neistôt behov.</source>
-        <translation type="unfinished"></translation>
+        <translation>u(b) z nejistot běhů.</translation>
     </message>
     <message numerus="yes">
         <source>u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).</source>
         <extracomment>%n: the degrees of freedom, the number of points less one</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>u(b) z rozptylu bodů kolem přímky (%n stupeň volnosti).</numerusform>
+            <numerusform>u(b) z rozptylu bodů kolem přímky (%n stupně volnosti).</numerusform>
+            <numerusform>u(b) z rozptylu bodů kolem přímky (%n stupňů volnosti).</numerusform>
         </translation>
     </message>
     <message>
         <source>S posunutím T² = a + b·L: a = %1, b = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>S posunutím T² = a + b·L: a = %1, b = %2</translation>
     </message>
     <message>
         <source>(a ďaleko od 0 ukazuje na chybu v meraní dĺžky)</source>
-        <translation type="unfinished"></translation>
+        <translation>(a daleko od 0 ukazuje na chybu v měření délky)</translation>
     </message>
     <message>
         <source>Opravené o amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %</source>
         <extracomment>%1: g with its uncertainty and unit, %2: its deviation in per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S korekcí na amplitudu (T děleno T(θₘ)/T₀): g = %1, odchylka %2 %</translation>
     </message>
     <message>
         <source>Konečná amplitúda posunula g o %1 %.</source>
         <extracomment>%1: in per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Konečná amplituda posunula g o %1 %.</translation>
     </message>
     <message>
         <source>Uložiť sériu?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit sérii?</translation>
     </message>
     <message>
         <source>Nová, prázdna séria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová, prázdná série.</translation>
     </message>
     <message>
         <source>Otvoriť sériu alebo merania</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít sérii nebo měření</translation>
     </message>
     <message>
         <source>CSV (*.csv);;Všetky súbory (*)</source>
         <extracomment>File types of the open dialog: keep each pattern in parentheses and the ;; between</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv);;Všechny soubory (*)</translation>
     </message>
     <message>
         <source>Uložiť sériu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit sérii</translation>
     </message>
     <message>
         <source>Séria uložená do %1.</source>
         <extracomment>%1: the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Série uložena do %1.</translation>
     </message>
     <message>
         <source>Súbor %1 sa nepodarilo otvoriť.
 Systém hlási: %2</source>
         <extracomment>%1: the file&apos;s path, %2: the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 se nepodařilo otevřít.
+Systém hlásí: %2</translation>
     </message>
     <message>
         <source>Súbor %1 sa nedá otvoriť ako séria meraní.
 %2</source>
         <extracomment>%1: the file&apos;s path, %2: why, a sentence of its own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze otevřít jako sérii měření.
+%2</translation>
     </message>
     <message>
         <source>Séria by mala viac ako %1 behov: súbory sa nepridali.</source>
         <extracomment>%1: the largest number of runs a series may have (1000)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Série by měla více než %1 běhů: soubory nebyly přidány.</translation>
     </message>
     <message>
         <source>Pridané behy zo súborov: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidáno běhů ze souborů: %1.</translation>
     </message>
     <message>
         <source>Uložiť graf ako PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit graf jako PNG</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
         <extracomment>File type of the save dialog: keep the pattern in parentheses</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png)</translation>
     </message>
     <message>
         <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek se nepodařilo zakódovat do PNG.</translation>
     </message>
     <message>
         <source>fit</source>
         <extracomment>The copied results: the fit&apos;s row and whether it is weighted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fit</translation>
     </message>
     <message>
         <source>vážený</source>
-        <translation type="unfinished"></translation>
+        <translation>vážený</translation>
     </message>
     <message>
         <source>nevážený</source>
-        <translation type="unfinished"></translation>
+        <translation>nevážený</translation>
     </message>
     <message>
         <source>odchýlka g [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>odchylka g [%]</translation>
     </message>
     <message>
         <source>b s posunutím [s²/m]</source>
-        <translation type="unfinished"></translation>
+        <translation>b s posunutím [s²/m]</translation>
     </message>
     <message>
         <source>u(b) s posunutím [s²/m]</source>
-        <translation type="unfinished"></translation>
+        <translation>u(b) s posunutím [s²/m]</translation>
     </message>
     <message>
         <source>g opravené o amplitúdu [m/s²]</source>
-        <translation type="unfinished"></translation>
+        <translation>g s korekcí na amplitudu [m/s²]</translation>
     </message>
     <message>
         <source>u(g) opravené [m/s²]</source>
-        <translation type="unfinished"></translation>
+        <translation>u(g) s korekcí [m/s²]</translation>
     </message>
     <message>
         <source>vplyv amplitúdy na g [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>vliv amplitudy na g [%]</translation>
     </message>
     <message>
         <source>presná T/T₀</source>
         <extracomment>The copied results: the column of the exact period ratio</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>přesná T/T₀</translation>
     </message>
     <message>
         <source>odchýlka [u]</source>
         <extracomment>The copied results: the column of the deviation from the exact ratio in multiples of its uncertainty u</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>odchylka [u]</translation>
     </message>
     <message>
         <source>Tabuľka a výsledky sú v schránke.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulka a výsledky jsou ve schránce.</translation>
     </message>
     <message numerus="yes">
         <source>Odstránené behy: %n (Ctrl+Z ich vráti).</source>
         <extracomment>%n: how many runs were deleted</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odstraněn %n běh (Ctrl+Z jej vrátí).</numerusform>
+            <numerusform>Odstraněny %n běhy (Ctrl+Z je vrátí).</numerusform>
+            <numerusform>Odstraněno %n běhů (Ctrl+Z je vrátí).</numerusform>
         </translation>
     </message>
     <message>
         <source>Odstránené behy sú späť.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraněné běhy jsou zpět.</translation>
     </message>
     <message>
         <source>Odstrániť</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Vrátiť odstránené</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrátit odstraněné</translation>
     </message>
 </context>
 <context>
@@ -1075,7 +1083,7 @@ Systém hlási: %2</source>
     <name>ThetaGraph</name>
     <message>
         <source>Graf uhla v čase</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf úhlu v čase</translation>
     </message>
 </context>
 </TS>
