@@ -12,26 +12,26 @@
     <name>EnergyGraph</name>
     <message>
         <source>Graf energie v čase</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph of the energy over time</translation>
     </message>
     <message>
         <source>Kyvadlo visí v pokoji: nemá energiu, s ktorou porovnávať.</source>
-        <translation type="unfinished"></translation>
+        <translation>The pendulum hangs at rest: it has no energy to compare with.</translation>
     </message>
     <message>
         <source>celková  E / E₀</source>
         <extracomment>The graph&apos;s legend: the total energy as a share of its value at the start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>total  E / E₀</translation>
     </message>
     <message>
         <source>kinetická</source>
         <extracomment>The graph&apos;s legend: the kinetic energy&apos;s share.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kinetic</translation>
     </message>
     <message>
         <source>potenciálna</source>
         <extracomment>The graph&apos;s legend: the potential energy&apos;s share.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>potential</translation>
     </message>
 </context>
 <context>
@@ -51,40 +51,41 @@
     <name>FileWriting</name>
     <message>
         <source>Zadaný názov patrí priečinku, nie súboru.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name entered belongs to a folder, not a file.</translation>
     </message>
     <message>
         <source>Priečinok %1 neexistuje.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 does not exist.</translation>
     </message>
     <message>
         <source>Na disku nie je dosť miesta.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough space on the disk.</translation>
     </message>
     <message>
         <source>Do priečinka nie je povolené zapisovať.</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing to the folder is not permitted.</translation>
     </message>
     <message>
         <source>Systém hlási: %1</source>
         <extracomment>%1 is the operating system&apos;s own words for the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The system reports: %1</translation>
     </message>
     <message>
         <source>Súbor %1 sa nepodarilo uložiť.
 %2</source>
         <extracomment>%1 is the file&apos;s path; %2, on the line below, says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 could not be saved.
+%2</translation>
     </message>
     <message>
         <source>CSV (čiarka, desatinná bodka) (*.csv)</source>
         <extracomment>A file type in the save dialog; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV (comma, decimal point) (*.csv)</translation>
     </message>
     <message>
         <source>CSV pre tabuľkový procesor (bodkočiarka, desatinná čiarka) (*.csv)</source>
         <extracomment>A file type in the save dialog, for a spreadsheet set up for a language whose decimal mark is a comma; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV for a spreadsheet (semicolon, decimal comma) (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -195,17 +196,17 @@
     <name>PhaseGraph</name>
     <message>
         <source>Fázový portrét</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase portrait</translation>
     </message>
     <message>
         <source>model</source>
         <extracomment>The graph&apos;s legend: the path the simulated pendulum took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>model</translation>
     </message>
     <message>
         <source>separatrica</source>
         <extracomment>The graph&apos;s legend: the curve that parts swinging from going round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>separatrix</translation>
     </message>
 </context>
 <context>
@@ -213,93 +214,93 @@
     <message>
         <source>po zastavení</source>
         <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>after stop</translation>
     </message>
     <message>
         <source>Výsledky merania</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement results</translation>
     </message>
     <message>
         <source>Merania behu</source>
-        <translation type="unfinished"></translation>
+        <translation>The run&apos;s readings</translation>
     </message>
     <message>
         <source>Kopírovať</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Uložiť CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save CSV…</translation>
     </message>
     <message>
         <source>Uložiť graf…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save graph…</translation>
     </message>
     <message>
         <source>&amp;Pridať do série</source>
         <extracomment>The &amp; marks the access key (Alt with that letter); the button&apos;s tooltip names it, so keep the two alike.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add to series</translation>
     </message>
     <message>
         <source>Séria meraní…</source>
-        <translation type="unfinished">Measurement series…</translation>
+        <translation>Measurement series…</translation>
     </message>
     <message>
         <source>Merania tohto behu ako jeden riadok série (Alt+P)</source>
         <extracomment>The key in brackets is the access key marked with &amp; in &quot;&amp;Pridať do série&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>This run&apos;s readings as one row of the series (Alt+A)</translation>
     </message>
     <message>
         <source>Otvorí okno série meraní (Ctrl+E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens the measurement series window (Ctrl+E)</translation>
     </message>
     <message>
         <source>Tabuľka, parametre a štatistika do schránky (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Table, parameters and statistics to the clipboard (Ctrl+C)</translation>
     </message>
     <message>
         <source>Parametre behu</source>
-        <translation type="unfinished"></translation>
+        <translation>Run parameters</translation>
     </message>
     <message>
         <source>Čo hovorí fyzika</source>
-        <translation type="unfinished"></translation>
+        <translation>What physics says</translation>
     </message>
     <message>
         <source>Intervaly medzi meraniami</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervals between readings</translation>
     </message>
     <message>
         <source>Merania</source>
-        <translation type="unfinished"></translation>
+        <translation>Readings</translation>
     </message>
     <message>
         <source>Presný pohyb (čiarkovane)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact motion (dashed)</translation>
     </message>
     <message>
         <source>Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne (Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca krok.</source>
-        <translation type="unfinished"></translation>
+        <translation>The frictionless pendulum&apos;s motion from the same initial values, computed exactly (Jacobi elliptic functions): where the model drifts away from it shows what the steps lose.</translation>
     </message>
     <message>
         <source>Uhol θ v čase</source>
         <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angle θ over time</translation>
     </message>
     <message>
         <source>Energia</source>
         <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Energy</translation>
     </message>
     <message>
         <source>Fázový portrét</source>
         <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Phase portrait</translation>
     </message>
     <message>
         <source>Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie od otáčania dokola; bodka je terajší stav.</source>
         <extracomment>One line under the graph, not wrapped: keep it about as long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The separatrix ω = ±2√(g/L)·cos(θ/2) separates swinging from going round; the dot is the present state.</translation>
     </message>
     <message>
         <source>Dĺžka  L = %1 cm
@@ -307,416 +308,421 @@ Počiatočný uhol  θ₀ = %2°
 Počiatočná rýchlosť  v₀ = %3 cm/s
 g = %4 m/s²</source>
         <extracomment>Four lines, each a name, two spaces and a formula.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Length  L = %1 cm
+Initial angle  θ₀ = %2°
+Initial speed  v₀ = %3 cm/s
+g = %4 m/s²</translation>
     </message>
     <message>
         <source>Malé kmity:  T₀ = 2π√(L/g) = %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Small swings:  T₀ = 2π√(L/g) = %1 s</translation>
     </message>
     <message>
         <source>Kyvadlo visí v pokoji: nekmitá.</source>
-        <translation type="unfinished"></translation>
+        <translation>The pendulum hangs at rest: it does not swing.</translation>
     </message>
     <message>
         <source>Amplitúda z energie:  θₘ = %1°</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude from the energy:  θₘ = %1°</translation>
     </message>
     <message>
         <source>Presná perióda:  T(θₘ) = %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact period:  T(θₘ) = %1 s</translation>
     </message>
     <message>
         <source>Kyvadlo má dosť energie, aby prešlo cez horný bod:
 neprestajne sa otáča dokola.</source>
         <extracomment>Two lines: break it where it reads well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The pendulum has enough energy to pass over the top:
+it keeps going round and round.</translation>
     </message>
     <message>
         <source>Čas jednej otáčky:  %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Time of one turn:  %1 s</translation>
     </message>
     <message>
         <source>Kyvadlo práve vystúpi do horného bodu a tam zastane:
 perióda je nekonečná.</source>
         <extracomment>Two lines: break it where it reads well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The pendulum just reaches the top and stops there:
+the period is infinite.</translation>
     </message>
     <message>
         <source>Perióda modelu (z prechodov θ = 0):  %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Model&apos;s period (from θ = 0 crossings):  %1 s</translation>
     </message>
     <message>
         <source>Perióda modelu (z prechodov θ = 0):  —</source>
         <extracomment>The model has not yet gone through a whole period: the dash stands for its length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Model&apos;s period (from θ = 0 crossings):  —</translation>
     </message>
     <message>
         <source>Štatistika sa zobrazí od dvoch meraní.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics appear once there are two readings.</translation>
     </message>
     <message>
         <source>Počet intervalov:  n = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of intervals:  n = %1</translation>
     </message>
     <message>
         <source>Priemerný interval:  Δt̄ = %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean interval:  Δt̄ = %1 s</translation>
     </message>
     <message>
         <source>Priemerný interval:  Δt̄ = —</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean interval:  Δt̄ = —</translation>
     </message>
     <message>
         <source>Smerodajná odchýlka:  s = %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard deviation:  s = %1 s</translation>
     </message>
     <message>
         <source>Smerodajná odchýlka:  s = —</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard deviation:  s = —</translation>
     </message>
     <message>
         <source>Stredná chyba priemeru:  s/√n = %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard error of the mean:  s/√n = %1 s</translation>
     </message>
     <message>
         <source>Stredná chyba priemeru:  s/√n = —</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard error of the mean:  s/√n = —</translation>
     </message>
     <message>
         <source>Meraní po zastavení behu: %1 (nezapočítané)</source>
-        <translation type="unfinished"></translation>
+        <translation>Readings after the run stopped: %1 (not counted)</translation>
     </message>
     <message>
         <source>Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit of %1 readings in one run reached: no more are recorded.</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú polovicu otáčky)</source>
         <extracomment>The mean interval over the period, and what it suggests the user timed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ratio  Δt̄ / T = %1  (you are timing every half turn)</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú polovicu periódy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio  Δt̄ / T = %1  (you are timing every half period)</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú otáčku)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio  Δt̄ / T = %1  (you are timing every turn)</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každý celý kmit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio  Δt̄ / T = %1  (you are timing every whole swing)</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio  Δt̄ / T = %1</translation>
     </message>
     <message>
         <source>T = posledná otáčka modelu, %1 s</source>
         <extracomment>Under the ratio: which period T it was taken against, and its length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>T = the model&apos;s last turn, %1 s</translation>
     </message>
     <message>
         <source>T = posledná perióda modelu, %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>T = the model&apos;s last period, %1 s</translation>
     </message>
     <message>
         <source>T = čas otáčky z fyziky, %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>T = time of a turn from physics, %1 s</translation>
     </message>
     <message>
         <source>T = presná perióda T(θₘ), %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>T = exact period T(θₘ), %1 s</translation>
     </message>
     <message>
         <source>Otáčka modelu trvá o %1 % dlhšie, lebo krok stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model&apos;s turn takes %1 % longer, because each step loses energy, and the more narrowly the pendulum clears the top, the more the time of a turn depends on the energy.</translation>
     </message>
     <message>
         <source>Otáčka modelu trvá o %1 % kratšie, lebo krok stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model&apos;s turn takes %1 % less time, because each step loses energy, and the more narrowly the pendulum clears the top, the more the time of a turn depends on the energy.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % dlhšia, lebo krok stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model&apos;s period is %1 % longer, because each step loses energy, and the closer to the top the pendulum swings (θₘ = %2°), the more the period depends on the energy.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % kratšia, lebo krok stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model&apos;s period is %1 % shorter, because each step loses energy, and the closer to the top the pendulum swings (θₘ = %2°), the more the period depends on the energy.</translation>
     </message>
     <message>
         <source>Otáčka modelu trvá o %1 % dlhšie, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model&apos;s turn takes %1 % longer, because each step loses energy (%2 % since the values were set; at the present energy a turn takes exactly %3 s), and the more narrowly the pendulum clears the top, the more the time of a turn depends on the energy.</translation>
     </message>
     <message>
         <source>Otáčka modelu trvá o %1 % kratšie, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model&apos;s turn takes %1 % less time, because each step loses energy (%2 % since the values were set; at the present energy a turn takes exactly %3 s), and the more narrowly the pendulum clears the top, the more the time of a turn depends on the energy.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % dlhšia, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
         <extracomment>%2 is the share of the energy lost since the values were set, %3 the exact period at the energy the model has now, %4 the swing&apos;s amplitude.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The model&apos;s period is %1 % longer, because each step loses energy (%2 % since the values were set; at the present energy the period is exactly %3 s), and the closer to the top the pendulum swings (θₘ = %4°), the more the period depends on the energy.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % kratšia, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model&apos;s period is %1 % shorter, because each step loses energy (%2 % since the values were set; at the present energy the period is exactly %3 s), and the closer to the top the pendulum swings (θₘ = %4°), the more the period depends on the energy.</translation>
     </message>
     <message>
         <source>Energia sa zobrazí od prvého kroku behu.</source>
-        <translation type="unfinished"></translation>
+        <translation>The energy is shown from the run&apos;s first step.</translation>
     </message>
     <message>
         <source>Kyvadlo visí v pokoji: nemá energiu, a tak ani čo strácať.</source>
-        <translation type="unfinished"></translation>
+        <translation>The pendulum hangs at rest: it has no energy, so none to lose.</translation>
     </message>
     <message>
         <source>Strata energie za otáčku — (ešte neprebehla celá otáčka), od nastavenia spolu %1 %; bez trenia by bola 0 %.</source>
         <extracomment>%1 is the share lost since the values were set, or a dash before it is known.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Energy loss per turn — (no whole turn yet), %1 % in all since the values were set; frictionless: 0 %.</translation>
     </message>
     <message>
         <source>Strata energie za periódu — (ešte neprebehla celá perióda), od nastavenia spolu %1 %; bez trenia by bola 0 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy loss per period — (no whole period yet), %1 % in all since the values were set; frictionless: 0 %.</translation>
     </message>
     <message numerus="yes">
         <source>Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; bez trenia by bola 0 %.</source>
         <extracomment>%1 is the mean loss a turn, %n the count of whole turns it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Energy loss per turn %1 % (mean of %n turn), %2 % in all since the values were set; frictionless: 0 %.</numerusform>
+            <numerusform>Energy loss per turn %1 % (mean of %n turns), %2 % in all since the values were set; frictionless: 0 %.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; bez trenia by bola 0 %.</source>
         <extracomment>%1 is the mean loss a period, %n the count of whole periods it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Energy loss per period %1 % (mean of %n period), %2 % in all since the values were set; frictionless: 0 %.</numerusform>
+            <numerusform>Energy loss per period %1 % (mean of %n periods), %2 % in all since the values were set; frictionless: 0 %.</numerusform>
         </translation>
     </message>
     <message>
         <source>čas otáčky [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>time of a turn [s]</translation>
     </message>
     <message>
         <source>perióda modelu [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>model period [s]</translation>
     </message>
     <message>
         <source>počet intervalov</source>
-        <translation type="unfinished"></translation>
+        <translation>number of intervals</translation>
     </message>
     <message>
         <source>merania po zastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>readings after stop</translation>
     </message>
     <message>
         <source>kyvadlo-L%1-u%2-v%3.%4</source>
         <extracomment>A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s, %4 the file&apos;s suffix.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pendulum-L%1-a%2-v%3.%4</translation>
     </message>
     <message>
         <source>Uložiť merania ako CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Save readings as CSV</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
         <extracomment>A file type in the save dialog; keep &quot;(*.png)&quot; at the end as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png)</translation>
     </message>
     <message>
         <source>Uložiť graf ako PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Save graph as PNG</translation>
     </message>
     <message>
         <source>Beh nemá žiadne meranie: nie je čo uložiť.</source>
-        <translation type="unfinished"></translation>
+        <translation>The run has no readings: there is nothing to save.</translation>
     </message>
     <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čiarkovane presný pohyb</source>
         <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; dashed: exact motion</translation>
     </message>
     <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
     </message>
     <message>
         <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture could not be encoded as PNG.</translation>
     </message>
 </context>
 <context>
     <name>SeriesFile</name>
     <message>
         <source>prázdny riadok uprostred súboru</source>
-        <translation type="unfinished"></translation>
+        <translation>empty line in the middle of the file</translation>
     </message>
     <message>
         <source>znak CR bez LF za ním; riadky majú končiť CRLF alebo LF</source>
-        <translation type="unfinished"></translation>
+        <translation>a CR character without an LF after it; lines must end in CRLF or LF</translation>
     </message>
     <message>
         <source>úvodzovka vnútri poľa, ktoré nezačína úvodzovkou</source>
-        <translation type="unfinished"></translation>
+        <translation>a quotation mark inside a field that does not begin with one</translation>
     </message>
     <message>
         <source>úvodzovky otvorené na tomto riadku sa nikde nezatvárajú</source>
-        <translation type="unfinished"></translation>
+        <translation>quotation marks opened on this line are never closed</translation>
     </message>
     <message>
         <source>za zatváracou úvodzovkou musí byť oddeľovač alebo koniec riadka</source>
-        <translation type="unfinished"></translation>
+        <translation>a closing quotation mark must be followed by a separator or the end of the line</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je kladné celé číslo</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>field %1 “%2” is not a positive integer</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je celé číslo</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>field %1 “%2” is not an integer</translation>
     </message>
     <message>
         <source>pole %1 „%2“ je záporné</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>field %1 “%2” is negative</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je z ponúkaných hodnôt ½, 1, 2, 3 … 50</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>field %1 “%2” is not one of the offered values ½, 1, 2, 3 … 50</translation>
     </message>
     <message>
         <source>pole %1 „%2“ má byť 1 alebo 0</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>field %1 “%2” must be 1 or 0</translation>
     </message>
     <message>
         <source>pole %1 je prázdne</source>
         <extracomment>%1: a column&apos;s name in the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>field %1 is empty</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo (v tomto súbore je desatinná bodka)</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>field %1 “%2” is not a number (this file uses a decimal point)</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo (v tomto súbore je desatinná čiarka)</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>field %1 “%2” is not a number (this file uses a decimal comma)</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>field %1 “%2” is not a number</translation>
     </message>
     <message>
         <source>pole %1 „%2“ je mimo rozsahu</source>
         <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>field %1 “%2” is out of range</translation>
     </message>
     <message>
         <source>čas merania ide späť (%1 s po %2 s)</source>
         <extracomment>%1: the time on this line, %2: the time on the line before, both as the file has them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>the reading&apos;s time goes back (%1 s after %2 s)</translation>
     </message>
     <message>
         <source>beh %1 má viac ako %2 meraní</source>
         <extracomment>%1: the run&apos;s number, %2: the largest number of readings a run may have (100 000)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>run %1 has more than %2 readings</translation>
     </message>
     <message>
         <source>súbor má viac ako %1 meraní</source>
         <extracomment>%1: the largest number of readings a run may have (100 000)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>the file has more than %1 readings</translation>
     </message>
     <message>
         <source>súbor nemá žiadne meranie</source>
-        <translation type="unfinished"></translation>
+        <translation>the file has no readings</translation>
     </message>
     <message>
         <source>číslo behu ide späť (%1 po %2)</source>
         <extracomment>%1: the run&apos;s number on this line, %2: the one on the line before</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>the run number goes back (%1 after %2)</translation>
     </message>
     <message>
         <source>súbor má viac ako %1 behov</source>
         <extracomment>%1: the largest number of runs a series may have (1 000)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>the file has more than %1 runs</translation>
     </message>
     <message>
         <source>dĺžka %1 cm nie je v rozsahu %2 až %3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>the length %1 cm is not in the range %2 to %3 cm</translation>
     </message>
     <message>
         <source>dĺžka sa v behu mení (predtým %1 cm, teraz %2 cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>the length changes within the run (before %1 cm, now %2 cm)</translation>
     </message>
     <message>
         <source>uhol sa v behu mení (predtým %1°, teraz %2°)</source>
-        <translation type="unfinished"></translation>
+        <translation>the angle changes within the run (before %1°, now %2°)</translation>
     </message>
     <message>
         <source>rýchlosť sa v behu mení (predtým %1 cm/s, teraz %2 cm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>the speed changes within the run (before %1 cm/s, now %2 cm/s)</translation>
     </message>
     <message>
         <source>počet periód na interval sa v behu mení (predtým %1, teraz %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>the number of periods per interval changes within the run (before %1, now %2)</translation>
     </message>
     <message>
         <source>príznak in_fit sa v behu mení (predtým %1, teraz %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>the in_fit flag changes within the run (before %1, now %2)</translation>
     </message>
     <message>
         <source>beh %1 má len jedno meranie; do série treba aspoň dve</source>
         <extracomment>%1: the run&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>run %1 has only one reading; a series needs at least two</translation>
     </message>
     <message>
         <source>súbor má len jedno meranie; do série treba aspoň dve</source>
-        <translation type="unfinished"></translation>
+        <translation>the file has only one reading; a series needs at least two</translation>
     </message>
     <message>
         <source>text nie je v kódovaní UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>the text is not in UTF-8 encoding</translation>
     </message>
     <message>
         <source>súbor je prázdny</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is empty</translation>
     </message>
     <message>
         <source>prvý riadok nie je hlavičkou súboru série (%1) ani súboru meraní jedného behu (%2)</source>
         <extracomment>%1 and %2: the first columns of the two kinds of file, as they stand in the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>the first line is the header neither of a series file (%1) nor of a file of one run&apos;s readings (%2)</translation>
     </message>
     <message>
         <source>počet polí je %1, má byť %2</source>
         <extracomment>%1: the fields on this line, %2: the fields a line must have</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>the line has %1 fields, it should have %2</translation>
     </message>
     <message>
         <source>Riadok %1: %2.</source>
         <extracomment>%1: the line&apos;s number, %2: why the file is refused (lower case, no full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Line %1: %2.</translation>
     </message>
     <message>
         <source>súbor je príliš veľký</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is too large</translation>
     </message>
 </context>
 <context>
     <name>SeriesGraph</name>
     <message>
         <source>Graf T² proti L</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph of T² against L</translation>
     </message>
     <message>
         <source>Graf T/T₀ proti amplitúde</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph of T/T₀ against amplitude</translation>
     </message>
 </context>
 <context>
@@ -724,12 +730,12 @@ perióda je nekonečná.</source>
     <message>
         <source>áno</source>
         <extracomment>The copied table&apos;s word for a run in the fits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yes</translation>
     </message>
     <message>
         <source>nie</source>
         <extracomment>The copied table&apos;s word for a run left out of the fits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
 </context>
 <context>
@@ -737,321 +743,323 @@ perióda je nekonečná.</source>
     <message>
         <source>beh</source>
         <extracomment>The table&apos;s column of the runs&apos; numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>run</translation>
     </message>
     <message>
         <source>odchýlka [%]</source>
         <extracomment>The table&apos;s column of T&apos;s deviation from T(θₘ), in per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>deviation [%]</translation>
     </message>
     <message>
         <source>vo fite</source>
         <extracomment>The table&apos;s column of check boxes: the run takes part in the fits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in the fit</translation>
     </message>
     <message>
         <source>cez horný bod</source>
         <extracomment>Stands in a table cell instead of a number: the pendulum goes round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>over the top</translation>
     </message>
     <message>
         <source>na separatrixe</source>
         <extracomment>Stands in a table cell instead of a number: it just reaches the top</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>on the separatrix</translation>
     </message>
     <message>
         <source>v pokoji</source>
         <extracomment>Stands in a table cell instead of a number: the pendulum does not swing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>at rest</translation>
     </message>
     <message>
         <source>Kyvadlo prechádza cez horný bod a točí sa dokola: nemá periódu kmitu, preto sa do fitov nepočíta.</source>
-        <translation type="unfinished"></translation>
+        <translation>The pendulum passes over the top and goes round: it has no period of swinging, so it is left out of the fits.</translation>
     </message>
     <message>
         <source>Kyvadlo práve vystúpi do horného bodu: perióda je nekonečná, preto sa do fitov nepočíta.</source>
-        <translation type="unfinished"></translation>
+        <translation>The pendulum just reaches the top: the period is infinite, so it is left out of the fits.</translation>
     </message>
     <message>
         <source>Kyvadlo visí v pokoji: nekmitá, preto sa do fitov nepočíta.</source>
-        <translation type="unfinished"></translation>
+        <translation>The pendulum hangs at rest: it does not swing, so it is left out of the fits.</translation>
     </message>
     <message>
         <source>Počet periód v jednom intervale</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of periods in one interval</translation>
     </message>
     <message>
         <source>Séria meraní</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement series</translation>
     </message>
     <message>
         <source>Behy série</source>
-        <translation type="unfinished"></translation>
+        <translation>Runs in the series</translation>
     </message>
     <message>
         <source>Úloha</source>
-        <translation type="unfinished"></translation>
+        <translation>Task</translation>
     </message>
     <message>
         <source>g z dĺžky kyvadla</source>
-        <translation type="unfinished"></translation>
+        <translation>g from the pendulum&apos;s length</translation>
     </message>
     <message>
         <source>Perióda a amplitúda</source>
-        <translation type="unfinished"></translation>
+        <translation>Period and amplitude</translation>
     </message>
     <message>
         <source>Otvoriť…</source>
-        <translation type="unfinished"></translation>
+        <translation>Open…</translation>
     </message>
     <message>
         <source>Uložiť sériu…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save series…</translation>
     </message>
     <message>
         <source>Kopírovať</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Uložiť graf…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save graph…</translation>
     </message>
     <message>
         <source>Pridať behy zo súborov CSV (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Add runs from CSV files (Ctrl+O)</translation>
     </message>
     <message>
         <source>Celú sériu do jedného súboru CSV (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>The whole series to one CSV file (Ctrl+S)</translation>
     </message>
     <message>
         <source>Tabuľka a výsledky fitov do schránky (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Table and fit results to the clipboard (Ctrl+C)</translation>
     </message>
     <message>
         <source>Ú&amp;loha:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Task:</translation>
     </message>
     <message>
         <source>Výsledok</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>Plná čiara: presná perióda T/T₀ = 1/AGM(1, cos(θₘ/2)); prerušovaná: 1 + θₘ²/16.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solid line: exact period T/T₀ = 1/AGM(1, cos(θₘ/2)); dashed: 1 + θₘ²/16.</translation>
     </message>
     <message>
         <source>Žiadny beh vo fite ešte nekmitá s nameranou periódou.</source>
-        <translation type="unfinished"></translation>
+        <translation>No run in the fit swings with a measured period yet.</translation>
     </message>
     <message>
         <source>Beh %1: θₘ = %2°, T/T₀ = %3, od krivky %4 u</source>
         <extracomment>%1: the run&apos;s number, %4: the point&apos;s distance from the curve in multiples of its uncertainty u</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Run %1: θₘ = %2°, T/T₀ = %3, %4 u from the curve</translation>
     </message>
     <message>
         <source>Beh %1: θₘ = %2°, T/T₀ = %3</source>
         <extracomment>%1: the run&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Run %1: θₘ = %2°, T/T₀ = %3</translation>
     </message>
     <message>
         <source>Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: zatiaľ nie je žiadny.</source>
-        <translation type="unfinished"></translation>
+        <translation>The fit needs at least two runs of different lengths that swing and are in the fit: there are none yet.</translation>
     </message>
     <message>
         <source>Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: zatiaľ je len jeden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The fit needs at least two runs of different lengths that swing and are in the fit: so far there is only one.</translation>
     </message>
     <message>
         <source>Na fit treba aspoň dva behy s rôznou dĺžkou: všetky behy vo fite majú rovnakú dĺžku.</source>
-        <translation type="unfinished"></translation>
+        <translation>The fit needs at least two runs of different lengths: all the runs in the fit have the same length.</translation>
     </message>
     <message>
         <source>Fit T² = b·L cez počiatok, vážený w = 1/u(T²)²:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit T² = b·L through the origin, weighted w = 1/u(T²)²:</translation>
     </message>
     <message>
         <source>Fit T² = b·L cez počiatok, nevážený (niektorý beh má menej ako dva intervaly, teda bez u(T)):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit T² = b·L through the origin, unweighted (a run has fewer than two intervals, so no u(T)):</translation>
     </message>
     <message>
         <source>Fit T² = b·L cez počiatok, nevážený (niektorý beh má všetky intervaly rovnaké, u(T) = 0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit T² = b·L through the origin, unweighted (a run has all its intervals equal, u(T) = 0):</translation>
     </message>
     <message>
         <source>Odchýlka od 9.80665 m/s²: %1 % = %2 u(g)</source>
         <extracomment>%1: in per cent, %2: in multiples of g&apos;s uncertainty u(g)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deviation from 9.80665 m/s²: %1 % = %2 u(g)</translation>
     </message>
     <message>
         <source>Odchýlka od 9.80665 m/s²: %1 %</source>
         <extracomment>%1: in per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deviation from 9.80665 m/s²: %1 %</translation>
     </message>
     <message>
         <source>u(b) z neistôt behov; χ²/ν = %1 (okolo 1: neistoty vysvetľujú rozptyl bodov)</source>
-        <translation type="unfinished"></translation>
+        <translation>u(b) from the runs&apos; uncertainties; χ²/ν = %1 (near 1: the uncertainties explain the points&apos; scatter)</translation>
     </message>
     <message>
         <source>u(b) z neistôt behov.</source>
-        <translation type="unfinished"></translation>
+        <translation>u(b) from the runs&apos; uncertainties.</translation>
     </message>
     <message numerus="yes">
         <source>u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).</source>
         <extracomment>%n: the degrees of freedom, the number of points less one</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>u(b) from the scatter of the points about the line (%n degree of freedom).</numerusform>
+            <numerusform>u(b) from the scatter of the points about the line (%n degrees of freedom).</numerusform>
         </translation>
     </message>
     <message>
         <source>S posunutím T² = a + b·L: a = %1, b = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>With an intercept T² = a + b·L: a = %1, b = %2</translation>
     </message>
     <message>
         <source>(a ďaleko od 0 ukazuje na chybu v meraní dĺžky)</source>
-        <translation type="unfinished"></translation>
+        <translation>(a far from 0 points to an error in measuring the length)</translation>
     </message>
     <message>
         <source>Opravené o amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %</source>
         <extracomment>%1: g with its uncertainty and unit, %2: its deviation in per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corrected for amplitude (T divided by T(θₘ)/T₀): g = %1, deviation %2 %</translation>
     </message>
     <message>
         <source>Konečná amplitúda posunula g o %1 %.</source>
         <extracomment>%1: in per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The finite amplitude shifted g by %1 %.</translation>
     </message>
     <message>
         <source>Uložiť sériu?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the series?</translation>
     </message>
     <message>
         <source>Nová, prázdna séria.</source>
-        <translation type="unfinished"></translation>
+        <translation>A new, empty series.</translation>
     </message>
     <message>
         <source>Otvoriť sériu alebo merania</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a series or readings</translation>
     </message>
     <message>
         <source>CSV (*.csv);;Všetky súbory (*)</source>
         <extracomment>File types of the open dialog: keep each pattern in parentheses and the ;; between</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv);;All files (*)</translation>
     </message>
     <message>
         <source>Uložiť sériu</source>
-        <translation type="unfinished"></translation>
+        <translation>Save series</translation>
     </message>
     <message>
         <source>Séria uložená do %1.</source>
         <extracomment>%1: the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Series saved to %1.</translation>
     </message>
     <message>
         <source>Súbor %1 sa nepodarilo otvoriť.
 Systém hlási: %2</source>
         <extracomment>%1: the file&apos;s path, %2: the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 could not be opened.
+The system reports: %2</translation>
     </message>
     <message>
         <source>Súbor %1 sa nedá otvoriť ako séria meraní.
 %2</source>
         <extracomment>%1: the file&apos;s path, %2: why, a sentence of its own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 cannot be opened as a measurement series.
+%2</translation>
     </message>
     <message>
         <source>Séria by mala viac ako %1 behov: súbory sa nepridali.</source>
         <extracomment>%1: the largest number of runs a series may have (1000)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The series would have more than %1 runs: the files were not added.</translation>
     </message>
     <message>
         <source>Pridané behy zo súborov: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runs added from the files: %1.</translation>
     </message>
     <message>
         <source>Uložiť graf ako PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Save graph as PNG</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
         <extracomment>File type of the save dialog: keep the pattern in parentheses</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png)</translation>
     </message>
     <message>
         <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture could not be encoded as PNG.</translation>
     </message>
     <message>
         <source>fit</source>
         <extracomment>The copied results: the fit&apos;s row and whether it is weighted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fit</translation>
     </message>
     <message>
         <source>vážený</source>
-        <translation type="unfinished"></translation>
+        <translation>weighted</translation>
     </message>
     <message>
         <source>nevážený</source>
-        <translation type="unfinished"></translation>
+        <translation>unweighted</translation>
     </message>
     <message>
         <source>odchýlka g [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>deviation of g [%]</translation>
     </message>
     <message>
         <source>b s posunutím [s²/m]</source>
-        <translation type="unfinished"></translation>
+        <translation>b with intercept [s²/m]</translation>
     </message>
     <message>
         <source>u(b) s posunutím [s²/m]</source>
-        <translation type="unfinished"></translation>
+        <translation>u(b) with intercept [s²/m]</translation>
     </message>
     <message>
         <source>g opravené o amplitúdu [m/s²]</source>
-        <translation type="unfinished"></translation>
+        <translation>g corrected for amplitude [m/s²]</translation>
     </message>
     <message>
         <source>u(g) opravené [m/s²]</source>
-        <translation type="unfinished"></translation>
+        <translation>u(g) corrected [m/s²]</translation>
     </message>
     <message>
         <source>vplyv amplitúdy na g [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>effect of amplitude on g [%]</translation>
     </message>
     <message>
         <source>presná T/T₀</source>
         <extracomment>The copied results: the column of the exact period ratio</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>exact T/T₀</translation>
     </message>
     <message>
         <source>odchýlka [u]</source>
         <extracomment>The copied results: the column of the deviation from the exact ratio in multiples of its uncertainty u</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>deviation [u]</translation>
     </message>
     <message>
         <source>Tabuľka a výsledky sú v schránke.</source>
-        <translation type="unfinished"></translation>
+        <translation>The table and results are on the clipboard.</translation>
     </message>
     <message numerus="yes">
         <source>Odstránené behy: %n (Ctrl+Z ich vráti).</source>
         <extracomment>%n: how many runs were deleted</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n run deleted (Ctrl+Z brings it back).</numerusform>
+            <numerusform>%n runs deleted (Ctrl+Z brings them back).</numerusform>
         </translation>
     </message>
     <message>
         <source>Odstránené behy sú späť.</source>
-        <translation type="unfinished"></translation>
+        <translation>The deleted runs are back.</translation>
     </message>
     <message>
         <source>Odstrániť</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Vrátiť odstránené</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo deletion</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1079,7 @@ Systém hlási: %2</source>
     <name>ThetaGraph</name>
     <message>
         <source>Graf uhla v čase</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph of the angle over time</translation>
     </message>
 </context>
 </TS>
