@@ -711,10 +711,6 @@ perioda je nekonečná.</translation>
         <extracomment>%1: the line&apos;s number, %2: why the file is refused (lower case, no full stop)</extracomment>
         <translation>Řádek %1: %2.</translation>
     </message>
-    <message>
-        <source>súbor je príliš veľký</source>
-        <translation>soubor je příliš velký</translation>
-    </message>
 </context>
 <context>
     <name>SeriesGraph</name>
@@ -1064,6 +1060,13 @@ Systém hlásí: %2</translation>
     <message>
         <source>Vrátiť odstránené</source>
         <translation>Vrátit odstraněné</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť ako séria meraní.
+Súbor je príliš veľký.</source>
+        <extracomment>%1: the file&apos;s path</extracomment>
+        <translation>Soubor %1 nelze otevřít jako sérii měření.
+Soubor je příliš velký.</translation>
     </message>
 </context>
 <context>

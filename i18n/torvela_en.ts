@@ -709,10 +709,6 @@ the period is infinite.</translation>
         <extracomment>%1: the line&apos;s number, %2: why the file is refused (lower case, no full stop)</extracomment>
         <translation>Line %1: %2.</translation>
     </message>
-    <message>
-        <source>súbor je príliš veľký</source>
-        <translation>the file is too large</translation>
-    </message>
 </context>
 <context>
     <name>SeriesGraph</name>
@@ -1060,6 +1056,13 @@ The system reports: %2</translation>
     <message>
         <source>Vrátiť odstránené</source>
         <translation>Undo deletion</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť ako séria meraní.
+Súbor je príliš veľký.</source>
+        <extracomment>%1: the file&apos;s path</extracomment>
+        <translation>The file %1 cannot be opened as a measurement series.
+The file is too large.</translation>
     </message>
 </context>
 <context>

@@ -27,12 +27,20 @@
     <message numerus="yes">
         <source>u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).</source>
         <extracomment>%n: the degrees of freedom, the number of points less one</extracomment>
-        <translation><numerusform>u(b) z rozptylu bodov okolo priamky (%n stupeň voľnosti).</numerusform><numerusform>u(b) z rozptylu bodov okolo priamky (%n stupne voľnosti).</numerusform><numerusform>u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).</numerusform></translation>
+        <translation>
+            <numerusform>u(b) z rozptylu bodov okolo priamky (%n stupeň voľnosti).</numerusform>
+            <numerusform>u(b) z rozptylu bodov okolo priamky (%n stupne voľnosti).</numerusform>
+            <numerusform>u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Odstránené behy: %n (Ctrl+Z ich vráti).</source>
         <extracomment>%n: how many runs were deleted</extracomment>
-        <translation><numerusform>Odstránené behy: %n (Ctrl+Z ich vráti).</numerusform><numerusform>Odstránené behy: %n (Ctrl+Z ich vráti).</numerusform><numerusform>Odstránené behy: %n (Ctrl+Z ich vráti).</numerusform></translation>
+        <translation>
+            <numerusform>Odstránené behy: %n (Ctrl+Z ich vráti).</numerusform>
+            <numerusform>Odstránené behy: %n (Ctrl+Z ich vráti).</numerusform>
+            <numerusform>Odstránené behy: %n (Ctrl+Z ich vráti).</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

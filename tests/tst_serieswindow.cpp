@@ -324,6 +324,19 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("bad.csv")) &&
                      message.contains(QStringLiteral("Riadok 4")),
                  qPrintable(message));
+
+        // A file far larger than any series is refused unread, and no line of
+        // it is to blame. Sparse: it takes no room on the disk.
+        QFile huge(folder.filePath(QStringLiteral("huge.csv")));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(513LL * 1024 * 1024));
+        huge.close();
+        answerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!series->openFiles({huge.fileName()}));
+        QCOMPARE(rowTexts(table), before);
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(failures.last().first().toString(),
+                 QStringLiteral("Súbor %1 sa nedá otvoriť ako séria meraní.\nSúbor je príliš veľký.")
+                     .arg(QDir::toNativeSeparators(huge.fileName())));
     }
 
     // With runs not saved the program asks before it ends; Cancel keeps it.

@@ -663,8 +663,10 @@ bool SeriesWindow::openFiles(const QStringList &paths)
             constexpr qint64 MaxFileBytes = 512LL * 1024 * 1024;
             SeriesFileContents contents;
             if (file.size() > MaxFileBytes) {
-                contents.error =
-                    SeriesFileError{0, {QT_TRANSLATE_NOOP("SeriesFile", "súbor je príliš veľký")}};
+                // No line of it is at fault, so the reason names none.
+                //: %1: the file's path
+                failure = tr("Súbor %1 sa nedá otvoriť ako séria meraní.\nSúbor je príliš veľký.")
+                              .arg(QDir::toNativeSeparators(path));
             } else {
                 const QByteArray text = file.readAll();
                 contents = readSeriesCsv(std::string_view(text.constData(), text.size()));
