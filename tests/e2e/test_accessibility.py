@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Torvela as a screen reader finds it: its accessibility tree read over AT-SPI.
 
-    test_accessibility.py --program PATH [unittest options]
+    test_accessibility.py --program PATH [--language sk|en] [unittest options]
 
 Runs on Debian's own Python, which has pyatspi (python3-pyatspi), on a private
 X desktop with a D-Bus session and the accessibility bus of its own. Reads
 what a screen reader reads (roles, names, descriptions, values, text) and
 acts as one does, through the action interface; the keyboard only opens the
-windows, as a user would.
+windows, as a user would. The program runs in Slovak, or in the language
+--language names, and every name is checked in that language.
 """
 
 import argparse
@@ -47,7 +48,27 @@ WORDS = {
         "mean line": r"Priemerný interval:  Δt̄ = (\d+\.\d{3}) s",
     },
 }
-WORDS["en"] = dict(WORDS["sk"])  # filled below once translated
+WORDS["en"] = {
+    "settings": "Enter initial values", "results": "Measurement results",
+    "series": "Measurement series", "settings key": "alt+e",
+    "increase": "{}: increase", "decrease": "{}: decrease",
+    "log": "Readings log", "count": "Readings", "speed": "Bob speed [cm/s]",
+    "length": "Length [cm]", "angle": "Angle [°]",
+    "settings button": "Settings", "start": "Start", "measure": "Measure", "stop": "Stop",
+    "ok": "OK",
+    "range": "From {} to {}", "range in steps": "From {} to {}, in steps of {}",
+    "readings": "The run's readings", "add to series": "Add to series",
+    "series button": "Measurement series…", "copy": "Copy", "save csv": "Save CSV…",
+    "save graph": "Save graph…", "angle tab": "Angle θ over time", "energy tab": "Energy",
+    "phase tab": "Phase portrait", "exact motion": "Exact motion (dashed)",
+    "runs": "Runs in the series", "lesson": "Task:", "open": "Open…",
+    "save series": "Save series…",
+    "parameters": "Run parameters", "physics": "What physics says",
+    "intervals": "Intervals between readings", "length line": "Length  L = 100 cm",
+    "exact period line": "Exact period:  T(θₘ) = 2.0102 s",
+    "interval count line": "Number of intervals:  n = 2",
+    "mean line": r"Mean interval:  Δt̄ = (\d+\.\d{3}) s",
+}
 
 LANGUAGE = "sk"
 
