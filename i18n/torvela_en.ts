@@ -96,15 +96,15 @@
     </message>
     <message>
         <source>Rýchlosť kyvadla [cm/s]: </source>
-        <translation>Bob speed [cm/s]: </translation>
+        <translation>Pendulum speed [cm/s]: </translation>
     </message>
     <message>
         <source>Dĺžka kyvadla [cm]: </source>
-        <translation>Length [cm]: </translation>
+        <translation>Rod length [cm]: </translation>
     </message>
     <message>
         <source>Uhol kyvadla [°]: </source>
-        <translation>Angle [°]: </translation>
+        <translation>Initial angle [°]: </translation>
     </message>
     <message>
         <source>OK</source>
