@@ -68,14 +68,13 @@ void Laboratory::addRunToSeries()
         break;
     case Series::AddResult::SameAsLastAdded:
         window.showStatus(tr("Tento beh už v sérii je; od pridania nepribudlo "
-                                         "žiadne meranie."));
+                             "žiadne meranie."));
         break;
     case Series::AddResult::TooFewReadings:
         window.showStatus(tr("Beh sa nepridal: treba aspoň dve merania od Štartu."));
         break;
     case Series::AddResult::TooManyReadings:
-        window.showStatus(
-            tr("Beh sa nepridal: má viac ako %1 meraní.").arg(MaxSeriesReadings));
+        window.showStatus(tr("Beh sa nepridal: má viac ako %1 meraní.").arg(MaxSeriesReadings));
         break;
     case Series::AddResult::LengthOutOfRange:
         window.showStatus(tr("Beh sa nepridal: dĺžka musí byť od %1 do %2 cm.")
@@ -83,8 +82,7 @@ void Laboratory::addRunToSeries()
                               .arg(MaxLengthCm));
         break;
     case Series::AddResult::Full:
-        window.showStatus(
-            tr("Beh sa nepridal: séria má už %1 behov.").arg(MaxSeriesRuns));
+        window.showStatus(tr("Beh sa nepridal: séria má už %1 behov.").arg(MaxSeriesRuns));
         break;
     }
     openSeries();

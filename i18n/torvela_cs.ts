@@ -1068,6 +1068,20 @@ Súbor je príliš veľký.</source>
         <translation>Soubor %1 nelze otevřít jako sérii měření.
 Soubor je příliš velký.</translation>
     </message>
+    <message>
+        <source>seria.csv</source>
+        <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
+        <translation>serie.csv</translation>
+    </message>
+    <message>
+        <source>seria-g.png</source>
+        <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
+        <translation>serie-g.png</translation>
+    </message>
+    <message>
+        <source>seria-amplituda.png</source>
+        <translation>serie-amplituda.png</translation>
+    </message>
 </context>
 <context>
     <name>SpinField</name>

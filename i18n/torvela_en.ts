@@ -1064,6 +1064,20 @@ Súbor je príliš veľký.</source>
         <translation>The file %1 cannot be opened as a measurement series.
 The file is too large.</translation>
     </message>
+    <message>
+        <source>seria.csv</source>
+        <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
+        <translation>series.csv</translation>
+    </message>
+    <message>
+        <source>seria-g.png</source>
+        <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
+        <translation>series-g.png</translation>
+    </message>
+    <message>
+        <source>seria-amplituda.png</source>
+        <translation>series-amplitude.png</translation>
+    </message>
 </context>
 <context>
     <name>SpinField</name>

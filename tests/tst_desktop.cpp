@@ -9,18 +9,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeView>
-#include <QHelpEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTreeView>
 
 namespace {
 
@@ -176,7 +176,8 @@ private slots:
     void qtTextsInSlovak()
     {
         Program program;
-        std::unique_ptr<QMenu> menu(find<LogView>(program.mainWindow, "log")->createContextMenu({}));
+        std::unique_ptr<QMenu> menu(
+            find<LogView>(program.mainWindow, "log")->createContextMenu({}));
         QStringList texts;
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())
@@ -234,10 +235,10 @@ private:
         QCoreApplication::processEvents();
         QHeaderView *header = details->header();
         for (int column = 1; column < header->count(); ++column) {
-            const int needed = std::max(header->sectionSizeHint(column),
-                                        // public where Qt declares it
-                                        static_cast<QAbstractItemView *>(details)
-                                            ->sizeHintForColumn(column));
+            const int needed =
+                std::max(header->sectionSizeHint(column),
+                         // public where Qt declares it
+                         static_cast<QAbstractItemView *>(details)->sizeHintForColumn(column));
             if (header->sectionSize(column) < needed)
                 faults << QStringLiteral("column \"%1\" %2 px of %3")
                               .arg(header->model()->headerData(column, Qt::Horizontal).toString())

@@ -46,9 +46,8 @@ QList<Measured> measureFixedLayouts()
         measured.append({QStringLiteral("main window"), painted.text,
                          QFontMetrics(painted.font).horizontalAdvance(painted.text),
                          painted.box.width()});
-    for (const QWidget *window :
-         {static_cast<QWidget *>(&laboratory.mainWindow),
-          static_cast<QWidget *>(&laboratory.initialValuesWindow)}) {
+    for (const QWidget *window : {static_cast<QWidget *>(&laboratory.mainWindow),
+                                  static_cast<QWidget *>(&laboratory.initialValuesWindow)}) {
         for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
             if (button->text().isEmpty())
                 continue;
@@ -103,9 +102,18 @@ private slots:
         QTest::addColumn<QString>("measure");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("sk") << "sk" << "Meraj" << "Zrušiť" << "Priečinok";
-        QTest::newRow("en") << "en" << "Measure" << "Cancel" << "Folder";
-        QTest::newRow("cs") << "cs" << "Měř" << "Zrušit" << "Složka";
+        QTest::newRow("sk") << "sk"
+                            << "Meraj"
+                            << "Zrušiť"
+                            << "Priečinok";
+        QTest::newRow("en") << "en"
+                            << "Measure"
+                            << "Cancel"
+                            << "Folder";
+        QTest::newRow("cs") << "cs"
+                            << "Měř"
+                            << "Zrušit"
+                            << "Složka";
     }
     void translationsAreBuiltInAndUsed()
     {

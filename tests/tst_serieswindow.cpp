@@ -334,9 +334,10 @@ private slots:
         QVERIFY(!series->openFiles({huge.fileName()}));
         QCOMPARE(rowTexts(table), before);
         QCOMPARE(failures.size(), 2);
-        QCOMPARE(failures.last().first().toString(),
-                 QStringLiteral("Súbor %1 sa nedá otvoriť ako séria meraní.\nSúbor je príliš veľký.")
-                     .arg(QDir::toNativeSeparators(huge.fileName())));
+        QCOMPARE(
+            failures.last().first().toString(),
+            QStringLiteral("Súbor %1 sa nedá otvoriť ako séria meraní.\nSúbor je príliš veľký.")
+                .arg(QDir::toNativeSeparators(huge.fileName())));
     }
 
     // With runs not saved the program asks before it ends; Cancel keeps it.

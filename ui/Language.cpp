@@ -12,8 +12,7 @@ const QString Slovak = QStringLiteral("sk");
 // Qt 6 asks for some of its texts under contexts newer than its translations,
 // Slovak among them, still file them under: without this a Slovak save dialog
 // offers an English "Cancel" and calls a folder "Folder".
-struct MovedContext
-{
+struct MovedContext {
     const char *now;
     const char *before;
 };
@@ -25,7 +24,8 @@ constexpr MovedContext MovedContexts[] = {
 class MovedQtTexts : public QTranslator
 {
 public:
-    MovedQtTexts(const QTranslator &qtTexts, QObject *parent) : QTranslator(parent), qtTexts(qtTexts)
+    MovedQtTexts(const QTranslator &qtTexts, QObject *parent)
+        : QTranslator(parent), qtTexts(qtTexts)
     {
     }
 
@@ -55,7 +55,8 @@ QStringList spokenLanguages()
 {
     // As many as were built in: adding a language is adding its file.
     QStringList languages;
-    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("torvela_*.qm")})) {
+    for (const QString &file :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("torvela_*.qm")})) {
         const QString language = file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
         if (language != Slovak)
             languages << language;

@@ -26,7 +26,8 @@ const char *const CountCaptionText = QT_TRANSLATE_NOOP("MainWindow", "Počet mer
 //: Heading over the pendulum: a box 304 px wide, in bold 27-pixel Courier New.
 const char *const HeadingText = QT_TRANSLATE_NOOP("MainWindow", "Matematické kyvadlo");
 const QString CreditAffiliationText = QStringLiteral("Torvela");
-//: Credit under the buttons, who made the program and when: a box 69 px wide, in the 11-pixel sans font.
+//: Credit under the buttons, who made the program and when: a box 69 px wide, in the 11-pixel sans
+//: font.
 const char *const CreditAuthorYearText = QT_TRANSLATE_NOOP("MainWindow", "tím, 2026");
 constexpr int LabelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
 
@@ -107,12 +108,12 @@ void MainWindow::createControls()
     };
     settingsButton = makeButton(QStringLiteral("settingsButton"), tr("&Nastavenia"),
                                 {504, 32, 75, 25}, [this] { openInitialValues(); });
-    startButton = makeButton(QStringLiteral("startButton"), tr("&Start"),
-                             {504, 216, 75, 25}, [this] { experiment.start(); });
-    measureButton = makeButton(QStringLiteral("measureButton"), tr("Meraj"),
-                               {504, 248, 73, 25}, [this] { measure(); });
-    stopButton = makeButton(QStringLiteral("stopButton"), tr("Stop"),
-                            {504, 288, 73, 25}, [this] { experiment.stop(); });
+    startButton = makeButton(QStringLiteral("startButton"), tr("&Start"), {504, 216, 75, 25},
+                             [this] { experiment.start(); });
+    measureButton = makeButton(QStringLiteral("measureButton"), tr("Meraj"), {504, 248, 73, 25},
+                               [this] { measure(); });
+    stopButton = makeButton(QStringLiteral("stopButton"), tr("Stop"), {504, 288, 73, 25},
+                            [this] { experiment.stop(); });
 
     setTabOrder(settingsButton, startButton);
     setTabOrder(startButton, log);

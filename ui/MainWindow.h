@@ -43,8 +43,7 @@ public:
 
     // The texts painted on the window's surface, each with the box the fixed
     // layout gives it and the font it is drawn in.
-    struct PaintedText
-    {
+    struct PaintedText {
         QString text;
         QRect box;
         QFont font;

@@ -622,9 +622,11 @@ bool SeriesWindow::chooseFileToSave()
 {
     const QStringList types = csvFileTypes();
     QString type = types.first();
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Uložiť sériu"), QDir(lastFolder).filePath(QStringLiteral("seria.csv")),
-        types.join(QStringLiteral(";;")), &type);
+    //: The file name the save dialog proposes: ASCII letters only.
+    const QString proposed = tr("seria.csv");
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Uložiť sériu"), QDir(lastFolder).filePath(proposed),
+                                     types.join(QStringLiteral(";;")), &type);
     return !path.isEmpty() && saveSeries(path, dialectOfFileType(type));
 }
 
@@ -717,8 +719,11 @@ void SeriesWindow::chooseGraphFile()
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Uložiť graf ako PNG"),
         QDir(lastFolder)
-            .filePath(lessonSelector->currentIndex() == 0 ? QStringLiteral("seria-g.png")
-                                                          : QStringLiteral("seria-amplituda.png")),
+            .filePath(lessonSelector->currentIndex() == 0
+                          //: The file name the save dialog proposes: ASCII letters only.
+                          ? tr("seria-g.png")
+                          //: The file name the save dialog proposes: ASCII letters only.
+                          : tr("seria-amplituda.png")),
         //: File type of the save dialog: keep the pattern in parentheses
         tr("PNG (*.png)"));
     if (!path.isEmpty())
