@@ -221,6 +221,29 @@ private slots:
         QTRY_VERIFY(results->isActiveWindow());
     }
 
+    // On a screen lower than the window (ctest runs this on a 1024x600 one),
+    // it opens smaller and whole on the screen, its buttons within reach.
+    void opensWholeOnTheScreen()
+    {
+        Program program;
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        const QRect screen = results->screen()->availableGeometry();
+        if (screen.height() >= 700)
+            QSKIP("the screen is as high as the window: see the small-screen run");
+        QVERIFY2(screen.contains(results->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on a %5x%6 screen")
+                                .arg(results->frameGeometry().x())
+                                .arg(results->frameGeometry().y())
+                                .arg(results->frameGeometry().width())
+                                .arg(results->frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        const PushButton *addToSeries = find<PushButton>(*results, "addToSeriesButton");
+        QVERIFY(results->rect().contains(
+            QRect(addToSeries->mapTo(results, QPoint(0, 0)), addToSeries->size())));
+    }
+
     // The log keeps Qt's own edit menu, with the new item after a separator.
     void logMenuKeepsTheEditItems()
     {

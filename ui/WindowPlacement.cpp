@@ -5,20 +5,44 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace {
+
+// What the window manager adds around a window. A window not shown yet has
+// no frame to ask, so the anchor's, which is shown, stands for it.
+QSize frameOf(const QWidget &anchor)
+{
+    return anchor.frameGeometry().size() - anchor.size();
+}
+
+// A window that would reach past the screen, title bar and all, is made
+// smaller as far as its layout allows: on a 768-pixel-high screen the results
+// window's buttons were out of reach below its bottom edge.
+void fitToScreen(QWidget &window, QSize frame, const QRect &screen)
+{
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    const QSize fitting = window.size().boundedTo(screen.size() - frame).expandedTo(least);
+    if (fitting != window.size())
+        window.resize(fitting);
+}
+
+} // namespace
+
 void placeBeside(QWidget &window, const QWidget &anchor)
 {
     const QRect outer = anchor.frameGeometry();
     const QRect screen = anchor.screen()->availableGeometry();
     const int gap = 8;
-    const int frameWidth = outer.width() - anchor.width();
-    const int outerWidth = window.width() + frameWidth;
+    const QSize frame = frameOf(anchor);
+    fitToScreen(window, frame, screen);
+    const int outerWidth = window.width() + frame.width();
+    const int outerHeight = window.height() + frame.height();
     int left = outer.right() + 1 + gap;
     if (left + outerWidth > screen.right() + 1)
         left = outer.left() - gap - outerWidth >= screen.left()
                    ? outer.left() - gap - outerWidth
                    : std::max(screen.left(), screen.right() + 1 - outerWidth);
     const int top = std::clamp(outer.top(), screen.top(),
-                               std::max(screen.top(), screen.bottom() + 1 - window.height()));
+                               std::max(screen.top(), screen.bottom() + 1 - outerHeight));
     window.move(left, top);
 }
 
@@ -26,7 +50,8 @@ void placeClearOf(QWidget &window, const QWidget &anchor, const QWidget *other)
 {
     const QRect screen = anchor.screen()->availableGeometry();
     const int gap = 8;
-    const QSize frame = anchor.frameGeometry().size() - anchor.size();
+    const QSize frame = frameOf(anchor);
+    fitToScreen(window, frame, screen);
     const QSize outer = window.size() + frame;
     QRect taken = anchor.frameGeometry();
     QList<QRect> covered{taken};
