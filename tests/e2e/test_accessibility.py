@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Torvela as a screen reader finds it: its accessibility tree read over AT-SPI.
 
-    test_accessibility.py --program PATH [--language sk|en] [unittest options]
+    test_accessibility.py --program PATH [--language sk|en|cs] [unittest options]
 
 Runs on Debian's own Python, which has pyatspi (python3-pyatspi), on a private
 X desktop with a D-Bus session and the accessibility bus of its own. Reads
@@ -69,6 +69,28 @@ WORDS["en"] = {
     "interval count line": "Number of intervals:  n = 2",
     "mean line": r"Mean interval:  Δt̄ = (\d+\.\d{3}) s",
 }
+WORDS["cs"] = {
+    "settings": "Zadej počáteční hodnoty", "results": "Výsledky měření",
+    "series": "Série měření", "settings key": "alt+n",
+    "increase": "{}: zvýšit", "decrease": "{}: snížit",
+    "log": "Záznam měření", "count": "Počet měření", "speed": "Rychlost kyvadla [cm/s]",
+    "length": "Délka kyvadla [cm]", "angle": "Úhel kyvadla [°]",
+    "settings button": "Nastavení", "start": "Start", "measure": "Měř", "stop": "Stop",
+    "ok": "OK",
+    "range": "Od {} do {}", "range in steps": "Od {} do {}, po {}",
+    "readings": "Měření běhu", "add to series": "Přidat do série",
+    "series button": "Série měření…", "copy": "Kopírovat", "save csv": "Uložit CSV…",
+    "save graph": "Uložit graf…", "angle tab": "Úhel θ v čase", "energy tab": "Energie",
+    "phase tab": "Fázový portrét", "exact motion": "Přesný pohyb (čárkovaně)",
+    "runs": "Běhy série", "lesson": "Úloha:", "open": "Otevřít…",
+    "save series": "Uložit sérii…",
+    "parameters": "Parametry běhu", "physics": "Co říká fyzika",
+    "intervals": "Intervaly mezi měřeními", "length line": "Délka  L = 100 cm",
+    "exact period line": "Přesná perioda:  T(θₘ) = 2.0102 s",
+    "interval count line": "Počet intervalů:  n = 2",
+    "mean line": r"Průměrný interval:  Δt̄ = (\d+\.\d{3}) s",
+}
+
 
 LANGUAGE = "sk"
 
