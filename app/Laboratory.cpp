@@ -3,8 +3,13 @@
 #include "ResultsWindow.h"
 #include "SeriesWindow.h"
 #include "WindowPlacement.h"
+#include "Wording.h"
 
-Laboratory::Laboratory()
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+Laboratory::Laboratory(const QString &recoveryFolder) : seriesDocument(recoveryFolder)
 {
     experiment.setInitialValuesSource([this] { return initialValuesWindow.values(); });
     mainWindow.setInitialValuesWindow(&initialValuesWindow);
@@ -22,6 +27,12 @@ Laboratory::Laboratory()
 }
 
 Laboratory::~Laboratory() = default;
+
+QString Laboratory::defaultRecoveryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/recovery");
+}
 
 void Laboratory::openResults()
 {
@@ -41,10 +52,8 @@ void Laboratory::openResults()
 SeriesWindow &Laboratory::seriesWindowCreated()
 {
     if (!seriesWindow) {
-        seriesWindow = std::make_unique<SeriesWindow>(experiment.series());
+        seriesWindow = std::make_unique<SeriesWindow>(seriesDocument);
         placeClearOf(*seriesWindow, mainWindow, resultsWindow.get());
-        QObject::connect(&experiment, &Experiment::seriesChanged, seriesWindow.get(),
-                         &SeriesWindow::refresh);
     }
     return *seriesWindow;
 }
@@ -59,9 +68,9 @@ void Laboratory::openSeries()
 
 void Laboratory::addRunToSeries()
 {
-    const Series::AddResult result = experiment.addRunToSeries();
+    const Series::AddResult result = seriesDocument.addRun(experiment.runRecorder());
     SeriesWindow &window = seriesWindowCreated();
-    const QString run = QString::number(experiment.series().size());
+    const QString run = QString::number(seriesDocument.size());
     switch (result) {
     case Series::AddResult::Added:
         window.showStatus(tr("Beh %1 pridaný do série.").arg(run));
@@ -91,8 +100,60 @@ void Laboratory::addRunToSeries()
 bool Laboratory::mayClose()
 {
     // An empty or saved series lets the program close as it always has.
-    const Series &series = experiment.series();
-    if (series.size() == 0 || !series.isModified())
-        return true;
-    return seriesWindowCreated().maySeriesBeDropped();
+    return !seriesDocument.hasUnsavedRuns() || seriesWindowCreated().maySeriesBeDropped();
+}
+
+void Laboratory::offerRecovery()
+{
+    for (SeriesRecovery::LeftBehind &file : seriesDocument.leftBehind()) {
+        const SeriesFileRead read = readSeriesFile(file.path());
+        if (read.failure) {
+            reportDamagedRecovery(*read.failure, file.setAside());
+            continue;
+        }
+        if (read.runs.empty()) {
+            file.remove();
+            continue;
+        }
+        QMessageBox question(
+            QMessageBox::Question, tr("Séria meraní"),
+            //: %n: the runs the series held, %1: when it last changed
+            tr("Obnoviť sériu z minulého spustenia? (%n behov, naposledy "
+               "zmenená %1)",
+               nullptr, static_cast<int>(read.runs.size()))
+                .arg(file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
+            QMessageBox::NoButton, &mainWindow);
+        question.setObjectName(QStringLiteral("recoveryQuestion"));
+        QPushButton *restore = question.addButton(tr("Obnoviť"), QMessageBox::AcceptRole);
+        question.addButton(tr("Zahodiť"), QMessageBox::DestructiveRole);
+        question.setDefaultButton(restore);
+        question.exec();
+        if (question.clickedButton() != restore) {
+            file.remove();
+            continue;
+        }
+        if (const std::optional<SeriesFileFailure> failure = seriesDocument.restore(file)) {
+            reportDamagedRecovery(*failure, file.setAside());
+            continue;
+        }
+        openSeries();
+        seriesWindow->showStatus(tr("Séria obnovená z minulého spustenia."));
+    }
+}
+
+void Laboratory::reportDamagedRecovery(const SeriesFileFailure &failure, const QString &setAside)
+{
+    // Said beside the lab rather than in its way: the program starts as ever.
+    QString text = seriesFileFailureMessage(failure);
+    if (!setAside.isEmpty())
+        //: %1: the path the damaged copy was renamed to
+        text += QLatin1Char('\n') + tr("Kópia je odložená ako %1.").arg(setAside);
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Séria meraní"),
+                                tr("Sériu z minulého spustenia sa nepodarilo obnoviť.") +
+                                    QLatin1Char('\n') + text,
+                                QMessageBox::Ok, &mainWindow);
+    box->setObjectName(QStringLiteral("recoveryDamaged"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }

@@ -5,6 +5,7 @@
 #include "Experiment.h"
 #include "InitialValuesWindow.h"
 #include "MainWindow.h"
+#include "SeriesDocument.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -17,14 +18,24 @@ class Laboratory
     Q_DECLARE_TR_FUNCTIONS(Laboratory)
 
 public:
-    Laboratory();
+    // recoveryFolder: where an unsaved series keeps its copy against a crash.
+    explicit Laboratory(const QString &recoveryFolder = defaultRecoveryFolder());
     ~Laboratory();
+
+    // In the user's data folder, which no other program shares.
+    static QString defaultRecoveryFolder();
+
+    // What programs that died left of their series: each offered back, or
+    // reported and set aside when it cannot be read. Asked once the main
+    // window shows.
+    void offerRecovery();
 
     // Each created the first time it is opened, so start-up costs nothing for it.
     ResultsWindow *resultsWindowIfOpened() const { return resultsWindow.get(); }
     SeriesWindow *seriesWindowIfOpened() const { return seriesWindow.get(); }
 
     Experiment experiment;
+    SeriesDocument seriesDocument;
     // Created first of the windows, it is the application's main window:
     // closing it ends the program.
     MainWindow mainWindow{experiment};
@@ -36,6 +47,7 @@ private:
     void openSeries();
     void addRunToSeries();
     bool mayClose();
+    void reportDamagedRecovery(const SeriesFileFailure &failure, const QString &setAside);
 
     std::unique_ptr<ResultsWindow> resultsWindow;
     std::unique_ptr<SeriesWindow> seriesWindow;

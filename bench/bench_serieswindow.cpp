@@ -65,7 +65,7 @@ static void BM_OpenSeriesFile(benchmark::State &state)
         if (!lesson.window->openFiles({lesson.path}))
             state.SkipWithError("the file was refused");
         state.PauseTiming();
-        lesson.laboratory.experiment.series().clear();
+        lesson.laboratory.seriesDocument.clear();
         state.ResumeTiming();
     }
 }

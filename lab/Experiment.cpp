@@ -1,7 +1,5 @@
 #include "Experiment.h"
 
-#include "RunSummary.h"
-
 #include <algorithm>
 
 namespace {
@@ -100,19 +98,4 @@ void Experiment::scheduleNextTick()
     if (nowMs - nextTickDueMs > MaxCatchUpMs)
         nextTickDueMs = nowMs + TickMs;
     tickTimer.start(static_cast<int>(std::max<qint64>(nextTickDueMs - nowMs, 0)));
-}
-
-Series::AddResult Experiment::addRunToSeries()
-{
-    const RunSummary summary = summarize(recorder);
-    PeriodsPerInterval periods; // 1, where there is no swing period to go by
-    if (summary.intervals.meanS && summary.theory.kind == SwingTheory::Kind::Swing &&
-        summary.theory.periodS)
-        periods = guessPeriodsPerInterval(*summary.intervals.meanS, *summary.theory.periodS)
-                      .value_or(periods);
-    const Series::AddResult result = lessonSeries.addRun(
-        recorder.runNumber(), recorder.parameters(), recorder.data().timedReadings(), periods);
-    if (result == Series::AddResult::Added)
-        emit seriesChanged();
-    return result;
 }

@@ -7,7 +7,6 @@
 #include "Pendulum.h"
 #include "RunParameters.h"
 #include "RunRecorder.h"
-#include "Series.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -46,12 +45,6 @@ public:
     std::uint32_t elapsedMs() const { return runClockMs; }
     const RunRecorder &runRecorder() const { return recorder; }
 
-    // The lesson's runs; the series window edits it in place.
-    Series &series() { return lessonSeries; }
-    // The current run (its timed readings) into the series, p guessed from
-    // its mean interval and its swing's period.
-    Series::AddResult addRunToSeries();
-
 signals:
     // The model has advanced: its next angle and the bob's new box corner are
     // set, and become current once every receiver has returned, so a view
@@ -59,8 +52,6 @@ signals:
     void stepped(QPointF previousBobCorner);
     // A line for the log: a reading, or the separator a Stop leaves.
     void logged(const QString &line);
-    // A run went into the series from here.
-    void seriesChanged();
 
 private:
     void resetFromInitialValues();
@@ -70,7 +61,6 @@ private:
     PendulumState model;
     MeasureRecord record;
     RunRecorder recorder;
-    Series lessonSeries;
     std::uint32_t runClockMs = 0;
     QTimer tickTimer;
     QElapsedTimer wallClock; // from the last Start

@@ -226,6 +226,14 @@ void Series::markSaved()
     }
 }
 
+void Series::markModified()
+{
+    if (!modified) {
+        modified = true;
+        ++changes;
+    }
+}
+
 void Series::changed()
 {
     modified = true;

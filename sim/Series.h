@@ -97,6 +97,8 @@ public:
     void clear();
     // The series is now what its file holds.
     void markSaved();
+    // No file holds the series as it is now.
+    void markModified();
 
     std::span<const SeriesRun> runs() const { return seriesRuns; }
     std::size_t size() const { return seriesRuns.size(); }

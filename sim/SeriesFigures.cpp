@@ -47,3 +47,11 @@ std::vector<LessonRun> lessonRuns(std::span<const SeriesRowFigures> rows)
     }
     return runs;
 }
+
+std::optional<PeriodsPerInterval> guessPeriods(const RunSummary &summary)
+{
+    if (summary.theory.kind != SwingTheory::Kind::Swing || !summary.theory.periodS ||
+        !summary.intervals.meanS)
+        return std::nullopt;
+    return guessPeriodsPerInterval(*summary.intervals.meanS, *summary.theory.periodS);
+}

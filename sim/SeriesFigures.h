@@ -26,6 +26,10 @@ struct SeriesRowFigures {
 
 SeriesRowFigures seriesRowFigures(const SeriesRun &run);
 
+// The p a run's timing suggests: its mean interval over its swing's period;
+// none without a swing or without an interval.
+std::optional<PeriodsPerInterval> guessPeriods(const RunSummary &summary);
+
 // As the lessons read the rows: a row takes part when it swings, has a period
 // and is ticked into the fit.
 std::vector<LessonRun> lessonRuns(std::span<const SeriesRowFigures> rows);

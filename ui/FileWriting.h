@@ -3,15 +3,12 @@
 #pragma once
 
 #include "ResultsText.h"
+#include "WholeFile.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-// Nothing on success; otherwise why it failed, in a sentence for the user. A
-// failure leaves the file as it was (or absent) and nothing half-written.
-std::optional<QString> writeWholeFile(const QString &path, const QByteArray &contents);
 
 // "Súbor … sa nepodarilo uložiť." with the reason below it.
 QString saveFailureMessage(const QString &path, const QString &reason);

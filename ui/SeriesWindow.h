@@ -1,23 +1,26 @@
 // The series window: the runs of a lesson side by side, each worked out as the
 // results window works out one run, the two lessons' fits with their graph, and
-// the series in and out as files. It shows and edits the series the Experiment
-// holds, and does no work while hidden.
+// the series in and out as files. A view of the series document: every edit
+// goes to the document, and the window does no work while hidden.
 #pragma once
 
-#include "ResultsText.h"
+#include "SeriesFile.h"
+#include "report/SeriesReport.h"
 
 #include <QLocale>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
-class Series;
+class SeriesDocument;
+struct SeriesFileFailure;
 class SeriesGraph;
-class SeriesModel;
+class SeriesTableModel;
 
 class SeriesWindow : public QWidget
 {
@@ -25,11 +28,9 @@ class SeriesWindow : public QWidget
 
 public:
     // No parent: the main window must be able to cover it.
-    explicit SeriesWindow(Series &series);
+    explicit SeriesWindow(SeriesDocument &document);
     ~SeriesWindow() override;
 
-    // Brings what is shown up to date with the series, if it changed.
-    void refresh();
     void showStatus(const QString &text);
 
     // Before the series is dropped (a new series, the program's end): asks to
@@ -37,8 +38,9 @@ public:
     bool maySeriesBeDropped();
 
     // Each writes or reads all or nothing, and on a failure says why in a
-    // message box and returns false. Opening appends the runs of every file,
-    // or of none when one of them is refused.
+    // message box and returns false. Opening takes the runs of every file,
+    // or of none when one of them is refused: into an empty series as its
+    // file, into one with runs as runs added.
     bool saveSeries(const QString &path, CsvDialect dialect);
     bool openFiles(const QStringList &paths);
     bool saveGraph(const QString &path);
@@ -57,6 +59,8 @@ protected:
 
 private:
     void createControls();
+    // Brings what is shown up to date with the series, if it changed.
+    void refresh();
     void newSeries();
     void chooseFilesToOpen();
     bool chooseFileToSave();
@@ -66,10 +70,10 @@ private:
     void undoDeletion();
     void showTableMenu(const QPoint &position);
     void reportFailure(const QString &title, const QString &message);
-    QString lessonText() const;
+    SeriesLesson shownLesson() const;
 
-    Series &series;
-    SeriesModel *model;
+    SeriesDocument &document;
+    SeriesTableModel *model;
     QTableView *table;
     QComboBox *lessonSelector;
     SeriesGraph *graph;
@@ -80,6 +84,8 @@ private:
     QPushButton *copyButton;
     QPushButton *saveGraphButton;
 
-    std::uint64_t shownRevision = ~std::uint64_t{0};
+    // The series as last shown, if what is shown is still of it: a refresh
+    // that would show the same is skipped.
+    std::optional<std::uint64_t> shownRevision;
     QString lastFolder;
 };

@@ -1,0 +1,105 @@
+// The lesson's series as a document of its own: the runs, the file they were
+// opened from or saved to, whether that file holds them all, the undo of
+// deletions, and a recovery copy that keeps unsaved runs through a crash.
+// Every change goes through here and is signalled; the windows only show it
+// and forward what the user asks.
+#pragma once
+
+#include "Series.h"
+#include "SeriesFile.h"
+#include "SeriesRecovery.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+class RunRecorder;
+
+// Why files were not taken into the series; the window words it.
+struct SeriesFileFailure {
+    enum class Kind {
+        Unreadable,  // the system's reason in systemReason
+        TooLarge,    // far larger than any series file
+        Refused,     // not a series file: error names the line and why
+        TooManyRuns, // the series would pass MaxSeriesRuns; no path
+    };
+    Kind kind = Kind::Refused;
+    QString path;
+    QString systemReason;
+    SeriesFileError error;
+};
+
+struct SeriesFileRead {
+    std::vector<SeriesRun> runs;
+    CsvDialect dialect = CsvDialect::Comma;
+    std::optional<SeriesFileFailure> failure;
+};
+
+// A series file, or a file of one run from the results window, whose p is
+// then guessed as adding a run guesses it.
+SeriesFileRead readSeriesFile(const QString &path);
+
+class SeriesDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // recoveryFolder: where the copy of unsaved runs is kept.
+    explicit SeriesDocument(const QString &recoveryFolder, QObject *parent = nullptr);
+    // A series still unsaved keeps its recovery copy: the program was ended
+    // without being asked (the session ending), and a next start offers it.
+    ~SeriesDocument() override;
+
+    const Series &series() const { return lessonSeries; }
+    std::span<const SeriesRun> runs() const { return lessonSeries.runs(); }
+    std::size_t size() const { return lessonSeries.size(); }
+    // Runs that no file holds: dropping the series now would lose them.
+    bool hasUnsavedRuns() const;
+    // The file the series was opened from or last saved to; empty for none.
+    const QString &filePath() const { return path; }
+    CsvDialect fileDialect() const { return dialect; }
+
+    // The recorder's run, p guessed from its mean interval and its swing's period.
+    Series::AddResult addRun(const RunRecorder &recorder);
+    bool setPeriodsPerInterval(std::size_t index, PeriodsPerInterval periods);
+    bool setInFit(std::size_t index, bool inFit);
+    std::size_t deleteRuns(std::vector<std::size_t> indexes);
+    bool canUndoDeletion() const { return lessonSeries.canUndoDeletion(); }
+    bool undoDeletion();
+    // A new, empty series; what was unsaved is dropped with its recovery copy.
+    void clear();
+
+    // Every file read before any run is taken: all of them, or nothing and why.
+    // Opening fills an empty series with what the files hold, saved as they
+    // are; appending adds their runs to a series, which then is not saved.
+    std::optional<SeriesFileFailure> open(const QStringList &paths);
+    std::optional<SeriesFileFailure> append(const QStringList &paths);
+    // Nothing on success; otherwise why, and the file is as it was.
+    std::optional<QString> save(const QString &path, CsvDialect dialect);
+
+    // What earlier programs that died left of their series.
+    std::vector<SeriesRecovery::LeftBehind> leftBehind() const;
+    // A left-behind series' runs, added as unsaved; its file is removed once
+    // this series' own copy holds them.
+    std::optional<SeriesFileFailure> restore(SeriesRecovery::LeftBehind &file);
+
+signals:
+    void changed();
+
+private:
+    enum class Taking { Open, Append };
+    std::optional<SeriesFileFailure> take(const QStringList &paths, Taking taking);
+    void afterChange();
+    void writeRecoveryCopy();
+
+    Series lessonSeries;
+    QString path;
+    CsvDialect dialect = CsvDialect::Comma;
+    SeriesRecovery recovery;
+    QTimer recoveryDelay;
+};

@@ -1,0 +1,343 @@
+#include "SeriesReport.h"
+
+#include <QPair>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double DegPerRad = 180 / std::numbers::pi;
+
+QString fixed(double value, int decimals)
+{
+    return QString::fromStdString(formatFixed(value, decimals));
+}
+
+// Why a row takes no part in either fit, where the physics is the reason.
+QString noSwingReason(const SwingTheory &theory)
+{
+    switch (theory.kind) {
+    //: Stands in a table cell instead of a number: the pendulum goes round
+    case SwingTheory::Kind::OverTheTop:
+        return SeriesReport::tr("cez horný bod");
+    //: Stands in a table cell instead of a number: it just reaches the top
+    case SwingTheory::Kind::Separatrix:
+        return SeriesReport::tr("na separatrixe");
+    //: Stands in a table cell instead of a number: the pendulum does not swing
+    case SwingTheory::Kind::Rest:
+        return SeriesReport::tr("v pokoji");
+    case SwingTheory::Kind::Swing:
+        break;
+    }
+    return {};
+}
+
+// A measured value and its uncertainty, rounded to the uncertainty's first
+// significant digit (two when that digit is 1 or 2), as a lab report gives them.
+QPair<QString, QString> measured(double value, std::optional<double> uncertainty)
+{
+    if (!uncertainty || !(*uncertainty > 0) || !std::isfinite(*uncertainty))
+        return {fixed(value, 4), QString()};
+    const double magnitude = std::floor(std::log10(*uncertainty));
+    const double leading = *uncertainty / std::pow(10.0, magnitude);
+    const int decimals = std::clamp(static_cast<int>(-magnitude) + (leading < 2.95 ? 1 : 0), 0, 8);
+    return {fixed(value, decimals), fixed(*uncertainty, decimals)};
+}
+
+QString withUncertainty(double value, std::optional<double> uncertainty, const QString &unit)
+{
+    const auto [shown, error] = measured(value, uncertainty);
+    return error.isEmpty() ? QStringLiteral("%1 %2").arg(shown, unit)
+                           : QStringLiteral("%1 ± %2 %3").arg(shown, error, unit);
+}
+
+QString signedFixed(double value, int decimals)
+{
+    const QString text = fixed(value, decimals);
+    return value > 0 && text.toDouble() != 0 ? QLatin1Char('+') + text : text;
+}
+
+} // namespace
+
+SeriesReport::SeriesReport(std::span<const SeriesRowFigures> rows) : rows(rows)
+{
+    const std::vector<LessonRun> runs = lessonRuns(rows);
+    gravityLesson = gravityFromLength(runs);
+    amplitudePoints = periodAgainstAmplitude(runs);
+}
+
+QString SeriesReport::columnTitle(SeriesColumn column)
+{
+    switch (column) {
+    case SeriesColumn::Run:
+        //: The table's column of the runs' numbers
+        return tr("beh");
+    case SeriesColumn::Length:
+        return QStringLiteral("L [cm]");
+    case SeriesColumn::Angle:
+        return QStringLiteral("θ₀ [°]");
+    case SeriesColumn::Speed:
+        return QStringLiteral("v₀ [cm/s]");
+    case SeriesColumn::Amplitude:
+        return QStringLiteral("θₘ [°]");
+    case SeriesColumn::Intervals:
+        return QStringLiteral("n");
+    case SeriesColumn::Mean:
+        return QStringLiteral("Δt̄ [s]");
+    case SeriesColumn::Periods:
+        return QStringLiteral("p");
+    case SeriesColumn::Period:
+        return QStringLiteral("T [s]");
+    case SeriesColumn::Uncertainty:
+        return QStringLiteral("u(T) [s]");
+    case SeriesColumn::Exact:
+        return QStringLiteral("T(θₘ) [s]");
+    case SeriesColumn::Deviation:
+        //: The table's column of T's deviation from T(θₘ), in per cent
+        return tr("odchýlka [%]");
+    case SeriesColumn::InFit:
+        //: The table's column of check boxes: the run takes part in the fits
+        return tr("vo fite");
+    case SeriesColumn::Count:
+        break;
+    }
+    return {};
+}
+
+QString SeriesReport::cellText(const SeriesRowFigures &row, int number, SeriesColumn column,
+                               const QLocale *locale)
+{
+    const auto shown = [locale](std::optional<double> value, int decimals) {
+        if (!value)
+            return QString();
+        return locale ? locale->toString(*value, 'f', decimals) : fixed(*value, decimals);
+    };
+    const RunSummary &summary = row.summary;
+    switch (column) {
+    case SeriesColumn::Run:
+        return QString::number(number + 1);
+    case SeriesColumn::Length:
+        return QString::number(summary.parameters.lengthCm);
+    case SeriesColumn::Angle:
+        return QString::number(summary.parameters.angleDeg);
+    case SeriesColumn::Speed:
+        return QString::number(summary.parameters.speedCmPerS);
+    case SeriesColumn::Amplitude:
+        return row.swings ? shown(summary.theory.amplitudeRad * DegPerRad, 2)
+                          : noSwingReason(summary.theory);
+    case SeriesColumn::Intervals:
+        return QString::number(summary.intervals.count);
+    case SeriesColumn::Mean:
+        return shown(summary.intervals.meanS, 3);
+    case SeriesColumn::Periods:
+        return QString::fromStdString(periodsPerIntervalLabel(row.periodsPerInterval));
+    case SeriesColumn::Period:
+        return shown(row.periodS, 4);
+    case SeriesColumn::Uncertainty:
+        return shown(row.periodUncertaintyS, 4);
+    case SeriesColumn::Exact:
+        return shown(row.exactPeriodS, 4);
+    case SeriesColumn::Deviation:
+        return row.swings ? shown(row.deviationPercent, 2) : noSwingReason(summary.theory);
+    case SeriesColumn::InFit:
+        if (row.inFit)
+            //: The copied table's word for a run in the fits
+            return tr("áno");
+        //: The copied table's word for a run left out of the fits
+        return tr("nie");
+    case SeriesColumn::Count:
+        break;
+    }
+    return {};
+}
+
+QString SeriesReport::noSwingExplanation(const SwingTheory &theory)
+{
+    switch (theory.kind) {
+    case SwingTheory::Kind::OverTheTop:
+        return tr("Kyvadlo prechádza cez horný bod a točí sa dokola: "
+                  "nemá periódu kmitu, preto sa do fitov nepočíta.");
+    case SwingTheory::Kind::Separatrix:
+        return tr("Kyvadlo práve vystúpi do horného bodu: perióda je "
+                  "nekonečná, preto sa do fitov nepočíta.");
+    case SwingTheory::Kind::Rest:
+        return tr("Kyvadlo visí v pokoji: nekmitá, preto sa do fitov nepočíta.");
+    case SwingTheory::Kind::Swing:
+        break;
+    }
+    return {};
+}
+
+QStringList SeriesReport::lessonLines(SeriesLesson lesson) const
+{
+    return lesson == SeriesLesson::GravityFromLength ? gravityLines() : amplitudeLines();
+}
+
+QStringList SeriesReport::amplitudeLines() const
+{
+    QStringList lines;
+    {
+        const std::vector<AmplitudePoint> &points = amplitudePoints;
+        lines << tr("Plná čiara: presná perióda T/T₀ = 1/AGM(1, cos(θₘ/2)); "
+                    "prerušovaná: 1 + θₘ²/16.");
+        if (points.empty())
+            lines << tr("Žiadny beh vo fite ešte nekmitá s nameranou periódou.");
+        for (const AmplitudePoint &point : points) {
+            const QString run = QString::number(point.run + 1);
+            const QString amplitude = fixed(point.amplitudeDeg, 1);
+            const QString ratio =
+                withUncertainty(point.periodRatio, point.periodRatioUncertainty, QString())
+                    .trimmed();
+            if (point.deviationInU)
+                //: %1: the run's number, %4: the point's distance from the curve in
+                //: multiples of its uncertainty u
+                lines << tr("Beh %1: θₘ = %2°, T/T₀ = %3, od krivky %4 u")
+                             .arg(run, amplitude, ratio, signedFixed(*point.deviationInU, 1));
+            else
+                //: %1: the run's number
+                lines << tr("Beh %1: θₘ = %2°, T/T₀ = %3").arg(run, amplitude, ratio);
+        }
+        return lines;
+    }
+}
+
+QStringList SeriesReport::gravityLines() const
+{
+    QStringList lines;
+    const GravityLesson &lesson = gravityLesson;
+    switch (lesson.problem) {
+    case GravityFitProblem::NoRows:
+        return {tr("Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: "
+                   "zatiaľ nie je žiadny.")};
+    case GravityFitProblem::OneRow:
+        return {tr("Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: "
+                   "zatiaľ je len jeden.")};
+    case GravityFitProblem::AllLengthsEqual:
+        return {tr("Na fit treba aspoň dva behy s rôznou dĺžkou: všetky behy vo fite majú "
+                   "rovnakú dĺžku.")};
+    case GravityFitProblem::None:
+        break;
+    }
+    const GravityFits &fits = *lesson.fits;
+    const int points = static_cast<int>(lesson.points.size());
+    switch (fits.weighting) {
+    case GravityWeighting::ByUncertainty:
+        lines << tr("Fit T² = b·L cez počiatok, vážený w = 1/u(T²)²:");
+        break;
+    case GravityWeighting::MissingUncertainty:
+        lines << tr("Fit T² = b·L cez počiatok, nevážený (niektorý beh má menej ako dva "
+                    "intervaly, teda bez u(T)):");
+        break;
+    case GravityWeighting::ZeroUncertainty:
+        lines << tr("Fit T² = b·L cez počiatok, nevážený (niektorý beh má všetky intervaly "
+                    "rovnaké, u(T) = 0):");
+        break;
+    }
+    const GravityEstimate &measuredG = fits.measured;
+    // A formula, the same in every language.
+    lines << QStringLiteral("g = 4π²/b = %1")
+                 .arg(withUncertainty(measuredG.gMPerS2, measuredG.uGMPerS2,
+                                      QStringLiteral("m/s²")));
+    const QString deviationPercent = signedFixed(measuredG.deviationPercent, 2);
+    if (measuredG.deviationInU)
+        //: %1: in per cent, %2: in multiples of g's uncertainty u(g)
+        lines << tr("Odchýlka od 9.80665 m/s²: %1 % = %2 u(g)")
+                     .arg(deviationPercent, signedFixed(*measuredG.deviationInU, 1));
+    else
+        //: %1: in per cent
+        lines << tr("Odchýlka od 9.80665 m/s²: %1 %").arg(deviationPercent);
+    if (fits.weighted()) {
+        if (measuredG.fit.reducedChiSquare)
+            lines << tr("u(b) z neistôt behov; χ²/ν = %1 (okolo 1: neistoty vysvetľujú rozptyl "
+                        "bodov)")
+                         .arg(fixed(*measuredG.fit.reducedChiSquare, 2));
+        else
+            lines << tr("u(b) z neistôt behov.");
+    } else {
+        //: %n: the degrees of freedom, the number of points less one
+        lines << tr("u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).", nullptr,
+                    points - 1);
+    }
+    const LineFit &intercept = fits.withIntercept;
+    if (intercept.ok()) {
+        lines << tr("S posunutím T² = a + b·L: a = %1, b = %2")
+                     .arg(withUncertainty(intercept.intercept, intercept.interceptSd,
+                                          QStringLiteral("s²")),
+                          withUncertainty(intercept.slope, intercept.slopeSd,
+                                          QStringLiteral("s²/m")))
+              << tr("(a ďaleko od 0 ukazuje na chybu v meraní dĺžky)");
+    }
+    const GravityEstimate &corrected = fits.amplitudeCorrected;
+    //: %1: g with its uncertainty and unit, %2: its deviation in per cent
+    lines << tr("Opravené o amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %")
+                 .arg(
+                     withUncertainty(corrected.gMPerS2, corrected.uGMPerS2, QStringLiteral("m/s²")),
+                     signedFixed(corrected.deviationPercent, 2))
+          //: %1: in per cent
+          << tr("Konečná amplitúda posunula g o %1 %.")
+                 .arg(signedFixed(fits.amplitudeEffectPercent, 2));
+    return lines;
+}
+
+QString SeriesReport::tabSeparatedText(const QLocale &givenLocale) const
+{
+    QLocale locale = givenLocale;
+    // A group separator would make a spreadsheet read the number as text.
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QStringList header;
+    for (int column = 0; column < int(SeriesColumn::Count); ++column)
+        header << columnTitle(SeriesColumn(column));
+    QStringList lines{header.join(QLatin1Char('\t'))};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QStringList cells;
+        for (int column = 0; column < int(SeriesColumn::Count); ++column)
+            cells << cellText(rows[i], static_cast<int>(i), SeriesColumn(column), &locale);
+        lines << cells.join(QLatin1Char('\t'));
+    }
+
+    const auto number = [&locale](std::optional<double> value, int decimals) {
+        return value ? locale.toString(*value, 'f', decimals) : QString();
+    };
+    const auto row = [&lines](const QString &label, const QString &value) {
+        lines << label + QLatin1Char('\t') + value;
+    };
+    const GravityLesson &gravity = gravityLesson;
+    lines << QString();
+    if (gravity.fits) {
+        const GravityFits &fits = *gravity.fits;
+        //: The copied results: the fit's row and whether it is weighted
+        row(tr("fit"), fits.weighted() ? tr("vážený") : tr("nevážený"));
+        row(QStringLiteral("b [s²/m]"), number(fits.measured.fit.slope, 6));
+        row(QStringLiteral("u(b) [s²/m]"), number(fits.measured.fit.slopeSd, 6));
+        row(QStringLiteral("g [m/s²]"), number(fits.measured.gMPerS2, 4));
+        row(QStringLiteral("u(g) [m/s²]"), number(fits.measured.uGMPerS2, 4));
+        row(tr("odchýlka g [%]"), number(fits.measured.deviationPercent, 3));
+        row(QStringLiteral("χ²/ν"), number(fits.measured.fit.reducedChiSquare, 3));
+        row(QStringLiteral("a [s²]"), number(fits.withIntercept.intercept, 6));
+        row(QStringLiteral("u(a) [s²]"), number(fits.withIntercept.interceptSd, 6));
+        row(tr("b s posunutím [s²/m]"), number(fits.withIntercept.slope, 6));
+        row(tr("u(b) s posunutím [s²/m]"), number(fits.withIntercept.slopeSd, 6));
+        row(tr("g opravené o amplitúdu [m/s²]"), number(fits.amplitudeCorrected.gMPerS2, 4));
+        row(tr("u(g) opravené [m/s²]"), number(fits.amplitudeCorrected.uGMPerS2, 4));
+        row(tr("vplyv amplitúdy na g [%]"), number(fits.amplitudeEffectPercent, 3));
+    } else {
+        row(QStringLiteral("g [m/s²]"), QString());
+    }
+    lines << QString()
+          << QStringList{columnTitle(SeriesColumn::Run), QStringLiteral("θₘ [°]"),
+                         QStringLiteral("T/T₀"), QStringLiteral("u(T/T₀)"),
+                         //: The copied results: the column of the exact period ratio
+                         tr("presná T/T₀"),
+                         //: The copied results: the column of the deviation from the exact
+                         //: ratio in multiples of its uncertainty u
+                         tr("odchýlka [u]")}
+                 .join(QLatin1Char('\t'));
+    for (const AmplitudePoint &point : amplitudePoints)
+        lines << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+                     .arg(point.run + 1)
+                     .arg(number(point.amplitudeDeg, 2), number(point.periodRatio, 5),
+                          number(point.periodRatioUncertainty, 5), number(point.exactRatio, 5),
+                          number(point.deviationInU, 2));
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}

@@ -1,0 +1,70 @@
+// The words and tables of a series: its runs' table as the series window shows
+// and copies it, and each lesson's result in sentences, in the user's language.
+// The window, its clipboard text and a printed report all read them from here.
+#pragma once
+
+#include "ResultsText.h"
+#include "SeriesFigures.h"
+#include "SeriesLessons.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <span>
+#include <vector>
+
+// The runs' table, left to right.
+enum class SeriesColumn {
+    Run,
+    Length,
+    Angle,
+    Speed,
+    Amplitude,
+    Intervals,
+    Mean,
+    Periods,
+    Period,
+    Uncertainty,
+    Exact,
+    Deviation,
+    InFit,
+    Count
+};
+
+enum class SeriesLesson { GravityFromLength, PeriodAgainstAmplitude };
+
+class SeriesReport
+{
+    Q_DECLARE_TR_FUNCTIONS(SeriesReport)
+
+public:
+    // Both lessons worked out once from the rows.
+    explicit SeriesReport(std::span<const SeriesRowFigures> rows);
+
+    const GravityLesson &gravity() const { return gravityLesson; }
+    const std::vector<AmplitudePoint> &amplitude() const { return amplitudePoints; }
+
+    // The symbols and units stand as they are in every language.
+    static QString columnTitle(SeriesColumn column);
+    // What a cell shows (numbers as the program writes them), or with a locale
+    // what the copied table holds.
+    static QString cellText(const SeriesRowFigures &row, int number, SeriesColumn column,
+                            const QLocale *locale = nullptr);
+    // Why a row takes no part in either fit, where the physics is the reason; empty otherwise.
+    static QString noSwingExplanation(const SwingTheory &theory);
+
+    // The lesson's result, a line a sentence or formula.
+    QStringList lessonLines(SeriesLesson lesson) const;
+    // The table and both lessons' results as tab-separated text, numbers with
+    // the locale's decimal separator, for a spreadsheet of it.
+    QString tabSeparatedText(const QLocale &locale) const;
+
+private:
+    QStringList gravityLines() const;
+    QStringList amplitudeLines() const;
+
+    std::span<const SeriesRowFigures> rows;
+    GravityLesson gravityLesson;
+    std::vector<AmplitudePoint> amplitudePoints;
+};
