@@ -4,7 +4,7 @@
 #include "SeriesWindow.h"
 #include "WindowPlacement.h"
 
-Laboratory::Laboratory()
+Laboratory::Laboratory(Experiment::Pacing pacing) : experiment(pacing)
 {
     experiment.setInitialValuesSource([this] { return initialValuesWindow.values(); });
     mainWindow.setInitialValuesWindow(&initialValuesWindow);

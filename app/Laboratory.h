@@ -17,7 +17,8 @@ class Laboratory
     Q_DECLARE_TR_FUNCTIONS(Laboratory)
 
 public:
-    Laboratory();
+    // The program's run is paced by the timer; tests step theirs by hand.
+    explicit Laboratory(Experiment::Pacing pacing = Experiment::Pacing::ByTimer);
     ~Laboratory();
 
     // Each created the first time it is opened, so start-up costs nothing for it.

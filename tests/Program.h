@@ -1,5 +1,8 @@
 // The Experiment and its windows wired as start-up wires them, shown and active, for the
-// GUI tests (offscreen platform).
+// GUI tests (offscreen platform). The run is paced by hand: no timer ticks, and a test
+// moves the run on with experiment.runFor(ms), each tick as the timer gives it, so what
+// it asserts of the run does not depend on how busy the machine is. A test of the
+// timer's own pacing asks for Experiment::Pacing::ByTimer.
 #pragma once
 
 #include "Laboratory.h"
@@ -21,7 +24,7 @@ template <class T> T *find(const QObject &window, const char *name)
 }
 
 struct Program : Laboratory {
-    Program()
+    explicit Program(Experiment::Pacing pacing = Experiment::Pacing::ByHand) : Laboratory(pacing)
     {
         mainWindow.show();
         activate(mainWindow);
