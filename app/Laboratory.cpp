@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-Laboratory::Laboratory(const QString &recoveryFolder) : seriesDocument(recoveryFolder)
+Laboratory::Laboratory(Experiment::Pacing pacing, const QString &recoveryFolder)
+    : experiment(pacing), seriesDocument(recoveryFolder)
 {
     experiment.setInitialValuesSource([this] { return initialValuesWindow.values(); });
     mainWindow.setInitialValuesWindow(&initialValuesWindow);

@@ -18,8 +18,10 @@ class Laboratory
     Q_DECLARE_TR_FUNCTIONS(Laboratory)
 
 public:
+    // The program's run is paced by the timer, tests step theirs by hand;
     // recoveryFolder: where an unsaved series keeps its copy against a crash.
-    explicit Laboratory(const QString &recoveryFolder = defaultRecoveryFolder());
+    explicit Laboratory(Experiment::Pacing pacing = Experiment::Pacing::ByTimer,
+                        const QString &recoveryFolder = defaultRecoveryFolder());
     ~Laboratory();
 
     // In the user's data folder, which no other program shares.

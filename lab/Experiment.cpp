@@ -8,8 +8,11 @@ const QString StopSeparator = QStringLiteral("---------------");
 
 } // namespace
 
-Experiment::Experiment(QObject *parent) : QObject(parent)
+Experiment::Experiment(Pacing pacing, QObject *parent) : QObject(parent), pacing(pacing)
 {
+    lab.setStepObserver([this](double previousBobLeft, double previousBobTop) {
+        emit stepped(QPointF(previousBobLeft, previousBobTop));
+    });
     tickTimer.setInterval(TickMs);
     tickTimer.setTimerType(Qt::PreciseTimer);
     tickTimer.setSingleShot(true);
@@ -18,43 +21,24 @@ Experiment::Experiment(QObject *parent) : QObject(parent)
 
 void Experiment::setInitialValuesSource(std::function<RunParameters()> source)
 {
-    initialValues = std::move(source);
+    lab.setInitialValuesSource(std::move(source));
 }
 
 void Experiment::applyInitialValues()
 {
-    resetFromInitialValues();
-    step();
-}
-
-void Experiment::resetFromInitialValues()
-{
-    const RunParameters values = initialValues ? initialValues() : DefaultInitialValues;
-    reset(model, values.angleDeg, values.speedCmPerS, values.lengthCm);
-    recorder.swingReset(values);
+    lab.applyInitialValues();
 }
 
 void Experiment::step()
 {
-    // A click can reach a button before the window system reports the first
-    // activation; the model must never step with the zero length of start-up.
-    if (model.lengthCm == 0)
-        resetFromInitialValues();
-
-    const QPointF previousBobCorner(model.bobLeft, model.bobTop);
-    advance(model, TickMs);
-    recorder.stepped(model.stepSeconds, model.theta[1]);
-    emit stepped(previousBobCorner);
-    commitStep(model);
+    lab.step();
 }
 
 void Experiment::start()
 {
-    runClockMs = 0;
-    clear(record);
-    recorder.runStarted();
-    step();
-    recorder.sampleTaken(runClockMs, model.theta[0], model.omega[0]);
+    lab.start();
+    if (pacing == Pacing::ByHand)
+        return;
     wallClock.start();
     nextTickDueMs = TickMs;
     tickTimer.start(TickMs);
@@ -63,27 +47,30 @@ void Experiment::start()
 void Experiment::stop()
 {
     tickTimer.stop();
-    recorder.runStopped();
+    lab.stop();
     emit logged(StopSeparator);
 }
 
 void Experiment::measure(std::int32_t countLimit)
 {
-    const MeasureResult reading = takeReading(record, runClockMs, countLimit);
-    recorder.readingTaken(runClockMs);
+    const MeasureResult reading = lab.measure(countLimit);
     emit logged(QString::fromStdString(reading.line));
-    if (reading.stopRun) {
+    if (reading.stopRun)
         tickTimer.stop();
-        recorder.runStopped();
-    }
+}
+
+void Experiment::runFor(std::uint32_t ms)
+{
+    Q_ASSERT_X(pacing == Pacing::ByHand, "Experiment::runFor", "the timer paces this run");
+    for (std::uint32_t ticks = ms / TickMs; ticks > 0 && lab.isRunning(); --ticks)
+        tick();
 }
 
 void Experiment::tick()
 {
-    runClockMs += TickMs;
-    step();
-    recorder.sampleTaken(runClockMs, model.theta[0], model.omega[0]);
-    scheduleNextTick();
+    lab.tick();
+    if (pacing == Pacing::ByTimer)
+        scheduleNextTick();
 }
 
 void Experiment::scheduleNextTick()

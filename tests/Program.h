@@ -1,5 +1,8 @@
 // The Experiment and its windows wired as start-up wires them, shown and active, for the
-// GUI tests (offscreen platform).
+// GUI tests (offscreen platform). The run is paced by hand: no timer ticks, and a test
+// moves the run on with experiment.runFor(ms), each tick as the timer gives it, so what
+// it asserts of the run does not depend on how busy the machine is. A test of the
+// timer's own pacing asks for Experiment::Pacing::ByTimer.
 #pragma once
 
 #include "Laboratory.h"
@@ -8,6 +11,7 @@
 #include "SpinField.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 // A window's part, found as accessibility tools find it: by its object name.
@@ -20,8 +24,15 @@ template <class T> T *find(const QObject &window, const char *name)
     return found;
 }
 
-struct Program : Laboratory {
-    Program()
+// Each program of a test keeps its series' recovery copy in a folder of its
+// own, gone with it, so no test finds another's.
+struct TemporaryRecoveryFolder {
+    QTemporaryDir recoveryFolder;
+};
+
+struct Program : TemporaryRecoveryFolder, Laboratory {
+    explicit Program(Experiment::Pacing pacing = Experiment::Pacing::ByHand)
+        : Laboratory(pacing, recoveryFolder.path())
     {
         mainWindow.show();
         activate(mainWindow);

@@ -137,7 +137,8 @@ private slots:
     // this paste took hours, with the swing standing still.
     void pasteOf10MBWithoutSpaces()
     {
-        Program program;
+        // The swing going on after the paste is the timer's ticks getting through.
+        Program program(Experiment::Pacing::ByTimer);
         MainWindow &mainWindow = program.mainWindow;
         Experiment &experiment = program.experiment;
         LogView *log = find<LogView>(mainWindow, "log");

@@ -101,7 +101,7 @@ private slots:
     // was ever activated; the model must still start from the fields.
     void stepBeforeTheFirstActivation()
     {
-        Laboratory laboratory;
+        Laboratory laboratory(Experiment::Pacing::ByHand);
         MainWindow &mainWindow = laboratory.mainWindow;
         Experiment &experiment = laboratory.experiment;
         QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
@@ -278,7 +278,7 @@ private slots:
         QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
         QVERIFY(experiment.isRunning());
         for (int reading = 1; reading <= 10; ++reading) {
-            QTRY_VERIFY(experiment.elapsedMs() >= std::uint32_t(reading) * 30);
+            experiment.runFor(30);
             QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
             QVERIFY(experiment.isRunning());
         }
@@ -304,7 +304,7 @@ private slots:
         MainWindow &mainWindow = program.mainWindow;
         Experiment &experiment = program.experiment;
         QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
-        QTRY_VERIFY(experiment.elapsedMs() >= 50);
+        experiment.runFor(50);
         QTest::mouseClick(find<PushButton>(mainWindow, "stopButton"), Qt::LeftButton);
         QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
         QCOMPARE(experiment.measureRecord().readingCount, 1);

@@ -4,6 +4,7 @@
 #include "Program.h"
 #include "ResultsWindow.h"
 #include "RunRecorder.h"
+#include "RunSummary.h"
 #include "ThetaGraph.h"
 #include "plot/PlotExport.h"
 #include "plot/PlotStyle.h"
@@ -124,17 +125,42 @@ class TestResultsWindow : public QObject
 {
     Q_OBJECT
 
-    // A run with readings about every 0.3 s, then stopped.
+    // A run with a reading at 0.1 s and then every 0.3 s, then stopped.
     static void takeReadings(Program &program, int count)
     {
         MainWindow &mainWindow = program.mainWindow;
         Experiment &experiment = program.experiment;
         QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
         for (int reading = 0; reading < count; ++reading) {
-            QTRY_VERIFY(experiment.elapsedMs() >= std::uint32_t(reading) * 300 + 100);
+            experiment.runFor(reading == 0 ? 100 : 300);
             QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
         }
         QTest::mouseClick(find<PushButton>(mainWindow, "stopButton"), Qt::LeftButton);
+    }
+
+    // The run goes on for ms while the window follows it as it does live: a
+    // refresh, and its paint, every RefreshIntervalMs of the run.
+    static void runFollowed(Program &program, ResultsWindow &results, std::uint32_t ms)
+    {
+        for (std::uint32_t done = 0; done < ms; done += ResultsWindow::RefreshIntervalMs) {
+            program.experiment.runFor(
+                std::min<std::uint32_t>(ResultsWindow::RefreshIntervalMs, ms - done));
+            results.refresh();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Steps the run tick by tick until reached() holds, for at most 15 s of it.
+    static bool runUntil(Experiment &experiment, const std::function<bool()> &reached)
+    {
+        while (!reached() && experiment.isRunning() && experiment.elapsedMs() < 15'000)
+            experiment.runFor(Experiment::TickMs);
+        return reached();
+    }
+
+    static bool modelPeriodKnown(const Experiment &experiment)
+    {
+        return experiment.runRecorder().modelPeriodS().has_value();
     }
 
     // Enters the initial values as a person would, and OK.
@@ -341,7 +367,7 @@ private slots:
         if (whileRunning > 0)
             QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
         for (int reading = 0; reading < whileRunning; ++reading) {
-            QTRY_VERIFY(experiment.elapsedMs() >= std::uint32_t(reading) * 200 + 100);
+            experiment.runFor(reading == 0 ? 100 : 200);
             QTest::mouseClick(measureButton, Qt::LeftButton);
         }
         if (pressStop)
@@ -384,8 +410,8 @@ private slots:
         QVERIFY(results);
         QVERIFY(find<QLabel>(*results, "theoryText")->text().endsWith(QStringLiteral("—")));
         QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(program.experiment.runRecorder().modelPeriodS().has_value(),
-                                 15'000);
+        Experiment &experiment = program.experiment;
+        QVERIFY(runUntil(experiment, [&experiment] { return modelPeriodKnown(experiment); }));
         QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
         QTRY_VERIFY(find<QLabel>(*results, "theoryText")
                         ->text()
@@ -537,10 +563,9 @@ private slots:
         QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
         // The time axis runs to 2.5 s from 2 s on: stopped before that, the
         // last few refreshes were partial.
-        QTRY_VERIFY(program.experiment.elapsedMs() >= 2300);
+        runFollowed(program, *results, 2300);
         QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
-        if (program.experiment.elapsedMs() > 2500)
-            QSKIP("the machine was too slow to stop within the time axis");
+        QCOMPARE(program.experiment.elapsedMs(), 2300u);
         results->refresh();
         QCoreApplication::processEvents();
 
@@ -587,7 +612,7 @@ private slots:
 
         QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
         // Past the first whole period, so that the energy's loss a period is known.
-        QTRY_VERIFY_WITH_TIMEOUT(program.experiment.elapsedMs() >= 3000, 10'000);
+        runFollowed(program, *results, 3000);
         QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
         results->refresh();
         QWidget *graph = viewGraph(*results, view);
@@ -635,7 +660,7 @@ private slots:
         const std::uint64_t run = recorder.runNumber();
         int presses = 0;
         for (View view : {EnergyView, PhaseView, AngleView, PhaseView, EnergyView, AngleView}) {
-            QTRY_VERIFY(program.experiment.elapsedMs() >= std::uint32_t(presses + 1) * 300);
+            runFollowed(program, *results, 300);
             chooseView(*results, view);
             QCOMPARE(views->currentIndex(), int(view));
             QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"),
@@ -680,7 +705,7 @@ private slots:
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(PhaseView).center());
         QCOMPARE(views->currentIndex(), int(PhaseView));
         QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
-        QTRY_VERIFY(program.experiment.elapsedMs() >= 2000);
+        runFollowed(program, *results, 2000);
         QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
         results->refresh();
         QVERIFY(find<QLabel>(*results, "theoryText")->text().contains(QStringLiteral("horný bod")));
@@ -784,12 +809,17 @@ private slots:
         setInitialValues(program, 198, 20, 90);
         QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
         for (int reading = 0; reading < 3; ++reading) {
-            QTRY_VERIFY(program.experiment.elapsedMs() >= std::uint32_t(reading) * 1300 + 300);
+            program.experiment.runFor(reading == 0 ? 300 : 1300);
             QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"),
                               Qt::LeftButton);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(program.experiment.runRecorder().modelPeriodS().has_value(),
-                                 15'000);
+        // The model's period, and the period at the energy of its latest swing,
+        // which the sentence quotes: the model times its period a step before that.
+        Experiment &experiment = program.experiment;
+        QVERIFY(runUntil(experiment, [&experiment] {
+            return modelPeriodKnown(experiment) &&
+                   summarize(experiment.runRecorder()).periodAtPresentEnergyS.has_value();
+        }));
         QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
         ResultsWindow *results = openWithShortcut(program);
         QVERIFY(results);
@@ -818,7 +848,7 @@ private slots:
         QVERIFY(results);
         chooseView(*results, EnergyView);
         QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
-        QTRY_VERIFY(program.experiment.elapsedMs() >= 500);
+        runFollowed(program, *results, 500);
         QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
         results->refresh();
         QCOMPARE(find<EnergyGraph>(*results, "energyGraph")->note(),
@@ -841,7 +871,7 @@ private slots:
                           Qt::LeftButton);
         QTRY_VERIFY(program.mainWindow.isActiveWindow());
         QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
-        QTRY_VERIFY(program.experiment.elapsedMs() >= 1500);
+        program.experiment.runFor(1500);
         QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
 
         ResultsWindow *results = openWithShortcut(program);

@@ -1,63 +1,49 @@
 // What the run recorder keeps of the swing in force and what the run summary
-// makes of it, on runs stepped as the Experiment steps them: the energy of the
+// makes of it, on runs of the program's own lab stepped by hand: the energy of the
 // recorded samples against the model's own state, the loss a period, a reset
 // during a run, the exact motion lined up with the model's, and the words the
 // results give on the timing and on a model period that differs.
 #include "ExactSwing.h"
 #include "Pendulum.h"
+#include "PendulumLab.h"
 #include "RunRecorder.h"
 #include "RunSummary.h"
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
 
 constexpr double ModelGravity = Gravity;
 
-// The Experiment's sequence of calls, without its timer: a reset steps once,
-// Start steps and samples at 0 ms, every tick steps and samples 10 ms later.
-struct Lab {
-    PendulumState model;
-    RunRecorder recorder;
-    std::uint32_t clockMs = 0;
+// The program's lab stepped by hand, with the model's state at each sample
+// kept beside it: a reset steps once, Start steps and samples at 0 ms, every
+// tick steps and samples 10 ms later.
+struct Lab : PendulumLab {
     std::vector<PendulumState> sampled; // the model's state at each sample
 
-    void step()
-    {
-        advance(model, 10);
-        recorder.stepped(model.stepSeconds, model.theta[1]);
-        commitStep(model);
-    }
     void applyInitialValues(const RunParameters &values)
     {
-        reset(model, values.angleDeg, values.speedCmPerS, values.lengthCm);
-        recorder.swingReset(values);
-        step();
-    }
-    void sample()
-    {
-        recorder.sampleTaken(clockMs, model.theta[0], model.omega[0]);
-        sampled.push_back(model);
+        setInitialValuesSource([values] { return values; });
+        PendulumLab::applyInitialValues();
     }
     void start()
     {
-        clockMs = 0;
         sampled.clear();
-        recorder.runStarted();
-        step();
-        sample();
+        PendulumLab::start();
+        sampled.push_back(pendulum());
     }
     void tick(int count = 1)
     {
         for (int i = 0; i < count; ++i) {
-            clockMs += 10;
-            step();
-            sample();
+            PendulumLab::tick();
+            sampled.push_back(pendulum());
         }
     }
-    void measure() { recorder.readingTaken(clockMs); }
+    // A reading that never ends the run.
+    void measure() { PendulumLab::measure(std::numeric_limits<std::int32_t>::max()); }
 };
 
 double modelEnergy(const PendulumState &state)
@@ -94,14 +80,14 @@ private slots:
         lab.applyInitialValues(start);
         lab.start();
         lab.tick(2000);
-        const RunData &run = lab.recorder.data();
+        const RunData &run = lab.runRecorder().data();
         QCOMPARE(run.sampleCount(), lab.sampled.size());
-        const std::optional<double> initial = lab.recorder.swingStartEnergyJPerKg();
+        const std::optional<double> initial = lab.runRecorder().swingStartEnergyJPerKg();
         QVERIFY(initial);
         // Omega is kept as a float.
         QVERIFY(std::abs(*initial / modelEnergy(lab.sampled.front()) - 1) < 1e-6);
         for (std::size_t i = 0; i < run.sampleCount(); ++i) {
-            const Energy energy = lab.recorder.energyOf(run.sample(i));
+            const Energy energy = lab.runRecorder().energyOf(run.sample(i));
             const double recorded = *energyRatio(energy.totalJPerKg(), *initial);
             const double model = modelEnergy(lab.sampled[i]) / modelEnergy(lab.sampled.front());
             if (!(std::abs(recorded - model) < 1e-6))
@@ -111,7 +97,8 @@ private slots:
                                      .arg(model, 0, 'g', 12)));
         }
         // The step loses, it never gains.
-        const double last = lab.recorder.energyOf(run.sample(run.sampleCount() - 1)).totalJPerKg();
+        const double last =
+            lab.runRecorder().energyOf(run.sample(run.sampleCount() - 1)).totalJPerKg();
         QVERIFY(last < *initial);
     }
 
@@ -127,15 +114,15 @@ private slots:
         std::vector<double> turningEnergies{
             energyPerKg(10 * std::numbers::pi / 180, 0, 100, ModelGravity).totalJPerKg()};
         for (int tick = 0; tick < 3000; ++tick) {
-            const PendulumState before = lab.model;
+            const PendulumState before = lab.pendulum();
             lab.tick();
-            if (before.omega[0] > 0 && lab.model.omega[0] <= 0) {
-                const double f = before.omega[0] / (before.omega[0] - lab.model.omega[0]);
+            if (before.omega[0] > 0 && lab.pendulum().omega[0] <= 0) {
+                const double f = before.omega[0] / (before.omega[0] - lab.pendulum().omega[0]);
                 turningEnergies.push_back((1 - f) * modelEnergy(before) +
-                                          f * modelEnergy(lab.model));
+                                          f * modelEnergy(lab.pendulum()));
             }
         }
-        const EnergyLoss loss = lab.recorder.swingEnergyLoss();
+        const EnergyLoss loss = lab.runRecorder().swingEnergyLoss();
         QVERIFY(loss.perPeriod);
         QVERIFY2(loss.periods >= 12, qPrintable(QString::number(loss.periods)));
         QVERIFY(static_cast<int>(turningEnergies.size()) > loss.periods);
@@ -148,7 +135,7 @@ private slots:
         // The summary passes it on, with the loss since the reset at the
         // latest pass through the bottom, read off the model's states either
         // side of it (the energy is flat there).
-        const RunSummary summary = summarize(lab.recorder);
+        const RunSummary summary = summarize(lab.runRecorder());
         QCOMPARE(summary.swingEnergyLoss.perPeriod, loss.perPeriod);
         std::size_t after = lab.sampled.size() - 1;
         while (after > 0 &&
@@ -175,15 +162,15 @@ private slots:
         lab.applyInitialValues({10, 0, 100});
         lab.start();
         lab.tick(300);
-        const std::uint64_t firstSwing = lab.recorder.swingNumber();
-        const std::uint32_t lastOfFirstMs = lab.clockMs;
+        const std::uint64_t firstSwing = lab.runRecorder().swingNumber();
+        const std::uint32_t lastOfFirstMs = lab.elapsedMs();
         lab.applyInitialValues({60, 0, 50});
-        QVERIFY(lab.recorder.swingNumber() != firstSwing);
-        QVERIFY(!lab.recorder.swingStartMs());
-        QVERIFY(!lab.recorder.swingStartEnergyJPerKg());
+        QVERIFY(lab.runRecorder().swingNumber() != firstSwing);
+        QVERIFY(!lab.runRecorder().swingStartMs());
+        QVERIFY(!lab.runRecorder().swingStartEnergyJPerKg());
         lab.tick(400);
 
-        const RunRecorder &recorder = lab.recorder;
+        const RunRecorder &recorder = lab.runRecorder();
         QCOMPARE(recorder.swingStartMs(), std::optional<std::uint32_t>(lastOfFirstMs + 10));
         const RunData &run = recorder.data();
         const std::size_t firstOfSecond = 301;
@@ -194,7 +181,7 @@ private slots:
                      1) < 1e-6);
         // The reset's step and the tick's: 20 ms of the new swing at its first sample.
         QCOMPARE(recorder.swingTimeAtS(lastOfFirstMs + 10), 0.02);
-        QCOMPARE(recorder.swingTimeAtS(lab.clockMs), 0.02 + 3.99);
+        QCOMPARE(recorder.swingTimeAtS(lab.elapsedMs()), 0.02 + 3.99);
 
         // The exact motion from the reset's start stays with the model, which
         // drifts from it only by what the step loses: well under a degree in 4 s.
@@ -211,7 +198,7 @@ private slots:
         const EnergyLoss loss = recorder.swingEnergyLoss();
         QVERIFY(loss.sinceStart);
         const double sinceSwingStart =
-            1 - modelEnergy(lab.model) / modelEnergy(lab.sampled[firstOfSecond]);
+            1 - modelEnergy(lab.pendulum()) / modelEnergy(lab.sampled[firstOfSecond]);
         QVERIFY2(std::abs(*loss.sinceStart - sinceSwingStart) < 1e-6,
                  qPrintable(QString::number(*loss.sinceStart)));
 
@@ -241,13 +228,13 @@ private slots:
         lab.applyInitialValues({20, 0, 100});
         lab.start();
         lab.tick(500);
-        const double periodS = *lab.recorder.modelPeriodS();
+        const double periodS = *lab.runRecorder().modelPeriodS();
         const int everyTicks = static_cast<int>(std::lround(readingEveryPeriods * periodS * 100));
         for (int reading = 0; reading < 6; ++reading) {
             lab.measure();
             lab.tick(everyTicks);
         }
-        const RunSummary summary = summarize(lab.recorder);
+        const RunSummary summary = summarize(lab.runRecorder());
         QCOMPARE(summary.reference, RunSummary::Reference::Model);
         QVERIFY(summary.intervalRatio);
         QCOMPARE(summary.timing, timing);
@@ -276,7 +263,7 @@ private slots:
         lab.applyInitialValues(start);
         lab.start();
         lab.tick(static_cast<int>(runS * 100));
-        const RunSummary summary = summarize(lab.recorder);
+        const RunSummary summary = summarize(lab.runRecorder());
         QVERIFY(summary.modelPeriodS && summary.modelPeriodGap);
         QCOMPARE(*summary.modelPeriodGap, *summary.modelPeriodS / *summary.theory.periodS - 1);
         QCOMPARE(summary.periodGapNeedsWord, needsWord);
@@ -302,8 +289,8 @@ private slots:
         lab.applyInitialValues({0, 0, 100});
         lab.start();
         lab.tick(300);
-        QCOMPARE(lab.recorder.swingStartEnergyJPerKg(), std::optional<double>(0.0));
-        const RunSummary summary = summarize(lab.recorder);
+        QCOMPARE(lab.runRecorder().swingStartEnergyJPerKg(), std::optional<double>(0.0));
+        const RunSummary summary = summarize(lab.runRecorder());
         QVERIFY(!summary.energyLostSinceReset);
         QVERIFY(!summary.swingEnergyLoss.perPeriod);
         QVERIFY(!summary.swingEnergyLoss.sinceStart);

@@ -95,13 +95,13 @@ class TestSeriesWindow : public QObject
         return series;
     }
 
-    // A run with readings about every 0.2 s, then stopped.
+    // A run with a reading at 0.1 s and then every 0.2 s, then stopped.
     static void takeReadings(Program &program, int count)
     {
         MainWindow &mainWindow = program.mainWindow;
         QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
         for (int reading = 0; reading < count; ++reading) {
-            QTRY_VERIFY(program.experiment.elapsedMs() >= std::uint32_t(reading) * 200 + 100);
+            program.experiment.runFor(reading == 0 ? 100 : 200);
             QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
         }
         QTest::mouseClick(find<PushButton>(mainWindow, "stopButton"), Qt::LeftButton);
