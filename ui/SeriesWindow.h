@@ -4,7 +4,7 @@
 // holds, and does no work while hidden.
 #pragma once
 
-#include "ResultsText.h"
+#include "Csv.h"
 
 #include <QLocale>
 #include <QStringList>
