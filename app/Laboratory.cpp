@@ -76,7 +76,7 @@ void Laboratory::addRunToSeries()
     case Series::AddResult::Added:
         window.showStatus(tr("Beh %1 pridaný do série.").arg(run));
         break;
-    case Series::AddResult::SameAsLastAdded:
+    case Series::AddResult::AlreadyInSeries:
         window.showStatus(tr("Tento beh už v sérii je; od pridania nepribudlo "
                              "žiadne meranie."));
         break;

@@ -3,8 +3,10 @@
 // Input: a selector byte. Even: fields for csvRow, each a length byte and that
 // many bytes. Odd: length, angle and speed as int32, then uint32 readings.
 #include "Check.h"
+#include "Csv.h"
 #include "ResultsText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -63,8 +65,7 @@ std::optional<std::vector<Record>> parseCsv(std::string_view text)
     return records;
 }
 
-template <typename T>
-bool take(const std::uint8_t *&data, std::size_t &size, T &value)
+template <typename T> bool take(const std::uint8_t *&data, std::size_t &size, T &value)
 {
     if (size < sizeof value)
         return false;
@@ -74,8 +75,7 @@ bool take(const std::uint8_t *&data, std::size_t &size, T &value)
     return true;
 }
 
-template <typename T>
-std::optional<T> number(const std::string &text)
+template <typename T> std::optional<T> number(const std::string &text)
 {
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -132,6 +132,17 @@ void checkRow(const std::uint8_t *data, std::size_t size)
     FUZZ_CHECK(back.has_value());
     FUZZ_CHECK(back->size() == 1);
     FUZZ_CHECK(back->front() == fields);
+
+    // The program's own reader takes the row back too, but for the one row it
+    // reads as a blank line: a single empty field.
+    if (fields.size() == 1 && fields.front().empty())
+        return;
+    const std::string row = csvRow(fields);
+    CsvReader reader(row, ',');
+    FUZZ_CHECK(reader.next());
+    FUZZ_CHECK(
+        std::equal(reader.fields().begin(), reader.fields().end(), fields.begin(), fields.end()));
+    FUZZ_CHECK(!reader.next());
 }
 
 void checkDocument(const std::uint8_t *data, std::size_t size)
@@ -148,8 +159,8 @@ void checkDocument(const std::uint8_t *data, std::size_t size)
     const auto back = parseCsv(readingsCsv(readings, angleDeg, speedCmPerS, lengthCm));
     FUZZ_CHECK(back.has_value());
     FUZZ_CHECK(back->size() == readings.size() + 1);
-    FUZZ_CHECK((back->front() == Record{"n", "t_s", "dt_s", "length_cm", "angle_deg",
-                                        "speed_cm_s"}));
+    FUZZ_CHECK(
+        (back->front() == Record{"n", "t_s", "dt_s", "length_cm", "angle_deg", "speed_cm_s"}));
     for (std::size_t i = 0; i < readings.size(); ++i) {
         const Record &row = (*back)[i + 1];
         FUZZ_CHECK(row.size() == 6);

@@ -5,14 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace {
-
-std::string formatInt(long long value)
-{
-    char buffer[24];
-    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
-}
 
 // As the log does it: the ms difference over 1000, with 2 decimals.
 std::string secondsText(std::uint32_t earlierMs, std::uint32_t laterMs, char decimalMark)
@@ -23,6 +19,12 @@ std::string secondsText(std::uint32_t earlierMs, std::uint32_t laterMs, char dec
 }
 
 } // namespace
+
+std::string formatInt(long long value)
+{
+    char buffer[24];
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
+}
 
 std::string formatFixed(double value, int decimals)
 {
@@ -51,40 +53,11 @@ std::string formatSignificant(double value, int digits)
     return formatFixed(value, decimals);
 }
 
-std::string csvField(std::string_view text, CsvDialect dialect)
-{
-    const char special[] = {csvSeparator(dialect), '"', '\r', '\n', '\0'};
-    if (text.find_first_of(special) == std::string_view::npos)
-        return std::string(text);
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '"';
-    for (const char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    quoted += '"';
-    return quoted;
-}
-
-std::string csvRow(std::span<const std::string> fields, CsvDialect dialect)
-{
-    std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            row += csvSeparator(dialect);
-        row += csvField(fields[i], dialect);
-    }
-    row += "\r\n";
-    return row;
-}
-
 std::string readingsCsv(std::span<const std::uint32_t> readingsMs, int angleDeg, int speedCmPerS,
                         int lengthCm, CsvDialect dialect)
 {
-    static const std::string header[] = {"n",         "t_s",       "dt_s",
-                                         "length_cm", "angle_deg", "speed_cm_s"};
+    const std::vector<std::string> header(std::begin(ReadingsCsvColumns),
+                                          std::end(ReadingsCsvColumns));
     std::string document = csvRow(header, dialect);
     if (readingsMs.empty())
         return document;

@@ -2,26 +2,15 @@
 // the readings as a CSV document (RFC 4180) that spreadsheets open as it is.
 #pragma once
 
+#include "Csv.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
-// A spreadsheet set up for Slovak or Czech reads a comma as the decimal mark,
-// so it expects semicolons between the fields; the comma dialect is the
-// default, the one that other programs read.
-enum class CsvDialect { Comma, Semicolon };
-
-inline constexpr CsvDialect CsvDialects[] = {CsvDialect::Comma, CsvDialect::Semicolon};
-
-constexpr char csvSeparator(CsvDialect dialect)
-{
-    return dialect == CsvDialect::Semicolon ? ';' : ',';
-}
-constexpr char csvDecimalMark(CsvDialect dialect)
-{
-    return dialect == CsvDialect::Semicolon ? ',' : '.';
-}
+// The digits, with a minus when negative.
+std::string formatInt(long long value);
 
 // Fixed notation, rounded to nearest; decimals is held to 0..20. A value that
 // rounds to zero has no minus sign.
@@ -31,13 +20,11 @@ std::string formatFixed(double value, int decimals);
 // writes it: 0.000479 to 3 digits is "0.000479", 12.345 is "12.3", 0 is "0".
 std::string formatSignificant(double value, int digits);
 
-// Quoted, with its quotes doubled, when it holds the separator, a quote, CR or LF.
-std::string csvField(std::string_view text, CsvDialect dialect = CsvDialect::Comma);
+// The header of a one-run file, which the series file reads back too.
+inline constexpr std::string_view ReadingsCsvColumns[] = {"n",         "t_s",       "dt_s",
+                                                          "length_cm", "angle_deg", "speed_cm_s"};
 
-// The fields joined with the separator, ended with CRLF.
-std::string csvRow(std::span<const std::string> fields, CsvDialect dialect = CsvDialect::Comma);
-
-// Header n,t_s,dt_s,length_cm,angle_deg,speed_cm_s, then one row a reading:
+// Header ReadingsCsvColumns, then one row a reading:
 // t_s is counted from the first reading and rounded as the log shows it,
 // dt_s from the one before (empty on the first row); clock differences are
 // taken modulo 2^32. With no readings it is the header alone: the caller

@@ -168,22 +168,26 @@ double wrapAngleDeg(double thetaRad)
     return degrees + 0.0; // no -0
 }
 
-IntervalStatistics intervalStatistics(std::span<const std::uint32_t> readingsMs)
+namespace {
+
+// intervalS(i): the interval from reading i - 1 to reading i, for i from 1.
+template <typename IntervalS>
+IntervalStatistics statisticsOfIntervals(std::size_t readingCount, const IntervalS &intervalS)
 {
     IntervalStatistics statistics;
-    if (readingsMs.size() < 2)
+    if (readingCount < 2)
         return statistics;
 
     // Welford: intervals of days with ms spreads would lose the spread to
     // rounding in a sum of squares.
     double mean = 0, squares = 0;
     int count = 0;
-    for (std::size_t i = 1; i < readingsMs.size(); ++i) {
-        const double intervalS = secondsBetween(readingsMs[i - 1], readingsMs[i]);
+    for (std::size_t i = 1; i < readingCount; ++i) {
+        const double interval = intervalS(i);
         ++count;
-        const double delta = intervalS - mean;
+        const double delta = interval - mean;
         mean += delta / count;
-        squares += delta * (intervalS - mean);
+        squares += delta * (interval - mean);
     }
     statistics.count = count;
     statistics.meanS = mean;
@@ -193,4 +197,20 @@ IntervalStatistics intervalStatistics(std::span<const std::uint32_t> readingsMs)
         statistics.standardErrorS = deviation / std::sqrt(static_cast<double>(count));
     }
     return statistics;
+}
+
+} // namespace
+
+IntervalStatistics intervalStatistics(std::span<const std::uint32_t> readingsMs)
+{
+    return statisticsOfIntervals(readingsMs.size(), [readingsMs](std::size_t i) {
+        return secondsBetween(readingsMs[i - 1], readingsMs[i]);
+    });
+}
+
+IntervalStatistics intervalStatistics(std::span<const std::int64_t> timesMs)
+{
+    return statisticsOfIntervals(timesMs.size(), [timesMs](std::size_t i) {
+        return static_cast<double>(timesMs[i] - timesMs[i - 1]) / 1000.0;
+    });
 }

@@ -91,3 +91,8 @@ struct IntervalStatistics {
 // The intervals between successive readings of the ms clock, each taken
 // modulo 2^32 as the log does.
 IntervalStatistics intervalStatistics(std::span<const std::uint32_t> readingsMs);
+
+// The intervals between successive times in ms as a series keeps them, 64-bit
+// and never decreasing: a file may hold readings further apart than the
+// clock's 2^32 ms, and modulo arithmetic would wrap such a gap to a short one.
+IntervalStatistics intervalStatistics(std::span<const std::int64_t> timesMs);

@@ -12,5 +12,10 @@ struct RunParameters {
     bool operator==(const RunParameters &) const = default;
 };
 
+// The lengths the initial-values window offers, and so the lengths a run of a
+// series may have.
+inline constexpr std::int32_t MinLengthCm = 10;
+inline constexpr std::int32_t MaxLengthCm = 130;
+
 // What the initial-values window holds when the program starts.
 inline constexpr RunParameters DefaultInitialValues{10, 0, 100};

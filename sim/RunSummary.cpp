@@ -35,8 +35,13 @@ RunSummary summarize(const RunRecorder &recorder)
     return summary;
 }
 
-RunSummary summarize(const RunParameters &parameters, std::span<const std::uint32_t> readingsMs,
-                     std::optional<double> modelPeriodS)
+namespace {
+
+// All but the energy, which only a recorder knows, from the intervals however
+// they were measured.
+RunSummary summarizeIntervals(const RunParameters &parameters, std::size_t readingCount,
+                              const IntervalStatistics &intervals,
+                              std::optional<double> modelPeriodS)
 {
     RunSummary summary;
     summary.parameters = parameters;
@@ -47,8 +52,8 @@ RunSummary summarize(const RunParameters &parameters, std::span<const std::uint3
         summary.smallSwingPeriodS = smallSwingPeriodS(run.lengthCm);
     }
     summary.modelPeriodS = modelPeriodS;
-    summary.readingCount = readingsMs.size();
-    summary.intervals = intervalStatistics(readingsMs);
+    summary.readingCount = readingCount;
+    summary.intervals = intervals;
 
     if (summary.modelPeriodS) {
         summary.reference = RunSummary::Reference::Model;
@@ -75,4 +80,19 @@ RunSummary summarize(const RunParameters &parameters, std::span<const std::uint3
     }
 
     return summary;
+}
+
+} // namespace
+
+RunSummary summarize(const RunParameters &parameters, std::span<const std::uint32_t> readingsMs,
+                     std::optional<double> modelPeriodS)
+{
+    return summarizeIntervals(parameters, readingsMs.size(), intervalStatistics(readingsMs),
+                              modelPeriodS);
+}
+
+RunSummary summarize(const RunParameters &parameters, std::span<const std::int64_t> timesMs)
+{
+    return summarizeIntervals(parameters, timesMs.size(), intervalStatistics(timesMs),
+                              std::nullopt);
 }

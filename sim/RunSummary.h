@@ -70,7 +70,11 @@ inline constexpr double PeriodGapTolerance = 0.01;
 
 RunSummary summarize(const RunRecorder &recorder);
 
-// A run known by its values and its readings alone (a run of a series): all
-// its readings are timings, and the model's period is what was seen, if any.
+// A run known by its values and its clock readings alone: all its readings
+// are timings, and the model's period is what was seen, if any.
 RunSummary summarize(const RunParameters &parameters, std::span<const std::uint32_t> readingsMs,
                      std::optional<double> modelPeriodS = std::nullopt);
+
+// A run of a series, by its values and its times from the first reading as
+// the series keeps them (SeriesRun::timesMs), with no wrap of the clock.
+RunSummary summarize(const RunParameters &parameters, std::span<const std::int64_t> timesMs);

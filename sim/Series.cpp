@@ -96,7 +96,7 @@ Series::AddResult Series::addRun(std::uint64_t runNumber, const RunParameters &p
         return AddResult::LengthOutOfRange;
     const Source source{runNumber, parameters, readingsMs.size()};
     if (std::find(sources.begin(), sources.end(), source) != sources.end())
-        return AddResult::SameAsLastAdded;
+        return AddResult::AlreadyInSeries;
     if (seriesRuns.size() >= MaxSeriesRuns)
         return AddResult::Full;
     if (!isOffered(periods))

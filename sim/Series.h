@@ -17,9 +17,6 @@ inline constexpr std::size_t MaxSeriesRuns = 1'000;
 inline constexpr std::size_t MaxSeriesReadings = 100'000; // in one run
 // One interval at least: a single reading times nothing.
 inline constexpr std::size_t MinSeriesReadings = 2;
-// What the initial-values window offers.
-inline constexpr std::int32_t MinLengthCm = 10;
-inline constexpr std::int32_t MaxLengthCm = 130;
 // Below 10^12 s: a file's t_s has at most 12 digits before the point, and a
 // time in ms stays exact as a double. A recorded run reaches at most
 // (100,000 - 1) x (2^32 - 1) ms, well inside.
@@ -68,7 +65,7 @@ public:
         TooFewReadings,   // fewer than MinSeriesReadings
         TooManyReadings,  // more than MaxSeriesReadings
         LengthOutOfRange, // no reset yet, or a length no file of a series may hold
-        SameAsLastAdded,  // this run, with no new reading, is in the series already
+        AlreadyInSeries,  // this run, with no new reading, is in the series already
         Full,             // MaxSeriesRuns runs already
     };
     // The recorder's run: runNumber tells one run from another (RunRecorder::

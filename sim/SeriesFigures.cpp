@@ -1,19 +1,11 @@
 #include "SeriesFigures.h"
 
 #include <cmath>
-#include <cstdint>
 
 SeriesRowFigures seriesRowFigures(const SeriesRun &run)
 {
-    // A series keeps times from the first reading; each step between two of
-    // them is below 2^32 ms, so the clock's own modulo arithmetic gives the
-    // steps back exactly.
-    std::vector<std::uint32_t> readingsMs(run.timesMs.size());
-    for (std::size_t i = 0; i < run.timesMs.size(); ++i)
-        readingsMs[i] = static_cast<std::uint32_t>(run.timesMs[i]);
-
     SeriesRowFigures row;
-    row.summary = summarize(run.parameters, readingsMs);
+    row.summary = summarize(run.parameters, run.timesMs);
     row.periodsPerInterval = run.periodsPerInterval;
     row.inFit = run.inFit;
     const SwingTheory &theory = row.summary.theory;

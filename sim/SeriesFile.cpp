@@ -1,11 +1,11 @@
 #include "SeriesFile.h"
 
+#include "Csv.h"
+#include "Decimal.h"
+#include "ResultsText.h"
+
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstdint>
-#include <cstring>
-#include <deque>
 #include <iterator>
 #include <limits>
 
@@ -13,20 +13,10 @@ namespace {
 
 constexpr std::string_view SeriesColumns[] = {
     "run", "n", "t_s", "length_cm", "angle_deg", "speed_cm_s", "periods_per_interval", "in_fit"};
-constexpr std::string_view OneRunColumns[] = {"n",         "t_s",       "dt_s",
-                                              "length_cm", "angle_deg", "speed_cm_s"};
 
-// The first fault found; readSeriesCsv turns it into the file's refusal.
-struct Refusal {
-    std::size_t line;
-    Phrase reason;
-};
-
-std::string formatInt(long long value)
-{
-    char buffer[24];
-    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
-}
+// The first fault found, in the text's CSV form or in its values alike;
+// readSeriesCsv turns it into the file's refusal.
+using Refusal = CsvFault;
 
 // Slovak groups thousands with a (no-break) space: 100 000.
 std::string groupedCount(std::size_t value)
@@ -39,57 +29,6 @@ std::string groupedCount(std::size_t value)
         grouped += digits[i];
     }
     return grouped;
-}
-
-// The offset of the first byte that is not well-formed UTF-8: no overlong
-// forms, no surrogates, nothing past U+10FFFF.
-std::optional<std::size_t> firstInvalidUtf8(std::string_view text)
-{
-    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size) {
-        // A file is nearly all ASCII: eight bytes at a time while no high bit is set.
-        if (size - i >= 8) {
-            std::uint64_t eight = 0;
-            std::memcpy(&eight, bytes + i, 8);
-            if ((eight & 0x8080808080808080u) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF; // the second byte's range
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else {
-            return i;
-        }
-        if (size - i < length || bytes[i + 1] < low || bytes[i + 1] > high)
-            return i;
-        for (std::size_t k = 2; k < length; ++k)
-            if (bytes[i + k] < 0x80 || bytes[i + k] > 0xBF)
-                return i;
-        i += length;
-    }
-    return std::nullopt;
 }
 
 // A field as a message quotes it, between the quotes of the message's own
@@ -114,194 +53,6 @@ std::string shortened(std::string_view field)
             text += field[i];
     }
     return text;
-}
-
-// The record reader of RFC 4180, with LF taken for CRLF. It tells the line a
-// record starts on, which is where a fault in its values is reported. A field
-// is a view of the text, or of a copy only where doubled quotes were undone.
-class RecordReader
-{
-public:
-    RecordReader(std::string_view text, char separator) : text(text), separator(separator)
-    {
-        for (const char c : {separator, '"', '\r', '\n'})
-            special[static_cast<unsigned char>(c)] = true;
-    }
-
-    // False at the end of the text; blank lines at the very end are its end too.
-    bool next()
-    {
-        if (atBlankLine()) {
-            const std::size_t blankLine = line;
-            while (atBlankLine())
-                skipLineEnd();
-            if (position < text.size())
-                throw Refusal{blankLine,
-                              {SIM_TEXT("SeriesFile", "prázdny riadok uprostred súboru")}};
-        }
-        if (position == text.size())
-            return false;
-        recordLine = line;
-        views.clear();
-        unescapedCount = 0;
-        for (;;) {
-            views.push_back(readField());
-            if (position < text.size() && text[position] == separator) {
-                ++position;
-                continue;
-            }
-            if (position < text.size())
-                skipLineEnd();
-            return true;
-        }
-    }
-
-    // Valid until the next call of next().
-    std::span<const std::string_view> fields() const { return views; }
-    std::size_t recordStart() const { return recordLine; }
-
-private:
-    bool atBlankLine() const
-    {
-        return position < text.size() &&
-               (text[position] == '\n' || text.substr(position, 2) == "\r\n");
-    }
-
-    void skipLineEnd()
-    {
-        if (text[position] == '\r') {
-            if (text.substr(position, 2) != "\r\n")
-                throw Refusal{line,
-                              {SIM_TEXT("SeriesFile", "znak CR bez LF za ním; riadky majú "
-                                                      "končiť CRLF alebo LF")}};
-            ++position;
-        }
-        ++position;
-        ++line;
-    }
-
-    std::string_view readField()
-    {
-        if (position < text.size() && text[position] == '"')
-            return readQuotedField();
-        const std::size_t start = position;
-        while (position < text.size() && !special[static_cast<unsigned char>(text[position])])
-            ++position;
-        if (position < text.size() && text[position] == '"')
-            throw Refusal{
-                line, {SIM_TEXT("SeriesFile", "úvodzovka vnútri poľa, ktoré nezačína úvodzovkou")}};
-        return text.substr(start, position - start);
-    }
-
-    std::string_view readQuotedField()
-    {
-        const std::size_t openedOn = line;
-        const std::size_t start = ++position;
-        bool doubled = false;
-        for (;; ++position) {
-            if (position == text.size())
-                throw Refusal{openedOn,
-                              {SIM_TEXT("SeriesFile", "úvodzovky otvorené na tomto "
-                                                      "riadku sa nikde nezatvárajú")}};
-            if (text[position] == '"') {
-                if (text.substr(position, 2) != "\"\"")
-                    break;
-                doubled = true;
-                ++position;
-            } else if (text[position] == '\n') {
-                ++line;
-            }
-        }
-        const std::string_view inside = text.substr(start, position - start);
-        ++position;
-        if (position < text.size() && text[position] != separator && text[position] != '\r' &&
-            text[position] != '\n')
-            throw Refusal{line,
-                          {SIM_TEXT("SeriesFile", "za zatváracou úvodzovkou musí byť "
-                                                  "oddeľovač alebo koniec riadka")}};
-        if (!doubled)
-            return inside;
-        // A deque keeps its strings in place as it grows, so earlier views stay good.
-        if (unescapedCount == unescaped.size())
-            unescaped.emplace_back();
-        std::string &field = unescaped[unescapedCount++];
-        field.clear();
-        for (std::size_t i = 0; i < inside.size(); ++i) {
-            field += inside[i];
-            if (inside[i] == '"')
-                ++i;
-        }
-        return field;
-    }
-
-    std::string_view text;
-    char separator;
-    std::array<bool, 256> special{};
-    std::size_t position = 0;
-    std::size_t line = 1;
-    std::size_t recordLine = 1;
-    std::vector<std::string_view> views;
-    std::deque<std::string> unescaped;
-    std::size_t unescapedCount = 0;
-};
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// A number as the file writes it: an optional minus, digits, and digits after
-// the decimal mark if there is one. No exponent, no plus, no spaces.
-struct DecimalText {
-    bool negative = false;
-    std::string_view whole; // without its leading zeros: "" for 0
-    std::string_view fraction;
-    bool hasMark = false;
-};
-
-std::optional<DecimalText> lexDecimal(std::string_view text, char mark)
-{
-    const char *p = text.data();
-    const char *const end = p + text.size();
-    DecimalText number;
-    if (p != end && *p == '-') {
-        number.negative = true;
-        ++p;
-    }
-    const char *const wholeStart = p;
-    while (p != end && isDigit(*p))
-        ++p;
-    if (p == wholeStart)
-        return std::nullopt;
-    const char *significant = wholeStart;
-    while (significant != p && *significant == '0')
-        ++significant;
-    number.whole = {significant, p};
-    if (p != end && *p == mark) {
-        const char *const fractionStart = ++p;
-        while (p != end && isDigit(*p))
-            ++p;
-        if (p == fractionStart)
-            return std::nullopt;
-        number.fraction = {fractionStart, p};
-        number.hasMark = true;
-    }
-    if (p != end)
-        return std::nullopt;
-    return number;
-}
-
-bool isZero(const DecimalText &number)
-{
-    return number.whole.empty() && number.fraction.find_first_not_of('0') == std::string_view::npos;
-}
-
-std::int64_t digitsValue(std::string_view digits)
-{
-    std::int64_t value = 0;
-    for (const char c : digits)
-        value = value * 10 + (c - '0');
-    return value;
 }
 
 // The fields of one row, each read by what its column holds.
@@ -609,7 +360,7 @@ SeriesFileContents readDocument(std::string_view text)
     if (text.empty())
         throw Refusal{1, {SIM_TEXT("SeriesFile", "súbor je prázdny")}};
 
-    std::optional<RecordReader> reader;
+    std::optional<CsvReader> reader;
     for (const CsvDialect dialect : CsvDialects) {
         reader.emplace(text, csvSeparator(dialect));
         bool read = false;
@@ -618,7 +369,7 @@ SeriesFileContents readDocument(std::string_view text)
         } catch (const Refusal &) {
         }
         if (read && (matches(reader->fields(), SeriesColumns) ||
-                     matches(reader->fields(), OneRunColumns))) {
+                     matches(reader->fields(), ReadingsCsvColumns))) {
             contents.kind = matches(reader->fields(), SeriesColumns) ? SeriesFileKind::Series
                                                                      : SeriesFileKind::OneRun;
             contents.dialect = dialect;
@@ -635,7 +386,8 @@ SeriesFileContents readDocument(std::string_view text)
              {"run,n,t_s,…", "n,t_s,dt_s,…"}}};
 
     const bool series = contents.kind == SeriesFileKind::Series;
-    const std::size_t columnCount = series ? std::size(SeriesColumns) : std::size(OneRunColumns);
+    const std::size_t columnCount =
+        series ? std::size(SeriesColumns) : std::size(ReadingsCsvColumns);
     const char mark = csvDecimalMark(contents.dialect);
     RunCollector collector(contents.kind);
     std::size_t lastLine = 1;

@@ -3,7 +3,7 @@
 // them; the window reads and writes the file and names it in its messages.
 #pragma once
 
-#include "ResultsText.h"
+#include "Csv.h"
 #include "Series.h"
 #include "SimText.h"
 

@@ -62,35 +62,6 @@ private slots:
         QCOMPARE(::formatSignificant(value, digits), text);
     }
 
-    void csvField_data()
-    {
-        QTest::addColumn<std::string>("text");
-        QTest::addColumn<std::string>("field");
-        QTest::addRow("plain") << std::string("2.01") << std::string("2.01");
-        QTest::addRow("empty") << std::string() << std::string();
-        QTest::addRow("spaces stay bare") << std::string(" a b ") << std::string(" a b ");
-        QTest::addRow("comma") << std::string("1,5") << std::string("\"1,5\"");
-        QTest::addRow("quote") << std::string("say \"hi\"") << std::string("\"say \"\"hi\"\"\"");
-        QTest::addRow("only a quote") << std::string("\"") << std::string("\"\"\"\"");
-        QTest::addRow("line feed") << std::string("a\nb") << std::string("\"a\nb\"");
-        QTest::addRow("carriage return") << std::string("a\rb") << std::string("\"a\rb\"");
-        QTest::addRow("non-ASCII stays bare") << std::string("Dĺžka") << std::string("Dĺžka");
-    }
-
-    void csvField()
-    {
-        QFETCH(std::string, text);
-        QFETCH(std::string, field);
-        QCOMPARE(::csvField(text), field);
-    }
-
-    void csvRow()
-    {
-        const std::string fields[] = {"a", "", "b,c", "d\"e"};
-        QCOMPARE(::csvRow(fields), std::string("a,,\"b,c\",\"d\"\"e\"\r\n"));
-        QCOMPARE(::csvRow({}), std::string("\r\n"));
-    }
-
     void readingsDocument()
     {
         const std::uint32_t readingsMs[] = {7340, 9350, 11360, 27440};

@@ -139,12 +139,12 @@ private slots:
         const RunParameters parameters = lengthOnly(100);
         QCOMPARE(series.addRun(5, parameters, readings, {}), Series::AddResult::Added);
         const std::uint64_t revision = series.revision();
-        QCOMPARE(series.addRun(5, parameters, readings, {}), Series::AddResult::SameAsLastAdded);
+        QCOMPARE(series.addRun(5, parameters, readings, {}), Series::AddResult::AlreadyInSeries);
         QCOMPARE(series.revision(), revision);
 
         readings.push_back(5020); // the run went on
         QCOMPARE(series.addRun(5, parameters, readings, {}), Series::AddResult::Added);
-        QCOMPARE(series.addRun(5, parameters, readings, {}), Series::AddResult::SameAsLastAdded);
+        QCOMPARE(series.addRun(5, parameters, readings, {}), Series::AddResult::AlreadyInSeries);
         // A reset to other values keeps the readings but makes another run of them.
         QCOMPARE(series.addRun(5, lengthOnly(90), readings, {}), Series::AddResult::Added);
         QCOMPARE(series.addRun(6, lengthOnly(90), readings, {}), Series::AddResult::Added);
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(series.addRun(6, lengthOnly(90), readings, {}), Series::AddResult::Added);
         QVERIFY(series.undoDeletion());
         QCOMPARE(series.addRun(6, lengthOnly(90), readings, {}),
-                 Series::AddResult::SameAsLastAdded);
+                 Series::AddResult::AlreadyInSeries);
         QCOMPARE(series.size(), std::size_t(5));
 
         series.clear();
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(!series.undoDeletion());
         // The runs put back are the recorded ones they were.
         QCOMPARE(series.addRun(20, lengthOnly(20), TwoReadings, {}),
-                 Series::AddResult::SameAsLastAdded);
+                 Series::AddResult::AlreadyInSeries);
     }
 
     // Runs added since a deletion may leave no room to put its runs back.

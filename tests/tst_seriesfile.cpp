@@ -1,7 +1,9 @@
 // The series file: its exact form, the round trip in both dialects, the
 // one-run files of the results window, and each refusal with its line.
+#include "Csv.h"
 #include "ResultsText.h"
 #include "Series.h"
+#include "SeriesFigures.h"
 #include "SeriesFile.h"
 
 #include <QTest>
@@ -214,6 +216,52 @@ private slots:
         QVERIFY2(!read.error, read.error ? read.error->sentence().c_str() : "");
         QVERIFY(!read.runs.empty());
         QVERIFY(read.runs.front() == expected);
+    }
+
+    // A series keeps its times in 64 bits: readings further apart than the
+    // run clock's 2^32 ms (49.7 days) are worked out as the file has them,
+    // not wrapped as the live clock's differences are.
+    void intervalsAsTheFileHasThem_data()
+    {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("meanS");
+        QTest::addColumn<double>("periodS");
+        const auto ofTimes = [](std::initializer_list<std::string_view> times) {
+            std::string text = SeriesHeader + "\r\n";
+            int n = 0;
+            for (const std::string_view t : times)
+                text += "1," + std::to_string(++n) + "," + std::string(t) + ",100,10,0,2,1\r\n";
+            return text;
+        };
+        QTest::addRow("seconds apart") << ofTimes({"0.00", "4.02", "8.04"}) << 2 << 4.02 << 2.01;
+        QTest::addRow("just under 2^32 ms")
+            << ofTimes({"0.00", "4294967.295"}) << 1 << 4294967.295 << 2147483.6475;
+        QTest::addRow("exactly 2^32 ms")
+            << ofTimes({"0.00", "4294967.296"}) << 1 << 4294967.296 << 2147483.648;
+        QTest::addRow("50 days") << ofTimes({"0.00", "4320000.00"}) << 1 << 4320000.0 << 2160000.0;
+        QTest::addRow("50 days, then seconds")
+            << ofTimes({"0.00", "4320000.00", "4320004.00"}) << 2 << 2160002.0 << 1080001.0;
+        QTest::addRow("the longest time a file may hold")
+            << ofTimes({"0.00", "999999999999.999"}) << 1 << 999999999999.999 << 499999999999.9995;
+    }
+
+    void intervalsAsTheFileHasThem()
+    {
+        QFETCH(std::string, text);
+        QFETCH(int, count);
+        QFETCH(double, meanS);
+        QFETCH(double, periodS);
+        const SeriesFileContents read = readSeriesCsv(text);
+        QVERIFY2(!read.error, read.error ? read.error->sentence().c_str() : "");
+        QCOMPARE(read.runs.size(), std::size_t(1));
+        const SeriesRowFigures figures = seriesRowFigures(read.runs.front());
+        QCOMPARE(figures.summary.readingCount, std::size_t(count) + 1);
+        QCOMPARE(figures.summary.intervals.count, count);
+        QVERIFY(figures.summary.intervals.meanS.has_value());
+        QCOMPARE(*figures.summary.intervals.meanS, meanS);
+        QVERIFY(figures.periodS.has_value());
+        QCOMPARE(*figures.periodS, periodS);
     }
 
     void refusesBadFiles_data()

@@ -2,7 +2,7 @@
 // a save dialog offers: one rule for every window that saves.
 #pragma once
 
-#include "ResultsText.h"
+#include "Csv.h"
 #include "WholeFile.h"
 
 #include <QByteArray>

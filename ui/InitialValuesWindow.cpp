@@ -50,8 +50,8 @@ void InitialValuesWindow::createControls()
     const RunParameters defaults = DefaultInitialValues;
     speedField = makeField(QStringLiteral("speedField"), -200, 200, 10, defaults.speedCmPerS,
                            {168, 8, 49, 22});
-    lengthField =
-        makeField(QStringLiteral("lengthField"), 10, 130, 10, defaults.lengthCm, {168, 48, 49, 22});
+    lengthField = makeField(QStringLiteral("lengthField"), MinLengthCm, MaxLengthCm, 10,
+                            defaults.lengthCm, {168, 48, 49, 22});
     angleField =
         makeField(QStringLiteral("angleField"), -90, 90, 1, defaults.angleDeg, {168, 88, 49, 22});
     // A field is named by its label, without the closing colon.

@@ -5,7 +5,7 @@
 // only the graph shown.
 #pragma once
 
-#include "ResultsText.h"
+#include "Csv.h"
 
 #include <QLocale>
 #include <QTimer>

@@ -4,7 +4,7 @@
 // goes to the document, and the window does no work while hidden.
 #pragma once
 
-#include "SeriesFile.h"
+#include "Csv.h"
 #include "report/SeriesReport.h"
 
 #include <QLocale>
