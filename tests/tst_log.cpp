@@ -67,24 +67,24 @@ QList<int> wordWrapped(const QPlainTextEdit *log, const QString &text)
 }
 
 // A position in the log's document as a position in its text, where the
-// joints of long lines take no place.
+// cuts of long lines take no place.
 int inLine(int position, const LogView *log)
 {
-    int joints = 0;
+    int cuts = 0;
     for (QTextBlock block = log->document()->firstBlock();
          block.isValid() && block.position() <= position; block = block.next())
-        joints += continuesLine(block);
-    return position - joints;
+        cuts += continuesLine(block);
+    return position - cuts;
 }
 
 // A position in the log's text as a position in its document: one at a cut
 // is the start of the block after it.
 int inDocument(int position, const LogView *log)
 {
-    int joints = 0;
+    int cuts = 0;
     for (QTextBlock block = log->document()->firstBlock(); block.isValid(); block = block.next())
-        joints += continuesLine(block) && block.position() - joints - 1 <= position;
-    return position + joints;
+        cuts += continuesLine(block) && block.position() - cuts - 1 <= position;
+    return position + cuts;
 }
 
 // Drags with the left button from a point of one widget to a point of

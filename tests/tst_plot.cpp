@@ -44,6 +44,13 @@ bool inkNear(const QImage &image, const QPointF &point, const QColor &colour)
     return false;
 }
 
+// The screen's pens, one device pixel wide and aliased: what the painter's
+// tests count is where a line lands, not how a wider one is smoothed.
+PlotStyle screenStyle()
+{
+    return PlotStyle::screen(QApplication::palette());
+}
+
 int countColour(const QImage &image, const QRect &region, const QColor &colour)
 {
     int count = 0;
@@ -148,9 +155,9 @@ private slots:
             QPainter painter(&image);
             PlotPainter plot(painter, frame, style, QApplication::font());
             plot.drawBackground();
-            plot.drawCurve(points, style.seriesPen(0));
+            plot.drawCurve(points, screenStyle().curvePen(0));
         }
-        const QColor curve = style.series[0];
+        const QColor curve = style.curveColours[0];
         QVERIFY(inkNear(image, frame.map({2, 2}), curve));
         QVERIFY(inkNear(image, frame.map({7, 2}), curve));
         const QRect gap(int(frame.mapX(3)) + 2, frame.plot().top(),
@@ -172,11 +179,11 @@ private slots:
             QPainter painter(&image);
             PlotPainter plot(painter, frame, style, QApplication::font());
             plot.drawBackground();
-            plot.drawCurve(points, style.dashedPen(1));
+            plot.drawCurve(points, screenStyle().dashedCurvePen(1));
         }
         const int row = int(std::floor(frame.mapY(2)));
         const QRect line(frame.plot().left() + 1, row - 1, frame.plot().width() - 2, 3);
-        const int inked = countColour(image, line, style.series[1]);
+        const int inked = countColour(image, line, style.curveColours[1]);
         QVERIFY2(inked > line.width() / 3 && inked < line.width() * 4 / 5,
                  qPrintable(QString::number(inked)));
     }
@@ -192,12 +199,12 @@ private slots:
             QPainter painter(&image);
             PlotPainter plot(painter, frame, style, QApplication::font());
             plot.drawAxes(QString(), QString());
-            plot.drawCurve(points, style.seriesPen(0));
+            plot.drawCurve(points, screenStyle().curvePen(0));
         }
         const QRect inside = frame.plot().adjusted(1, 1, -1, -1);
-        QVERIFY(countColour(image, inside, style.series[0]) > 0);
-        QCOMPARE(countColour(image, image.rect(), style.series[0]),
-                 countColour(image, inside, style.series[0]));
+        QVERIFY(countColour(image, inside, style.curveColours[0]) > 0);
+        QCOMPARE(countColour(image, image.rect(), style.curveColours[0]),
+                 countColour(image, inside, style.curveColours[0]));
         const QRect &plot = frame.plot();
         for (int x = plot.left(); x <= plot.right(); ++x) {
             QCOMPARE(image.pixelColor(x, plot.top()), style.ink);
@@ -255,12 +262,44 @@ private slots:
             QPainter painter(&image);
             PlotPainter plot(painter, frame, style, QApplication::font());
             plot.drawBackground();
-            plot.drawLine(intercept, slope, style.seriesPen(2));
+            plot.drawLine(intercept, slope, screenStyle().curvePen(2));
         }
-        QVERIFY(inkNear(image, frame.map(on), style.series[2]));
+        QVERIFY(inkNear(image, frame.map(on), style.curveColours[2]));
         const QRect inside = frame.plot().adjusted(1, 1, -1, -1);
-        QCOMPARE(countColour(image, image.rect(), style.series[2]),
-                 countColour(image, inside, style.series[2]));
+        QCOMPARE(countColour(image, image.rect(), style.curveColours[2]),
+                 countColour(image, inside, style.curveColours[2]));
+    }
+
+    void everyCurvePenFollowsTheStyle_data()
+    {
+        QTest::addColumn<int>("pen");
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<bool>("cosmetic");
+        QTest::addColumn<qreal>("width");
+        const char *names[] = {"solid", "dashed", "light"};
+        for (int pen = 0; pen < 3; ++pen) {
+            QTest::addRow("%s on the screen", names[pen]) << pen << false << (pen != 1) << 1.0;
+            QTest::addRow("%s in print", names[pen]) << pen << true << false << 1.5;
+        }
+    }
+
+    // On the screen one pixel, in print as wide as the style says, whichever
+    // curve or line of whichever graph it draws.
+    void everyCurvePenFollowsTheStyle()
+    {
+        QFETCH(int, pen);
+        QFETCH(bool, print);
+        QFETCH(bool, cosmetic);
+        QFETCH(qreal, width);
+        const PlotStyle style = print ? PlotStyle::print() : screenStyle();
+        for (int index = 0; index < 3; ++index) {
+            const QPen drawn = pen == 0   ? style.curvePen(index)
+                               : pen == 1 ? style.dashedCurvePen(index)
+                                          : style.lightCurvePen(index);
+            QCOMPARE(drawn.isCosmetic(), cosmetic);
+            QCOMPARE(drawn.widthF(), width);
+            QCOMPARE(drawn.style() == Qt::SolidLine, pen != 1);
+        }
     }
 
     void errorBarsSpanTheError()

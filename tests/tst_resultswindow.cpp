@@ -788,7 +788,7 @@ private slots:
         for (int x = 0; x < graphPart.width(); ++x) {
             int inColumn = 0;
             for (int y = 0; y < graphPart.height(); ++y)
-                inColumn += graphPart.pixelColor(x, y) == Style.series[0];
+                inColumn += graphPart.pixelColor(x, y) == Style.curveColours[0];
             if (inColumn > 0)
                 perColumn.push_back(inColumn);
         }
@@ -797,7 +797,7 @@ private slots:
         QVERIFY2(perColumn[perColumn.size() / 10] >= 2,
                  qPrintable(QString::number(perColumn[perColumn.size() / 10])));
         QVERIFY(countPixels(graphPart, [](const QColor &c) {
-                    return isCurve(c) && c != Style.series[0] && c != QColor(Qt::white);
+                    return isCurve(c) && c != Style.curveColours[0] && c != QColor(Qt::white);
                 }) > 100);
     }
 

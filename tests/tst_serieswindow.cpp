@@ -4,6 +4,7 @@
 #include "SeriesFile.h"
 #include "SeriesWindow.h"
 #include "SwingTheory.h"
+#include "plot/PlotStyle.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,8 +17,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -56,6 +59,28 @@ QByteArray exactLesson(CsvDialect dialect = CsvDialect::Comma)
         runs.push_back(run);
     }
     return QByteArray::fromStdString(writeSeriesCsv(runs, dialect));
+}
+
+// How many device pixels across a line of this colour is: the median run of
+// the colour down a column or along a row, whichever is less, so that a line
+// one pixel wide measures 1 however steep it is.
+int lineWidthPx(const QImage &image, const QColor &colour)
+{
+    std::vector<int> down(image.width()), along(image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) {
+                ++down[x];
+                ++along[y];
+            }
+    const auto median = [](std::vector<int> counts) {
+        std::erase(counts, 0);
+        if (counts.empty())
+            return 0;
+        std::sort(counts.begin(), counts.end());
+        return counts[counts.size() / 2];
+    };
+    return std::min(median(down), median(along));
 }
 
 QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &contents)
@@ -233,6 +258,39 @@ private slots:
             for (int x = 0; x < saved.width(); ++x)
                 dark += qGray(saved.pixel(x, y)) < 64;
         QVERIFY(dark > 100);
+    }
+
+    void savedGraphDrawsLinesAsTheResultsWindowDoes_data()
+    {
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<int>("curve"); // of the style's colours
+        QTest::addRow("the fitted line of T² against L") << 0 << 2;
+        QTest::addRow("the exact curve of T/T₀") << 1 << 0;
+    }
+
+    // A saved graph's lines are as wide as the results window's saved graphs
+    // draw them: 1.5 px, three device pixels at the saved density, where the
+    // screen's one-pixel lines would be a hairline in a report.
+    void savedGraphDrawsLinesAsTheResultsWindowDoes()
+    {
+        QFETCH(int, lesson);
+        QFETCH(int, curve);
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        find<QComboBox>(*series, "lessonSelector")->setCurrentIndex(lesson);
+        const QString path = folder.filePath("graph.png");
+        QVERIFY(series->saveGraph(path));
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+        const PlotStyle print = PlotStyle::print();
+        const int widthPx = lineWidthPx(saved, print.curveColours.at(curve));
+        QVERIFY2(widthPx >= 2, qPrintable(QString::number(widthPx)));
+        // On the screen the same line stays one device pixel wide.
+        const QImage shown = find<QWidget>(*series, "seriesGraph")->grab().toImage();
+        QCOMPARE(
+            lineWidthPx(shown.convertToFormat(QImage::Format_RGB32), print.curveColours.at(curve)),
+            1);
     }
 
     // p and the fit flag change what is worked out at once.

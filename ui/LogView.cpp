@@ -159,7 +159,8 @@ QMenu *LogView::createContextMenu(const QPoint &position)
             if (action->menu())
                 followItems(action->menu());
             else
-                connect(action, &QAction::triggered, this, [this, start] { keepLineStart(start); });
+                connect(action, &QAction::triggered, this,
+                        [this, start] { mendMergedBlock(start); });
         }
     };
     followItems(menu);
@@ -172,11 +173,11 @@ void LogView::keyPressEvent(QKeyEvent *event)
         breakLine();
         return;
     }
-    stepOverBlockJoins(event);
+    stepOverCuts(event);
     if (mergesEmptyBlock(event))
         return;
     keepingLineStarts([&] { QPlainTextEdit::keyPressEvent(event); });
-    dropSelectionOfJointsOnly();
+    dropSelectionOfCutsOnly();
 }
 
 void LogView::inputMethodEvent(QInputMethodEvent *event)
@@ -236,17 +237,17 @@ LogView::RemovalStart LogView::removalStart()
     return start;
 }
 
-void LogView::keepLineStart(const RemovalStart &start)
+void LogView::mendMergedBlock(const RemovalStart &start)
 {
     if (start.acrossBlocks && commandAdded)
-        keepLineStart(start.at.position(), start.continued);
+        setContinuesLine(start.at.position(), start.continued);
 }
 
 void LogView::keepingLineStarts(const std::function<void()> &edit)
 {
     const RemovalStart start = removalStart();
     edit();
-    keepLineStart(start);
+    mendMergedBlock(start);
 }
 
 void LogView::breakLine()
@@ -258,7 +259,7 @@ void LogView::breakLine()
     removeSelection(cursor);
     if (cursor.atBlockEnd() && continuesLine(cursor.block().next()))
         cursor.movePosition(QTextCursor::NextBlock);
-    // At a joint the line break is already there, as a block boundary.
+    // At a cut the line break is already there, as a block boundary.
     if (cursor.atBlockStart() && continuesLine(cursor.block()))
         cursor.setBlockFormat(startingLine(cursor.blockFormat()));
     else
@@ -271,7 +272,7 @@ void LogView::breakLine()
 bool LogView::mergesEmptyBlock(const QKeyEvent *event)
 {
     // Backspace after an empty block, or Delete in one, would merge the
-    // blocks the way keepLineStart mends; done here, it is one edit to undo.
+    // blocks the way mendMergedBlock mends; done here, it is one edit to undo.
     QTextCursor cursor = textCursor();
     if (cursor.hasSelection())
         return false;
@@ -305,15 +306,15 @@ void LogView::removeSelection(QTextCursor &cursor)
     const int from = cursor.selectionStart();
     const bool continued = continuesLine(document()->findBlock(from));
     cursor.removeSelectedText();
-    keepLineStart(from, continued);
+    setContinuesLine(from, continued);
 }
 
-void LogView::keepLineStart(int from, bool continued)
+void LogView::setContinuesLine(int position, bool continued)
 {
     // When the text removed begins a block, Qt merges what is left into the
     // block after it and keeps that block's format; whether the line goes on
     // there is the first block's to say.
-    const QTextBlock merged = document()->findBlock(from);
+    const QTextBlock merged = document()->findBlock(position);
     if (merged.blockFormat().boolProperty(ContinuesLineProperty) == continued)
         return;
     QTextCursor edit(merged);
@@ -323,10 +324,10 @@ void LogView::keepLineStart(int from, bool continued)
     edit.endEditBlock();
 }
 
-void LogView::dropSelectionOfJointsOnly()
+void LogView::dropSelectionOfCutsOnly()
 {
-    // Shift+Left back to where a selection began can leave just a joint
-    // selected; a box without joints has no selection then.
+    // Shift+Left back to where a selection began can leave just a cut
+    // selected; a box without cuts has no selection then.
     QTextCursor cursor = textCursor();
     if (cursor.hasSelection() && cursor.selectionEnd() - cursor.selectionStart() <= 2 &&
         textOf(cursor.selectionStart(), cursor.selectionEnd()).isEmpty()) {
@@ -335,7 +336,7 @@ void LogView::dropSelectionOfJointsOnly()
     }
 }
 
-void LogView::stepOverBlockJoins(const QKeyEvent *event)
+void LogView::stepOverCuts(const QKeyEvent *event)
 {
     // Between two blocks of one line there is no character: a key that
     // deletes or moves by one character acts on the character beyond.

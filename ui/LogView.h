@@ -83,15 +83,19 @@ private:
     };
 
     RemovalStart removalStart();
-    void keepLineStart(const RemovalStart &start);
+    // After an edit of Qt's own that removed text across blocks: the block it
+    // merged into gets back the line start the removal's first block had.
+    void mendMergedBlock(const RemovalStart &start);
     void keepingLineStarts(const std::function<void()> &edit);
     void insertText(QTextCursor &cursor, QStringView text);
-    void stepOverBlockJoins(const QKeyEvent *event);
+    void stepOverCuts(const QKeyEvent *event);
     void breakLine();
-    void dropSelectionOfJointsOnly();
+    void dropSelectionOfCutsOnly();
     bool mergesEmptyBlock(const QKeyEvent *event);
     void removeSelection(QTextCursor &cursor);
-    void keepLineStart(int from, bool continued);
+    // Marks the block at `position` as a line's start or as the rest of the
+    // line before it, within the edit just made, so that one undo takes both.
+    void setContinuesLine(int position, bool continued);
     QString textOf(int from, int to) const;
     void cacheLongBlocks(int from, int charsAdded);
 

@@ -1,14 +1,9 @@
 // What the results window asks of each of its graphs of the run: to follow
 // the run while it is shown, and to draw itself afresh for a saved picture.
-// The graphs against the run's time share their time axis from here.
+// What each draws is a free function in plot/, which a report calls too.
 #pragma once
 
-#include "AxisScale.h"
-#include "RunData.h"
-#include "plot/PlotFrame.h"
-
 #include <QWidget>
-#include <cstdint>
 
 class QPainter;
 
@@ -34,10 +29,7 @@ public:
     virtual void paintForExport(QPainter &painter, const QRect &area) const = 0;
 
 protected:
-    // The latest clock time the run shows: its newest sample or timed reading.
-    static std::uint32_t lastClockMs(const RunData &run);
-    // 0 to the run's length in about six round steps, at least a second.
-    static AxisScale timeAxis(std::uint32_t lastMs);
-    // The time axis's end in ms, as the thinning takes it.
-    static std::uint32_t limitMsOf(const PlotFrame &frame);
+    // The next follow() draws everything afresh, whatever it showed before:
+    // true until the first, and again when the size or what is drawn changed.
+    bool drawAfresh = true;
 };

@@ -1,16 +1,14 @@
-// The graph of the series window's lesson: T² against L with the fitted line,
-// or T/T₀ against the amplitude with the exact curve and the small-angle
-// approximation. It draws what the window hands it; it works out nothing.
+// The graph of the series window's lesson, as SeriesPlot draws it, kept as a
+// picture between the series' changes. It draws what the window hands it; it
+// works out nothing.
 #pragma once
 
 #include "SeriesLessons.h"
 #include "plot/PlotLayer.h"
 
 #include <QWidget>
-#include <optional>
 #include <vector>
 
-class PlotPainter;
 struct PlotStyle;
 
 class SeriesGraph : public QWidget
@@ -36,13 +34,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void draw(QPainter &painter, const QRect &area, bool forExport) const;
-    void drawGravity(PlotPainter &plot, const PlotStyle &style) const;
-    void drawAmplitude(PlotPainter &plot, const PlotStyle &style) const;
+    void draw(QPainter &painter, const QRect &area, const PlotStyle &style) const;
 
     Lesson lesson = Lesson::GravityFromLength;
     GravityLesson gravity;
     std::vector<AmplitudePoint> amplitude;
-    std::vector<RatioCurveSample> curve; // the exact curve and the approximation
     PlotLayer layer;
 };

@@ -1,20 +1,18 @@
-// The angle of the current run against its model time, with the hand
-// readings marked, drawn from the run's bounded samples; on request, dashed
-// beside it, the exact frictionless motion from the same start, so that the
-// stepped model's drift shows.
+// The angle graph of the current run as a window shows it, following the run
+// ten times a second: the curves are kept thinned between refreshes, the axes
+// and readings in a picture of their own, and a refresh repaints only the
+// columns that changed. What it draws is ThetaPlot's.
 #pragma once
 
-#include "ExactSwing.h"
 #include "RunGraph.h"
 #include "ThinnedCurve.h"
 #include "plot/PlotFrame.h"
 #include "plot/PlotLayer.h"
+#include "plot/ThetaPlot.h"
 
 #include <cstdint>
 #include <optional>
 
-class PlotPainter;
-struct PlotStyle;
 class RunRecorder;
 
 class ThetaGraph : public RunGraph
@@ -32,22 +30,11 @@ public:
     void setExactShown(bool shown);
     bool isExactShown() const { return exactShown; }
 
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Curves {
-        const std::vector<SampleValue> &angle;
-        const std::vector<SampleValue> *exact; // none when not shown
-    };
-
-    PlotFrame frameFor(const QRect &area, std::uint32_t lastMs, double largestDeg) const;
-    ThinnedCurve::ValueOf exactValue(const std::optional<TabulatedSwing> &table) const;
-    std::optional<TabulatedSwing> exactTable() const;
-    void drawStill(PlotPainter &plot) const;
-    void drawCurves(PlotPainter &plot, const PlotStyle &style, const Curves &curves) const;
     void thinAll();
 
     const RunRecorder &recorder;
@@ -57,8 +44,8 @@ private:
     ThinnedCurve angle;      // at most four samples a pixel column
     ThinnedCurve exactAngle; // the exact motion at the same samples' times
     double largestDeg = 0;   // of the thinned curves, wrapped
-    std::uint64_t shownRun = ~std::uint64_t{0};
-    std::uint64_t shownSwing = ~std::uint64_t{0};
+    std::uint64_t shownRun = 0;
+    std::uint64_t shownSwing = 0;
     std::size_t shownReadings = 0;
     bool exactShown = false;
     std::optional<TabulatedSwing> exact; // of the swing shown, while it is drawn

@@ -17,6 +17,13 @@ constexpr int TextFlags = Qt::TextDontClip;
 constexpr double CapHalfWidth = 3;
 constexpr double DotRadius = 2.5;
 
+// A pen wider than a device pixel (in print) is drawn smooth; on the screen a
+// one-pixel pen stays crisp and cheap.
+bool isSmooth(const QPen &pen)
+{
+    return !pen.isCosmetic() && pen.widthF() > 1;
+}
+
 QString labelOf(double value, const AxisScale &axis)
 {
     return QString::fromStdString(tickLabel(value, axis.step));
@@ -156,7 +163,7 @@ void PlotPainter::drawCurve(std::span<const QPointF> points, const QPen &pen)
     painter.save();
     clipToPlot();
     painter.setPen(pen);
-    painter.setRenderHint(QPainter::Antialiasing, !pen.isCosmetic() && pen.widthF() > 1);
+    painter.setRenderHint(QPainter::Antialiasing, isSmooth(pen));
     QPolygonF piece;
     const auto flush = [&] {
         if (piece.size() == 1)
@@ -203,6 +210,7 @@ void PlotPainter::drawLine(double intercept, double slope, const QPen &pen)
     painter.save();
     clipToPlot();
     painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing, isSmooth(pen));
     painter.drawLine(frame.map({span->from, intercept + slope * span->from}),
                      frame.map({span->to, intercept + slope * span->to}));
     painter.restore();
@@ -238,8 +246,7 @@ void PlotPainter::drawLegend(std::span<const LegendEntry> entries)
     int x = box.left() + Padding;
     const double middle = box.top() + height / 2.0;
     for (const LegendEntry &entry : entries) {
-        painter.setRenderHint(QPainter::Antialiasing,
-                              !entry.pen.isCosmetic() && entry.pen.widthF() > 1);
+        painter.setRenderHint(QPainter::Antialiasing, isSmooth(entry.pen));
         painter.setPen(entry.pen);
         painter.drawLine(QPointF(x, middle), QPointF(x + Stroke, middle));
         x += Stroke + Gap;

@@ -75,7 +75,8 @@ public:
     // short caps, inside the frame.
     void drawErrorBars(std::span<const PlotErrorPoint> points, const QPen &pen);
 
-    // The line y = intercept + slope * x, where it crosses the plot.
+    // The line y = intercept + slope * x, where it crosses the plot; smooth
+    // or crisp as a curve.
     void drawLine(double intercept, double slope, const QPen &pen);
 
 private:

@@ -10,7 +10,7 @@ PlotStyle common()
     style.plotFill = Qt::white;
     style.grid = QColor(225, 225, 225);
     style.marker = QColor(200, 50, 50);
-    style.series = {QColor(0, 70, 160), QColor(200, 110, 0), QColor(30, 130, 60)};
+    style.curveColours = {QColor(0, 70, 160), QColor(200, 110, 0), QColor(30, 130, 60)};
     return style;
 }
 
@@ -34,36 +34,20 @@ PlotStyle PlotStyle::print()
     return style;
 }
 
-QPen PlotStyle::seriesPen(int index) const
+QPen PlotStyle::curvePen(int index) const
 {
-    QPen pen(series.at(static_cast<std::size_t>(index)), 1);
+    const QColor &colour = curveColours.at(static_cast<std::size_t>(index));
+    if (curveWidth > 0)
+        return QPen(colour, curveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(colour, 1);
     pen.setCosmetic(true);
     return pen;
 }
 
-QPen PlotStyle::dashedPen(int index) const
-{
-    QPen pen(series.at(static_cast<std::size_t>(index)), 1, Qt::CustomDashLine);
-    pen.setDashPattern({5, 4});
-    return pen;
-}
-
-QPen PlotStyle::inkPen() const
-{
-    return QPen(ink, 1);
-}
-
-QPen PlotStyle::curvePen(int index) const
-{
-    if (curveWidth <= 0)
-        return seriesPen(index);
-    return QPen(series.at(static_cast<std::size_t>(index)), curveWidth, Qt::SolidLine, Qt::RoundCap,
-                Qt::RoundJoin);
-}
-
 QPen PlotStyle::dashedCurvePen(int index) const
 {
-    QPen pen = dashedPen(index);
+    QPen pen(curveColours.at(static_cast<std::size_t>(index)), 1, Qt::CustomDashLine);
+    pen.setDashPattern({5, 4});
     if (curveWidth > 0) {
         // A dash pattern is counted in pen widths: the dashes keep their length.
         pen.setWidthF(curveWidth);
@@ -76,9 +60,14 @@ QPen PlotStyle::lightCurvePen(int index) const
 {
     QPen pen = curvePen(index);
     // Halfway to the plot's white, so it reads as lighter on any screen.
-    const QColor colour = series.at(static_cast<std::size_t>(index));
+    const QColor colour = curveColours.at(static_cast<std::size_t>(index));
     pen.setColor(QColor((colour.red() + plotFill.red()) / 2,
                         (colour.green() + plotFill.green()) / 2,
                         (colour.blue() + plotFill.blue()) / 2));
     return pen;
+}
+
+QPen PlotStyle::inkPen() const
+{
+    return QPen(ink, 1);
 }

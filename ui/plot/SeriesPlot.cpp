@@ -1,0 +1,91 @@
+#include "SeriesPlot.h"
+
+#include "AxisScale.h"
+#include "PlotFrame.h"
+#include "PlotPainter.h"
+#include "PlotStyle.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Enough samples that the curve looks smooth at any width a window has.
+constexpr int CurveSamples = 180;
+
+// The frame of these axes on the area; none where the area is too small for a
+// plot, which is then only filled.
+std::optional<PlotFrame> frameOn(QPainter &painter, const QRect &area, const AxisScale &x,
+                                 const AxisScale &y, const PlotStyle &style, const QFont &font)
+{
+    const PlotFrame frame(area, PlotFrame::marginsFor(QFontMetrics(font), x, y), x, y);
+    if (frame.isDrawable())
+        return frame;
+    painter.fillRect(area, style.background);
+    return std::nullopt;
+}
+
+} // namespace
+
+void paintGravityPlot(QPainter &painter, const QRect &area, const GravityLesson &lesson,
+                      const PlotStyle &style, const QFont &font)
+{
+    double maxX = 0.1, maxY = 0.1;
+    for (const LengthPoint &point : lesson.points) {
+        maxX = std::max(maxX, point.lengthM);
+        maxY = std::max(maxY, point.periodSquaredS2 + point.periodSquaredUncertaintyS2.value_or(0));
+    }
+    const std::optional<PlotFrame> frame = frameOn(painter, area, roundAxis(0, maxX * 1.05, 5),
+                                                   roundAxis(0, maxY * 1.05, 5), style, font);
+    if (!frame)
+        return;
+    PlotPainter plot(painter, *frame, style, font);
+    // The axes' symbols and units read the same in every language.
+    plot.drawAxes(QStringLiteral("L [m]"), QStringLiteral("T² [s²]"));
+    // The fit through the origin, the line whose slope gives g.
+    if (lesson.fits)
+        plot.drawLine(0, lesson.fits->measured.fit.slope, style.curvePen(2));
+    std::vector<PlotErrorPoint> points;
+    for (const LengthPoint &point : lesson.points)
+        points.push_back(
+            {point.lengthM, point.periodSquaredS2, point.periodSquaredUncertaintyS2.value_or(0)});
+    plot.drawErrorBars(points, style.inkPen());
+}
+
+void paintAmplitudePlot(QPainter &painter, const QRect &area,
+                        const std::vector<AmplitudePoint> &points, const PlotStyle &style,
+                        const QFont &font)
+{
+    const std::vector<RatioCurveSample> curve = periodRatioCurve(CurveSamples);
+    double maxDeg = 30, low = 1, high = 1.02;
+    for (const AmplitudePoint &point : points) {
+        maxDeg = std::max(maxDeg, point.amplitudeDeg);
+        const double error = point.periodRatioUncertainty.value_or(0);
+        low = std::min(low, point.periodRatio - error);
+        high = std::max({high, point.periodRatio + error, point.exactRatio});
+    }
+    const AxisScale x = roundAxis(0, std::min(180.0, maxDeg * 1.1), 6);
+    for (const RatioCurveSample &sample : curve)
+        if (sample.amplitudeDeg <= x.max)
+            high = std::max(high, sample.exactRatio);
+    const AxisScale y = roundAxis(std::min(low, 1.0) - 0.005, high + 0.005, 5);
+    const std::optional<PlotFrame> frame = frameOn(painter, area, x, y, style, font);
+    if (!frame)
+        return;
+    PlotPainter plot(painter, *frame, style, font);
+    plot.drawAxes(QStringLiteral("θₘ [°]"), QStringLiteral("T / T₀"));
+    std::vector<QPointF> exact, approximation;
+    for (const RatioCurveSample &sample : curve) {
+        exact.emplace_back(sample.amplitudeDeg, sample.exactRatio);
+        approximation.emplace_back(sample.amplitudeDeg, sample.smallAngleRatio);
+    }
+    plot.drawCurve(approximation, style.dashedCurvePen(1));
+    plot.drawCurve(exact, style.curvePen(0));
+    std::vector<PlotErrorPoint> bars;
+    for (const AmplitudePoint &point : points)
+        bars.push_back(
+            {point.amplitudeDeg, point.periodRatio, point.periodRatioUncertainty.value_or(0)});
+    plot.drawErrorBars(bars, style.inkPen());
+}

@@ -1,0 +1,22 @@
+// The graphs of a series' lessons: T² against L with the fitted line, or T/T₀
+// against the amplitude with the exact curve and the small-angle
+// approximation. They draw what they are handed; they work out nothing but
+// the exact curve, which depends on no run.
+#pragma once
+
+#include "SeriesLessons.h"
+
+#include <vector>
+
+class QFont;
+class QPainter;
+class QRect;
+struct PlotStyle;
+
+// Each fills `area`, every pixel of it (only the background where the area is
+// too small for a plot), in `style` and `font`; the margins fit the labels.
+void paintGravityPlot(QPainter &painter, const QRect &area, const GravityLesson &lesson,
+                      const PlotStyle &style, const QFont &font);
+void paintAmplitudePlot(QPainter &painter, const QRect &area,
+                        const std::vector<AmplitudePoint> &points, const PlotStyle &style,
+                        const QFont &font);
