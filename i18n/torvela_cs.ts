@@ -87,6 +87,10 @@
         <extracomment>A file type in the save dialog, for a spreadsheet set up for a language whose decimal mark is a comma; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
         <translation>CSV pro tabulkový procesor (středník, desetinná čárka) (*.csv)</translation>
     </message>
+    <message>
+        <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
+        <translation>Obrázek se nepodařilo zakódovat do PNG.</translation>
+    </message>
 </context>
 <context>
     <name>InitialValuesWindow</name>
@@ -212,11 +216,6 @@
 <context>
     <name>ResultsWindow</name>
     <message>
-        <source>po zastavení</source>
-        <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
-        <translation>po zastavení</translation>
-    </message>
-    <message>
         <source>Výsledky merania</source>
         <translation>Výsledky měření</translation>
     </message>
@@ -259,22 +258,6 @@
         <translation>Tabulka, parametry a statistika do schránky (Ctrl+C)</translation>
     </message>
     <message>
-        <source>Parametre behu</source>
-        <translation>Parametry běhu</translation>
-    </message>
-    <message>
-        <source>Čo hovorí fyzika</source>
-        <translation>Co říká fyzika</translation>
-    </message>
-    <message>
-        <source>Intervaly medzi meraniami</source>
-        <translation>Intervaly mezi měřeními</translation>
-    </message>
-    <message>
-        <source>Merania</source>
-        <translation>Měření</translation>
-    </message>
-    <message>
         <source>Presný pohyb (čiarkovane)</source>
         <translation>Přesný pohyb (čárkovaně)</translation>
     </message>
@@ -301,6 +284,47 @@
         <source>Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie od otáčania dokola; bodka je terajší stav.</source>
         <extracomment>One line under the graph, not wrapped: keep it about as long.</extracomment>
         <translation>Separatrix ω = ±2√(g/L)·cos(θ/2) odděluje kmitání od otáčení dokola; tečka je současný stav.</translation>
+    </message>
+    <message>
+        <source>kyvadlo-L%1-u%2-v%3.%4</source>
+        <extracomment>A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s, %4 the file&apos;s suffix.</extracomment>
+        <translation>kyvadlo-L%1-u%2-v%3.%4</translation>
+    </message>
+    <message>
+        <source>Uložiť merania ako CSV</source>
+        <translation>Uložit měření jako CSV</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <extracomment>A file type in the save dialog; keep &quot;(*.png)&quot; at the end as it is.</extracomment>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Uložiť graf ako PNG</source>
+        <translation>Uložit graf jako PNG</translation>
+    </message>
+    <message>
+        <source>Beh nemá žiadne meranie: nie je čo uložiť.</source>
+        <translation>Běh nemá žádné měření: není co uložit.</translation>
+    </message>
+</context>
+<context>
+    <name>RunReport</name>
+    <message>
+        <source>Parametre behu</source>
+        <translation>Parametry běhu</translation>
+    </message>
+    <message>
+        <source>Čo hovorí fyzika</source>
+        <translation>Co říká fyzika</translation>
+    </message>
+    <message>
+        <source>Intervaly medzi meraniami</source>
+        <translation>Intervaly mezi měřeními</translation>
+    </message>
+    <message>
+        <source>Merania</source>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Dĺžka  L = %1 cm
@@ -393,10 +417,6 @@ perioda je nekonečná.</translation>
         <translation>Měření po zastavení běhu: %1 (nezapočítaná)</translation>
     </message>
     <message>
-        <source>Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.</source>
-        <translation>Dosažen limit %1 měření v jednom běhu: další se už nezaznamenávají.</translation>
-    </message>
-    <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú polovicu otáčky)</source>
         <extracomment>The mean interval over the period, and what it suggests the user timed.</extracomment>
         <translation>Poměr  Δt̄ / T = %1  (měříte každou polovinu otáčky)</translation>
@@ -468,6 +488,10 @@ perioda je nekonečná.</translation>
         <translation>Perioda modelu je o %1 % kratší, protože krok ztrácí energii (od nastavení %2 %; při současné energii je perioda přesně %3 s), a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %4°), tím víc perioda závisí na energii.</translation>
     </message>
     <message>
+        <source>Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.</source>
+        <translation>Dosažen limit %1 měření v jednom běhu: další se už nezaznamenávají.</translation>
+    </message>
+    <message>
         <source>Energia sa zobrazí od prvého kroku behu.</source>
         <translation>Energie se zobrazí od prvního kroku běhu.</translation>
     </message>
@@ -503,6 +527,11 @@ perioda je nekonečná.</translation>
         </translation>
     </message>
     <message>
+        <source>po zastavení</source>
+        <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
+        <translation>po zastavení</translation>
+    </message>
+    <message>
         <source>čas otáčky [s]</source>
         <translation>doba otáčky [s]</translation>
     </message>
@@ -519,28 +548,6 @@ perioda je nekonečná.</translation>
         <translation>měření po zastavení</translation>
     </message>
     <message>
-        <source>kyvadlo-L%1-u%2-v%3.%4</source>
-        <extracomment>A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s, %4 the file&apos;s suffix.</extracomment>
-        <translation>kyvadlo-L%1-u%2-v%3.%4</translation>
-    </message>
-    <message>
-        <source>Uložiť merania ako CSV</source>
-        <translation>Uložit měření jako CSV</translation>
-    </message>
-    <message>
-        <source>PNG (*.png)</source>
-        <extracomment>A file type in the save dialog; keep &quot;(*.png)&quot; at the end as it is.</extracomment>
-        <translation>PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Uložiť graf ako PNG</source>
-        <translation>Uložit graf jako PNG</translation>
-    </message>
-    <message>
-        <source>Beh nemá žiadne meranie: nie je čo uložiť.</source>
-        <translation>Běh nemá žádné měření: není co uložit.</translation>
-    </message>
-    <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čiarkovane presný pohyb</source>
         <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s values.</extracomment>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čárkovaně přesný pohyb</translation>
@@ -548,10 +555,6 @@ perioda je nekonečná.</translation>
     <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</source>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
-        <translation>Obrázek se nepodařilo zakódovat do PNG.</translation>
     </message>
 </context>
 <context>
@@ -984,10 +987,6 @@ Systém hlásí: %2</translation>
         <source>PNG (*.png)</source>
         <extracomment>File type of the save dialog: keep the pattern in parentheses</extracomment>
         <translation>PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
-        <translation>Obrázek se nepodařilo zakódovat do PNG.</translation>
     </message>
     <message>
         <source>fit</source>

@@ -87,6 +87,10 @@
         <extracomment>A file type in the save dialog, for a spreadsheet set up for a language whose decimal mark is a comma; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
         <translation>CSV for a spreadsheet (semicolon, decimal comma) (*.csv)</translation>
     </message>
+    <message>
+        <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
+        <translation>The picture could not be encoded as PNG.</translation>
+    </message>
 </context>
 <context>
     <name>InitialValuesWindow</name>
@@ -212,11 +216,6 @@
 <context>
     <name>ResultsWindow</name>
     <message>
-        <source>po zastavení</source>
-        <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
-        <translation>after stop</translation>
-    </message>
-    <message>
         <source>Výsledky merania</source>
         <translation>Measurement results</translation>
     </message>
@@ -259,22 +258,6 @@
         <translation>Table, parameters and statistics to the clipboard (Ctrl+C)</translation>
     </message>
     <message>
-        <source>Parametre behu</source>
-        <translation>Run parameters</translation>
-    </message>
-    <message>
-        <source>Čo hovorí fyzika</source>
-        <translation>What physics says</translation>
-    </message>
-    <message>
-        <source>Intervaly medzi meraniami</source>
-        <translation>Intervals between readings</translation>
-    </message>
-    <message>
-        <source>Merania</source>
-        <translation>Readings</translation>
-    </message>
-    <message>
         <source>Presný pohyb (čiarkovane)</source>
         <translation>Exact motion (dashed)</translation>
     </message>
@@ -301,6 +284,47 @@
         <source>Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie od otáčania dokola; bodka je terajší stav.</source>
         <extracomment>One line under the graph, not wrapped: keep it about as long.</extracomment>
         <translation>The separatrix ω = ±2√(g/L)·cos(θ/2) separates swinging from going round; the dot is the present state.</translation>
+    </message>
+    <message>
+        <source>kyvadlo-L%1-u%2-v%3.%4</source>
+        <extracomment>A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s, %4 the file&apos;s suffix.</extracomment>
+        <translation>pendulum-L%1-a%2-v%3.%4</translation>
+    </message>
+    <message>
+        <source>Uložiť merania ako CSV</source>
+        <translation>Save readings as CSV</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <extracomment>A file type in the save dialog; keep &quot;(*.png)&quot; at the end as it is.</extracomment>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Uložiť graf ako PNG</source>
+        <translation>Save graph as PNG</translation>
+    </message>
+    <message>
+        <source>Beh nemá žiadne meranie: nie je čo uložiť.</source>
+        <translation>The run has no readings: there is nothing to save.</translation>
+    </message>
+</context>
+<context>
+    <name>RunReport</name>
+    <message>
+        <source>Parametre behu</source>
+        <translation>Run parameters</translation>
+    </message>
+    <message>
+        <source>Čo hovorí fyzika</source>
+        <translation>What physics says</translation>
+    </message>
+    <message>
+        <source>Intervaly medzi meraniami</source>
+        <translation>Intervals between readings</translation>
+    </message>
+    <message>
+        <source>Merania</source>
+        <translation>Readings</translation>
     </message>
     <message>
         <source>Dĺžka  L = %1 cm
@@ -393,10 +417,6 @@ the period is infinite.</translation>
         <translation>Readings after the run stopped: %1 (not counted)</translation>
     </message>
     <message>
-        <source>Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.</source>
-        <translation>Limit of %1 readings in one run reached: no more are recorded.</translation>
-    </message>
-    <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú polovicu otáčky)</source>
         <extracomment>The mean interval over the period, and what it suggests the user timed.</extracomment>
         <translation>Ratio  Δt̄ / T = %1  (you are timing every half turn)</translation>
@@ -468,6 +488,10 @@ the period is infinite.</translation>
         <translation>The model&apos;s period is %1 % shorter, because each step loses energy (%2 % since the values were set; at the present energy the period is exactly %3 s), and the closer to the top the pendulum swings (θₘ = %4°), the more the period depends on the energy.</translation>
     </message>
     <message>
+        <source>Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.</source>
+        <translation>Limit of %1 readings in one run reached: no more are recorded.</translation>
+    </message>
+    <message>
         <source>Energia sa zobrazí od prvého kroku behu.</source>
         <translation>The energy is shown from the run&apos;s first step.</translation>
     </message>
@@ -501,6 +525,11 @@ the period is infinite.</translation>
         </translation>
     </message>
     <message>
+        <source>po zastavení</source>
+        <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
+        <translation>after stop</translation>
+    </message>
+    <message>
         <source>čas otáčky [s]</source>
         <translation>time of a turn [s]</translation>
     </message>
@@ -517,28 +546,6 @@ the period is infinite.</translation>
         <translation>readings after stop</translation>
     </message>
     <message>
-        <source>kyvadlo-L%1-u%2-v%3.%4</source>
-        <extracomment>A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s, %4 the file&apos;s suffix.</extracomment>
-        <translation>pendulum-L%1-a%2-v%3.%4</translation>
-    </message>
-    <message>
-        <source>Uložiť merania ako CSV</source>
-        <translation>Save readings as CSV</translation>
-    </message>
-    <message>
-        <source>PNG (*.png)</source>
-        <extracomment>A file type in the save dialog; keep &quot;(*.png)&quot; at the end as it is.</extracomment>
-        <translation>PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Uložiť graf ako PNG</source>
-        <translation>Save graph as PNG</translation>
-    </message>
-    <message>
-        <source>Beh nemá žiadne meranie: nie je čo uložiť.</source>
-        <translation>The run has no readings: there is nothing to save.</translation>
-    </message>
-    <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čiarkovane presný pohyb</source>
         <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s values.</extracomment>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; dashed: exact motion</translation>
@@ -546,10 +553,6 @@ the period is infinite.</translation>
     <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</source>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
-        <translation>The picture could not be encoded as PNG.</translation>
     </message>
 </context>
 <context>
@@ -981,10 +984,6 @@ The system reports: %2</translation>
         <source>PNG (*.png)</source>
         <extracomment>File type of the save dialog: keep the pattern in parentheses</extracomment>
         <translation>PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
-        <translation>The picture could not be encoded as PNG.</translation>
     </message>
     <message>
         <source>fit</source>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="sk_SK">
 <context>
-    <name>ResultsWindow</name>
+    <name>RunReport</name>
     <message numerus="yes">
         <source>Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; bez trenia by bola 0 %.</source>
         <extracomment>%1 is the mean loss a turn, %n the count of whole turns it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>

@@ -1,5 +1,6 @@
 #include "FileWriting.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +37,17 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &con
             QCoreApplication::translate("FileWriting", "Systém hlási: %1").arg(file.errorString());
     file.cancelWriting();
     return reason;
+}
+
+std::optional<QString> writePngFile(const QString &path, const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return QCoreApplication::translate("FileWriting",
+                                           "Obrázok sa nepodarilo zakódovať do PNG.");
+    return writeWholeFile(path, png);
 }
 
 QString saveFailureMessage(const QString &path, const QString &reason)

@@ -5,6 +5,7 @@
 #include "ResultsText.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -12,6 +13,10 @@
 // Nothing on success; otherwise why it failed, in a sentence for the user. A
 // failure leaves the file as it was (or absent) and nothing half-written.
 std::optional<QString> writeWholeFile(const QString &path, const QByteArray &contents);
+
+// The image as a PNG file, as writeWholeFile writes: nothing on success,
+// otherwise why it failed, an image that would not encode included.
+std::optional<QString> writePngFile(const QString &path, const QImage &image);
 
 // "Súbor … sa nepodarilo uložiť." with the reason below it.
 QString saveFailureMessage(const QString &path, const QString &reason);

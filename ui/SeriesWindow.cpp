@@ -6,8 +6,10 @@
 #include "SeriesFigures.h"
 #include "SeriesFile.h"
 #include "SeriesGraph.h"
+#include "WindowKeys.h"
 #include "Wording.h"
 #include "plot/PlotExport.h"
+#include "report/ReportNumbers.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -38,8 +40,6 @@
 #include <set>
 
 namespace {
-
-constexpr double DegPerRad = 180 / std::numbers::pi;
 
 enum Column {
     RunColumn,
@@ -94,11 +94,6 @@ QString columnTitle(int column)
     default:
         return {};
     }
-}
-
-QString fixed(double value, int decimals)
-{
-    return QString::fromStdString(formatFixed(value, decimals));
 }
 
 // Why a row takes no part in either fit, where the physics is the reason.
@@ -419,9 +414,10 @@ void SeriesWindow::createControls()
     addShortcut(QKeySequence::New, [this] { newSeries(); });
     addShortcut(QKeySequence::Open, [this] { chooseFilesToOpen(); });
     addShortcut(QKeySequence::Save, [this] { chooseFileToSave(); });
-    addShortcut(QKeySequence::Copy, [this] { copyToClipboard(); });
+    addCopyShortcut(this, [this] { copyToClipboard(); });
     addShortcut(QKeySequence::Delete, [this] { deleteSelectedRuns(); });
     addShortcut(QKeySequence::Undo, [this] { undoDeletion(); });
+    closeOnEscape(this);
 
     auto *lessonRow = new QHBoxLayout;
     auto *lessonLabel = new QLabel(tr("Ú&loha:"), this);
@@ -453,15 +449,6 @@ void SeriesWindow::showEvent(QShowEvent *event)
 {
     refresh();
     QWidget::showEvent(event);
-}
-
-void SeriesWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void SeriesWindow::refresh()
@@ -738,15 +725,7 @@ bool SeriesWindow::saveGraph(const QString &path)
         graph->size(), 2 * devicePixelRatioF(),
         QStringLiteral("%1: %2").arg(windowTitle(), lessonSelector->currentText()), font(),
         [this](QPainter &painter, const QRect &area) { graph->paintForExport(painter, area); });
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    std::optional<QString> reason;
-    if (!image.save(&buffer, "PNG"))
-        reason = tr("Obrázok sa nepodarilo zakódovať do PNG.");
-    else
-        reason = writeWholeFile(path, png);
-    if (reason) {
+    if (const std::optional<QString> reason = writePngFile(path, image)) {
         const QString message = saveFailureMessage(path, *reason);
         emit saveFailed(message);
         reportFailure(windowTitle(), message);
@@ -822,7 +801,7 @@ QString SeriesWindow::tabSeparatedText(const QLocale &givenLocale) const
 
 void SeriesWindow::copyToClipboard()
 {
-    QGuiApplication::clipboard()->setText(tabSeparatedText(QLocale::system()));
+    putOnClipboard(tabSeparatedText(QLocale::system()));
     showStatus(tr("Tabuľka a výsledky sú v schránke."));
 }
 
