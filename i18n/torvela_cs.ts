@@ -87,6 +87,10 @@
         <extracomment>A file type in the save dialog, for a spreadsheet set up for a language whose decimal mark is a comma; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
         <translation>CSV pro tabulkový procesor (středník, desetinná čárka) (*.csv)</translation>
     </message>
+    <message>
+        <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
+        <translation>Obrázek se nepodařilo zakódovat do PNG.</translation>
+    </message>
 </context>
 <context>
     <name>InitialValuesWindow</name>
@@ -136,6 +140,40 @@
     <message>
         <source>Beh sa nepridal: séria má už %1 behov.</source>
         <translation>Běh nebyl přidán: série už má %1 běhů.</translation>
+    </message>
+    <message>
+        <source>Séria meraní</source>
+        <translation>Série měření</translation>
+    </message>
+    <message numerus="yes">
+        <source>Obnoviť sériu z minulého spustenia? (%n behov, naposledy zmenená %1)</source>
+        <extracomment>%n: the runs the series held, %1: when it last changed</extracomment>
+        <translation>
+            <numerusform>Obnovit sérii z minulého spuštění? (%n běh, naposledy změněna %1)</numerusform>
+            <numerusform>Obnovit sérii z minulého spuštění? (%n běhy, naposledy změněna %1)</numerusform>
+            <numerusform>Obnovit sérii z minulého spuštění? (%n běhů, naposledy změněna %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Obnoviť</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Zahodiť</source>
+        <translation>Zahodit</translation>
+    </message>
+    <message>
+        <source>Séria obnovená z minulého spustenia.</source>
+        <translation>Série obnovena z minulého spuštění.</translation>
+    </message>
+    <message>
+        <source>Kópia je odložená ako %1.</source>
+        <extracomment>%1: the path the damaged copy was renamed to</extracomment>
+        <translation>Kopie je odložena jako %1.</translation>
+    </message>
+    <message>
+        <source>Sériu z minulého spustenia sa nepodarilo obnoviť.</source>
+        <translation>Sérii z minulého spuštění se nepodařilo obnovit.</translation>
     </message>
 </context>
 <context>
@@ -193,6 +231,13 @@
     </message>
 </context>
 <context>
+    <name>PeriodsDelegate</name>
+    <message>
+        <source>Počet periód v jednom intervale</source>
+        <translation>Počet period v jednom intervalu</translation>
+    </message>
+</context>
+<context>
     <name>PhaseGraph</name>
     <message>
         <source>Fázový portrét</source>
@@ -211,11 +256,6 @@
 </context>
 <context>
     <name>ResultsWindow</name>
-    <message>
-        <source>po zastavení</source>
-        <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
-        <translation>po zastavení</translation>
-    </message>
     <message>
         <source>Výsledky merania</source>
         <translation>Výsledky měření</translation>
@@ -259,22 +299,6 @@
         <translation>Tabulka, parametry a statistika do schránky (Ctrl+C)</translation>
     </message>
     <message>
-        <source>Parametre behu</source>
-        <translation>Parametry běhu</translation>
-    </message>
-    <message>
-        <source>Čo hovorí fyzika</source>
-        <translation>Co říká fyzika</translation>
-    </message>
-    <message>
-        <source>Intervaly medzi meraniami</source>
-        <translation>Intervaly mezi měřeními</translation>
-    </message>
-    <message>
-        <source>Merania</source>
-        <translation>Měření</translation>
-    </message>
-    <message>
         <source>Presný pohyb (čiarkovane)</source>
         <translation>Přesný pohyb (čárkovaně)</translation>
     </message>
@@ -301,6 +325,47 @@
         <source>Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie od otáčania dokola; bodka je terajší stav.</source>
         <extracomment>One line under the graph, not wrapped: keep it about as long.</extracomment>
         <translation>Separatrix ω = ±2√(g/L)·cos(θ/2) odděluje kmitání od otáčení dokola; tečka je současný stav.</translation>
+    </message>
+    <message>
+        <source>kyvadlo-L%1-u%2-v%3.%4</source>
+        <extracomment>A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s, %4 the file&apos;s suffix.</extracomment>
+        <translation>kyvadlo-L%1-u%2-v%3.%4</translation>
+    </message>
+    <message>
+        <source>Uložiť merania ako CSV</source>
+        <translation>Uložit měření jako CSV</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <extracomment>A file type in the save dialog; keep &quot;(*.png)&quot; at the end as it is.</extracomment>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Uložiť graf ako PNG</source>
+        <translation>Uložit graf jako PNG</translation>
+    </message>
+    <message>
+        <source>Beh nemá žiadne meranie: nie je čo uložiť.</source>
+        <translation>Běh nemá žádné měření: není co uložit.</translation>
+    </message>
+</context>
+<context>
+    <name>RunReport</name>
+    <message>
+        <source>Parametre behu</source>
+        <translation>Parametry běhu</translation>
+    </message>
+    <message>
+        <source>Čo hovorí fyzika</source>
+        <translation>Co říká fyzika</translation>
+    </message>
+    <message>
+        <source>Intervaly medzi meraniami</source>
+        <translation>Intervaly mezi měřeními</translation>
+    </message>
+    <message>
+        <source>Merania</source>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Dĺžka  L = %1 cm
@@ -393,10 +458,6 @@ perioda je nekonečná.</translation>
         <translation>Měření po zastavení běhu: %1 (nezapočítaná)</translation>
     </message>
     <message>
-        <source>Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.</source>
-        <translation>Dosažen limit %1 měření v jednom běhu: další se už nezaznamenávají.</translation>
-    </message>
-    <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú polovicu otáčky)</source>
         <extracomment>The mean interval over the period, and what it suggests the user timed.</extracomment>
         <translation>Poměr  Δt̄ / T = %1  (měříte každou polovinu otáčky)</translation>
@@ -468,6 +529,10 @@ perioda je nekonečná.</translation>
         <translation>Perioda modelu je o %1 % kratší, protože krok ztrácí energii (od nastavení %2 %; při současné energii je perioda přesně %3 s), a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %4°), tím víc perioda závisí na energii.</translation>
     </message>
     <message>
+        <source>Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.</source>
+        <translation>Dosažen limit %1 měření v jednom běhu: další se už nezaznamenávají.</translation>
+    </message>
+    <message>
         <source>Energia sa zobrazí od prvého kroku behu.</source>
         <translation>Energie se zobrazí od prvního kroku běhu.</translation>
     </message>
@@ -503,6 +568,11 @@ perioda je nekonečná.</translation>
         </translation>
     </message>
     <message>
+        <source>po zastavení</source>
+        <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
+        <translation>po zastavení</translation>
+    </message>
+    <message>
         <source>čas otáčky [s]</source>
         <translation>doba otáčky [s]</translation>
     </message>
@@ -519,28 +589,6 @@ perioda je nekonečná.</translation>
         <translation>měření po zastavení</translation>
     </message>
     <message>
-        <source>kyvadlo-L%1-u%2-v%3.%4</source>
-        <extracomment>A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s, %4 the file&apos;s suffix.</extracomment>
-        <translation>kyvadlo-L%1-u%2-v%3.%4</translation>
-    </message>
-    <message>
-        <source>Uložiť merania ako CSV</source>
-        <translation>Uložit měření jako CSV</translation>
-    </message>
-    <message>
-        <source>PNG (*.png)</source>
-        <extracomment>A file type in the save dialog; keep &quot;(*.png)&quot; at the end as it is.</extracomment>
-        <translation>PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Uložiť graf ako PNG</source>
-        <translation>Uložit graf jako PNG</translation>
-    </message>
-    <message>
-        <source>Beh nemá žiadne meranie: nie je čo uložiť.</source>
-        <translation>Běh nemá žádné měření: není co uložit.</translation>
-    </message>
-    <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čiarkovane presný pohyb</source>
         <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s values.</extracomment>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čárkovaně přesný pohyb</translation>
@@ -548,10 +596,6 @@ perioda je nekonečná.</translation>
     <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</source>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
-        <translation>Obrázek se nepodařilo zakódovat do PNG.</translation>
     </message>
 </context>
 <context>
@@ -724,35 +768,7 @@ perioda je nekonečná.</translation>
     </message>
 </context>
 <context>
-    <name>SeriesModel</name>
-    <message>
-        <source>áno</source>
-        <extracomment>The copied table&apos;s word for a run in the fits</extracomment>
-        <translation>ano</translation>
-    </message>
-    <message>
-        <source>nie</source>
-        <extracomment>The copied table&apos;s word for a run left out of the fits</extracomment>
-        <translation>ne</translation>
-    </message>
-</context>
-<context>
-    <name>SeriesWindow</name>
-    <message>
-        <source>beh</source>
-        <extracomment>The table&apos;s column of the runs&apos; numbers</extracomment>
-        <translation>běh</translation>
-    </message>
-    <message>
-        <source>odchýlka [%]</source>
-        <extracomment>The table&apos;s column of T&apos;s deviation from T(θₘ), in per cent</extracomment>
-        <translation>odchylka [%]</translation>
-    </message>
-    <message>
-        <source>vo fite</source>
-        <extracomment>The table&apos;s column of check boxes: the run takes part in the fits</extracomment>
-        <translation>ve fitu</translation>
-    </message>
+    <name>SeriesReport</name>
     <message>
         <source>cez horný bod</source>
         <extracomment>Stands in a table cell instead of a number: the pendulum goes round</extracomment>
@@ -769,6 +785,31 @@ perioda je nekonečná.</translation>
         <translation>v klidu</translation>
     </message>
     <message>
+        <source>beh</source>
+        <extracomment>The table&apos;s column of the runs&apos; numbers</extracomment>
+        <translation>běh</translation>
+    </message>
+    <message>
+        <source>odchýlka [%]</source>
+        <extracomment>The table&apos;s column of T&apos;s deviation from T(θₘ), in per cent</extracomment>
+        <translation>odchylka [%]</translation>
+    </message>
+    <message>
+        <source>vo fite</source>
+        <extracomment>The table&apos;s column of check boxes: the run takes part in the fits</extracomment>
+        <translation>ve fitu</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <extracomment>The copied table&apos;s word for a run in the fits</extracomment>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <extracomment>The copied table&apos;s word for a run left out of the fits</extracomment>
+        <translation>ne</translation>
+    </message>
+    <message>
         <source>Kyvadlo prechádza cez horný bod a točí sa dokola: nemá periódu kmitu, preto sa do fitov nepočíta.</source>
         <translation>Kyvadlo prochází horním bodem a točí se dokola: nemá periodu kmitu, proto se do fitů nepočítá.</translation>
     </message>
@@ -779,66 +820,6 @@ perioda je nekonečná.</translation>
     <message>
         <source>Kyvadlo visí v pokoji: nekmitá, preto sa do fitov nepočíta.</source>
         <translation>Kyvadlo visí v klidu: nekmitá, proto se do fitů nepočítá.</translation>
-    </message>
-    <message>
-        <source>Počet periód v jednom intervale</source>
-        <translation>Počet period v jednom intervalu</translation>
-    </message>
-    <message>
-        <source>Séria meraní</source>
-        <translation>Série měření</translation>
-    </message>
-    <message>
-        <source>Behy série</source>
-        <translation>Běhy série</translation>
-    </message>
-    <message>
-        <source>Úloha</source>
-        <translation>Úloha</translation>
-    </message>
-    <message>
-        <source>g z dĺžky kyvadla</source>
-        <translation>g z délky kyvadla</translation>
-    </message>
-    <message>
-        <source>Perióda a amplitúda</source>
-        <translation>Perioda a amplituda</translation>
-    </message>
-    <message>
-        <source>Otvoriť…</source>
-        <translation>Otevřít…</translation>
-    </message>
-    <message>
-        <source>Uložiť sériu…</source>
-        <translation>Uložit sérii…</translation>
-    </message>
-    <message>
-        <source>Kopírovať</source>
-        <translation>Kopírovat</translation>
-    </message>
-    <message>
-        <source>Uložiť graf…</source>
-        <translation>Uložit graf…</translation>
-    </message>
-    <message>
-        <source>Pridať behy zo súborov CSV (Ctrl+O)</source>
-        <translation>Přidat běhy ze souborů CSV (Ctrl+O)</translation>
-    </message>
-    <message>
-        <source>Celú sériu do jedného súboru CSV (Ctrl+S)</source>
-        <translation>Celou sérii do jednoho souboru CSV (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Tabuľka a výsledky fitov do schránky (Ctrl+C)</source>
-        <translation>Tabulka a výsledky fitů do schránky (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>Ú&amp;loha:</source>
-        <translation>Ú&amp;loha:</translation>
-    </message>
-    <message>
-        <source>Výsledok</source>
-        <translation>Výsledek</translation>
     </message>
     <message>
         <source>Plná čiara: presná perióda T/T₀ = 1/AGM(1, cos(θₘ/2)); prerušovaná: 1 + θₘ²/16.</source>
@@ -928,68 +909,6 @@ perioda je nekonečná.</translation>
         <translation>Konečná amplituda posunula g o %1 %.</translation>
     </message>
     <message>
-        <source>Uložiť sériu?</source>
-        <translation>Uložit sérii?</translation>
-    </message>
-    <message>
-        <source>Nová, prázdna séria.</source>
-        <translation>Nová, prázdná série.</translation>
-    </message>
-    <message>
-        <source>Otvoriť sériu alebo merania</source>
-        <translation>Otevřít sérii nebo měření</translation>
-    </message>
-    <message>
-        <source>CSV (*.csv);;Všetky súbory (*)</source>
-        <extracomment>File types of the open dialog: keep each pattern in parentheses and the ;; between</extracomment>
-        <translation>CSV (*.csv);;Všechny soubory (*)</translation>
-    </message>
-    <message>
-        <source>Uložiť sériu</source>
-        <translation>Uložit sérii</translation>
-    </message>
-    <message>
-        <source>Séria uložená do %1.</source>
-        <extracomment>%1: the file&apos;s name</extracomment>
-        <translation>Série uložena do %1.</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nepodarilo otvoriť.
-Systém hlási: %2</source>
-        <extracomment>%1: the file&apos;s path, %2: the system&apos;s reason</extracomment>
-        <translation>Soubor %1 se nepodařilo otevřít.
-Systém hlásí: %2</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nedá otvoriť ako séria meraní.
-%2</source>
-        <extracomment>%1: the file&apos;s path, %2: why, a sentence of its own</extracomment>
-        <translation>Soubor %1 nelze otevřít jako sérii měření.
-%2</translation>
-    </message>
-    <message>
-        <source>Séria by mala viac ako %1 behov: súbory sa nepridali.</source>
-        <extracomment>%1: the largest number of runs a series may have (1000)</extracomment>
-        <translation>Série by měla více než %1 běhů: soubory nebyly přidány.</translation>
-    </message>
-    <message>
-        <source>Pridané behy zo súborov: %1.</source>
-        <translation>Přidáno běhů ze souborů: %1.</translation>
-    </message>
-    <message>
-        <source>Uložiť graf ako PNG</source>
-        <translation>Uložit graf jako PNG</translation>
-    </message>
-    <message>
-        <source>PNG (*.png)</source>
-        <extracomment>File type of the save dialog: keep the pattern in parentheses</extracomment>
-        <translation>PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
-        <translation>Obrázek se nepodařilo zakódovat do PNG.</translation>
-    </message>
-    <message>
         <source>fit</source>
         <extracomment>The copied results: the fit&apos;s row and whether it is weighted</extracomment>
         <translation>fit</translation>
@@ -1036,6 +955,104 @@ Systém hlásí: %2</translation>
         <extracomment>The copied results: the column of the deviation from the exact ratio in multiples of its uncertainty u</extracomment>
         <translation>odchylka [u]</translation>
     </message>
+</context>
+<context>
+    <name>SeriesWindow</name>
+    <message>
+        <source>Séria meraní</source>
+        <translation>Série měření</translation>
+    </message>
+    <message>
+        <source>Behy série</source>
+        <translation>Běhy série</translation>
+    </message>
+    <message>
+        <source>Úloha</source>
+        <translation>Úloha</translation>
+    </message>
+    <message>
+        <source>g z dĺžky kyvadla</source>
+        <translation>g z délky kyvadla</translation>
+    </message>
+    <message>
+        <source>Perióda a amplitúda</source>
+        <translation>Perioda a amplituda</translation>
+    </message>
+    <message>
+        <source>Otvoriť…</source>
+        <translation>Otevřít…</translation>
+    </message>
+    <message>
+        <source>Uložiť sériu…</source>
+        <translation>Uložit sérii…</translation>
+    </message>
+    <message>
+        <source>Kopírovať</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Uložiť graf…</source>
+        <translation>Uložit graf…</translation>
+    </message>
+    <message>
+        <source>Pridať behy zo súborov CSV (Ctrl+O)</source>
+        <translation>Přidat běhy ze souborů CSV (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Celú sériu do jedného súboru CSV (Ctrl+S)</source>
+        <translation>Celou sérii do jednoho souboru CSV (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Tabuľka a výsledky fitov do schránky (Ctrl+C)</source>
+        <translation>Tabulka a výsledky fitů do schránky (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha:</source>
+        <translation>Ú&amp;loha:</translation>
+    </message>
+    <message>
+        <source>Výsledok</source>
+        <translation>Výsledek</translation>
+    </message>
+    <message>
+        <source>Uložiť sériu?</source>
+        <translation>Uložit sérii?</translation>
+    </message>
+    <message>
+        <source>Nová, prázdna séria.</source>
+        <translation>Nová, prázdná série.</translation>
+    </message>
+    <message>
+        <source>Otvoriť sériu alebo merania</source>
+        <translation>Otevřít sérii nebo měření</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;Všetky súbory (*)</source>
+        <extracomment>File types of the open dialog: keep each pattern in parentheses and the ;; between</extracomment>
+        <translation>CSV (*.csv);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Uložiť sériu</source>
+        <translation>Uložit sérii</translation>
+    </message>
+    <message>
+        <source>Séria uložená do %1.</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Série uložena do %1.</translation>
+    </message>
+    <message>
+        <source>Pridané behy zo súborov: %1.</source>
+        <translation>Přidáno běhů ze souborů: %1.</translation>
+    </message>
+    <message>
+        <source>Uložiť graf ako PNG</source>
+        <translation>Uložit graf jako PNG</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <extracomment>File type of the save dialog: keep the pattern in parentheses</extracomment>
+        <translation>PNG (*.png)</translation>
+    </message>
     <message>
         <source>Tabuľka a výsledky sú v schránke.</source>
         <translation>Tabulka a výsledky jsou ve schránce.</translation>
@@ -1062,20 +1079,12 @@ Systém hlásí: %2</translation>
         <translation>Vrátit odstraněné</translation>
     </message>
     <message>
-        <source>Súbor %1 sa nedá otvoriť ako séria meraní.
-Súbor je príliš veľký.</source>
-        <extracomment>%1: the file&apos;s path</extracomment>
-        <translation>Soubor %1 nelze otevřít jako sérii měření.
-Soubor je příliš velký.</translation>
-    </message>
-    <message>
         <source>seria.csv</source>
         <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
         <translation>serie.csv</translation>
     </message>
     <message>
         <source>seria-g.png</source>
-        <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
         <translation>serie-g.png</translation>
     </message>
     <message>
@@ -1101,6 +1110,35 @@ Soubor je příliš velký.</translation>
     <message>
         <source>Graf uhla v čase</source>
         <translation>Graf úhlu v čase</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>Súbor %1 sa nepodarilo otvoriť.
+Systém hlási: %2</source>
+        <extracomment>%1: the file&apos;s path, %2: the system&apos;s reason</extracomment>
+        <translation>Soubor %1 se nepodařilo otevřít.
+Systém hlásí: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť ako séria meraní.
+Súbor je príliš veľký.</source>
+        <extracomment>%1: the file&apos;s path</extracomment>
+        <translation>Soubor %1 nelze otevřít jako sérii měření.
+Soubor je příliš velký.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť ako séria meraní.
+%2</source>
+        <extracomment>%1: the file&apos;s path, %2: why, a sentence of its own</extracomment>
+        <translation>Soubor %1 nelze otevřít jako sérii měření.
+%2</translation>
+    </message>
+    <message>
+        <source>Séria by mala viac ako %1 behov: súbory sa nepridali.</source>
+        <extracomment>%1: the largest number of runs a series may have (1000)</extracomment>
+        <translation>Série by měla více než %1 běhů: soubory nebyly přidány.</translation>
     </message>
 </context>
 </TS>

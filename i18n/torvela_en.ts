@@ -87,6 +87,10 @@
         <extracomment>A file type in the save dialog, for a spreadsheet set up for a language whose decimal mark is a comma; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
         <translation>CSV for a spreadsheet (semicolon, decimal comma) (*.csv)</translation>
     </message>
+    <message>
+        <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
+        <translation>The picture could not be encoded as PNG.</translation>
+    </message>
 </context>
 <context>
     <name>InitialValuesWindow</name>
@@ -136,6 +140,39 @@
     <message>
         <source>Beh sa nepridal: séria má už %1 behov.</source>
         <translation>Run not added: the series has %1 runs already.</translation>
+    </message>
+    <message>
+        <source>Séria meraní</source>
+        <translation>Measurement series</translation>
+    </message>
+    <message numerus="yes">
+        <source>Obnoviť sériu z minulého spustenia? (%n behov, naposledy zmenená %1)</source>
+        <extracomment>%n: the runs the series held, %1: when it last changed</extracomment>
+        <translation>
+            <numerusform>Restore the series from the last session? (%n run, last changed %1)</numerusform>
+            <numerusform>Restore the series from the last session? (%n runs, last changed %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Obnoviť</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Zahodiť</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Séria obnovená z minulého spustenia.</source>
+        <translation>Series restored from the last session.</translation>
+    </message>
+    <message>
+        <source>Kópia je odložená ako %1.</source>
+        <extracomment>%1: the path the damaged copy was renamed to</extracomment>
+        <translation>The copy was set aside as %1.</translation>
+    </message>
+    <message>
+        <source>Sériu z minulého spustenia sa nepodarilo obnoviť.</source>
+        <translation>The series from the last session could not be restored.</translation>
     </message>
 </context>
 <context>
@@ -193,6 +230,13 @@
     </message>
 </context>
 <context>
+    <name>PeriodsDelegate</name>
+    <message>
+        <source>Počet periód v jednom intervale</source>
+        <translation>Number of periods in one interval</translation>
+    </message>
+</context>
+<context>
     <name>PhaseGraph</name>
     <message>
         <source>Fázový portrét</source>
@@ -211,11 +255,6 @@
 </context>
 <context>
     <name>ResultsWindow</name>
-    <message>
-        <source>po zastavení</source>
-        <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
-        <translation>after stop</translation>
-    </message>
     <message>
         <source>Výsledky merania</source>
         <translation>Measurement results</translation>
@@ -259,22 +298,6 @@
         <translation>Table, parameters and statistics to the clipboard (Ctrl+C)</translation>
     </message>
     <message>
-        <source>Parametre behu</source>
-        <translation>Run parameters</translation>
-    </message>
-    <message>
-        <source>Čo hovorí fyzika</source>
-        <translation>What physics says</translation>
-    </message>
-    <message>
-        <source>Intervaly medzi meraniami</source>
-        <translation>Intervals between readings</translation>
-    </message>
-    <message>
-        <source>Merania</source>
-        <translation>Readings</translation>
-    </message>
-    <message>
         <source>Presný pohyb (čiarkovane)</source>
         <translation>Exact motion (dashed)</translation>
     </message>
@@ -301,6 +324,47 @@
         <source>Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie od otáčania dokola; bodka je terajší stav.</source>
         <extracomment>One line under the graph, not wrapped: keep it about as long.</extracomment>
         <translation>The separatrix ω = ±2√(g/L)·cos(θ/2) separates swinging from going round; the dot is the present state.</translation>
+    </message>
+    <message>
+        <source>kyvadlo-L%1-u%2-v%3.%4</source>
+        <extracomment>A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s, %4 the file&apos;s suffix.</extracomment>
+        <translation>pendulum-L%1-a%2-v%3.%4</translation>
+    </message>
+    <message>
+        <source>Uložiť merania ako CSV</source>
+        <translation>Save readings as CSV</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <extracomment>A file type in the save dialog; keep &quot;(*.png)&quot; at the end as it is.</extracomment>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Uložiť graf ako PNG</source>
+        <translation>Save graph as PNG</translation>
+    </message>
+    <message>
+        <source>Beh nemá žiadne meranie: nie je čo uložiť.</source>
+        <translation>The run has no readings: there is nothing to save.</translation>
+    </message>
+</context>
+<context>
+    <name>RunReport</name>
+    <message>
+        <source>Parametre behu</source>
+        <translation>Run parameters</translation>
+    </message>
+    <message>
+        <source>Čo hovorí fyzika</source>
+        <translation>What physics says</translation>
+    </message>
+    <message>
+        <source>Intervaly medzi meraniami</source>
+        <translation>Intervals between readings</translation>
+    </message>
+    <message>
+        <source>Merania</source>
+        <translation>Readings</translation>
     </message>
     <message>
         <source>Dĺžka  L = %1 cm
@@ -393,10 +457,6 @@ the period is infinite.</translation>
         <translation>Readings after the run stopped: %1 (not counted)</translation>
     </message>
     <message>
-        <source>Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.</source>
-        <translation>Limit of %1 readings in one run reached: no more are recorded.</translation>
-    </message>
-    <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú polovicu otáčky)</source>
         <extracomment>The mean interval over the period, and what it suggests the user timed.</extracomment>
         <translation>Ratio  Δt̄ / T = %1  (you are timing every half turn)</translation>
@@ -468,6 +528,10 @@ the period is infinite.</translation>
         <translation>The model&apos;s period is %1 % shorter, because each step loses energy (%2 % since the values were set; at the present energy the period is exactly %3 s), and the closer to the top the pendulum swings (θₘ = %4°), the more the period depends on the energy.</translation>
     </message>
     <message>
+        <source>Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.</source>
+        <translation>Limit of %1 readings in one run reached: no more are recorded.</translation>
+    </message>
+    <message>
         <source>Energia sa zobrazí od prvého kroku behu.</source>
         <translation>The energy is shown from the run&apos;s first step.</translation>
     </message>
@@ -501,6 +565,11 @@ the period is infinite.</translation>
         </translation>
     </message>
     <message>
+        <source>po zastavení</source>
+        <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
+        <translation>after stop</translation>
+    </message>
+    <message>
         <source>čas otáčky [s]</source>
         <translation>time of a turn [s]</translation>
     </message>
@@ -517,28 +586,6 @@ the period is infinite.</translation>
         <translation>readings after stop</translation>
     </message>
     <message>
-        <source>kyvadlo-L%1-u%2-v%3.%4</source>
-        <extracomment>A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s, %4 the file&apos;s suffix.</extracomment>
-        <translation>pendulum-L%1-a%2-v%3.%4</translation>
-    </message>
-    <message>
-        <source>Uložiť merania ako CSV</source>
-        <translation>Save readings as CSV</translation>
-    </message>
-    <message>
-        <source>PNG (*.png)</source>
-        <extracomment>A file type in the save dialog; keep &quot;(*.png)&quot; at the end as it is.</extracomment>
-        <translation>PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Uložiť graf ako PNG</source>
-        <translation>Save graph as PNG</translation>
-    </message>
-    <message>
-        <source>Beh nemá žiadne meranie: nie je čo uložiť.</source>
-        <translation>The run has no readings: there is nothing to save.</translation>
-    </message>
-    <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čiarkovane presný pohyb</source>
         <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s values.</extracomment>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; dashed: exact motion</translation>
@@ -546,10 +593,6 @@ the period is infinite.</translation>
     <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</source>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
-        <translation>The picture could not be encoded as PNG.</translation>
     </message>
 </context>
 <context>
@@ -722,35 +765,7 @@ the period is infinite.</translation>
     </message>
 </context>
 <context>
-    <name>SeriesModel</name>
-    <message>
-        <source>áno</source>
-        <extracomment>The copied table&apos;s word for a run in the fits</extracomment>
-        <translation>yes</translation>
-    </message>
-    <message>
-        <source>nie</source>
-        <extracomment>The copied table&apos;s word for a run left out of the fits</extracomment>
-        <translation>no</translation>
-    </message>
-</context>
-<context>
-    <name>SeriesWindow</name>
-    <message>
-        <source>beh</source>
-        <extracomment>The table&apos;s column of the runs&apos; numbers</extracomment>
-        <translation>run</translation>
-    </message>
-    <message>
-        <source>odchýlka [%]</source>
-        <extracomment>The table&apos;s column of T&apos;s deviation from T(θₘ), in per cent</extracomment>
-        <translation>deviation [%]</translation>
-    </message>
-    <message>
-        <source>vo fite</source>
-        <extracomment>The table&apos;s column of check boxes: the run takes part in the fits</extracomment>
-        <translation>in the fit</translation>
-    </message>
+    <name>SeriesReport</name>
     <message>
         <source>cez horný bod</source>
         <extracomment>Stands in a table cell instead of a number: the pendulum goes round</extracomment>
@@ -767,6 +782,31 @@ the period is infinite.</translation>
         <translation>at rest</translation>
     </message>
     <message>
+        <source>beh</source>
+        <extracomment>The table&apos;s column of the runs&apos; numbers</extracomment>
+        <translation>run</translation>
+    </message>
+    <message>
+        <source>odchýlka [%]</source>
+        <extracomment>The table&apos;s column of T&apos;s deviation from T(θₘ), in per cent</extracomment>
+        <translation>deviation [%]</translation>
+    </message>
+    <message>
+        <source>vo fite</source>
+        <extracomment>The table&apos;s column of check boxes: the run takes part in the fits</extracomment>
+        <translation>in the fit</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <extracomment>The copied table&apos;s word for a run in the fits</extracomment>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <extracomment>The copied table&apos;s word for a run left out of the fits</extracomment>
+        <translation>no</translation>
+    </message>
+    <message>
         <source>Kyvadlo prechádza cez horný bod a točí sa dokola: nemá periódu kmitu, preto sa do fitov nepočíta.</source>
         <translation>The pendulum passes over the top and goes round: it has no period of swinging, so it is left out of the fits.</translation>
     </message>
@@ -777,66 +817,6 @@ the period is infinite.</translation>
     <message>
         <source>Kyvadlo visí v pokoji: nekmitá, preto sa do fitov nepočíta.</source>
         <translation>The pendulum hangs at rest: it does not swing, so it is left out of the fits.</translation>
-    </message>
-    <message>
-        <source>Počet periód v jednom intervale</source>
-        <translation>Number of periods in one interval</translation>
-    </message>
-    <message>
-        <source>Séria meraní</source>
-        <translation>Measurement series</translation>
-    </message>
-    <message>
-        <source>Behy série</source>
-        <translation>Runs in the series</translation>
-    </message>
-    <message>
-        <source>Úloha</source>
-        <translation>Task</translation>
-    </message>
-    <message>
-        <source>g z dĺžky kyvadla</source>
-        <translation>g from the pendulum&apos;s length</translation>
-    </message>
-    <message>
-        <source>Perióda a amplitúda</source>
-        <translation>Period and amplitude</translation>
-    </message>
-    <message>
-        <source>Otvoriť…</source>
-        <translation>Open…</translation>
-    </message>
-    <message>
-        <source>Uložiť sériu…</source>
-        <translation>Save series…</translation>
-    </message>
-    <message>
-        <source>Kopírovať</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Uložiť graf…</source>
-        <translation>Save graph…</translation>
-    </message>
-    <message>
-        <source>Pridať behy zo súborov CSV (Ctrl+O)</source>
-        <translation>Add runs from CSV files (Ctrl+O)</translation>
-    </message>
-    <message>
-        <source>Celú sériu do jedného súboru CSV (Ctrl+S)</source>
-        <translation>The whole series to one CSV file (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Tabuľka a výsledky fitov do schránky (Ctrl+C)</source>
-        <translation>Table and fit results to the clipboard (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>Ú&amp;loha:</source>
-        <translation>&amp;Task:</translation>
-    </message>
-    <message>
-        <source>Výsledok</source>
-        <translation>Result</translation>
     </message>
     <message>
         <source>Plná čiara: presná perióda T/T₀ = 1/AGM(1, cos(θₘ/2)); prerušovaná: 1 + θₘ²/16.</source>
@@ -925,68 +905,6 @@ the period is infinite.</translation>
         <translation>The finite amplitude shifted g by %1 %.</translation>
     </message>
     <message>
-        <source>Uložiť sériu?</source>
-        <translation>Save the series?</translation>
-    </message>
-    <message>
-        <source>Nová, prázdna séria.</source>
-        <translation>A new, empty series.</translation>
-    </message>
-    <message>
-        <source>Otvoriť sériu alebo merania</source>
-        <translation>Open a series or readings</translation>
-    </message>
-    <message>
-        <source>CSV (*.csv);;Všetky súbory (*)</source>
-        <extracomment>File types of the open dialog: keep each pattern in parentheses and the ;; between</extracomment>
-        <translation>CSV (*.csv);;All files (*)</translation>
-    </message>
-    <message>
-        <source>Uložiť sériu</source>
-        <translation>Save series</translation>
-    </message>
-    <message>
-        <source>Séria uložená do %1.</source>
-        <extracomment>%1: the file&apos;s name</extracomment>
-        <translation>Series saved to %1.</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nepodarilo otvoriť.
-Systém hlási: %2</source>
-        <extracomment>%1: the file&apos;s path, %2: the system&apos;s reason</extracomment>
-        <translation>The file %1 could not be opened.
-The system reports: %2</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nedá otvoriť ako séria meraní.
-%2</source>
-        <extracomment>%1: the file&apos;s path, %2: why, a sentence of its own</extracomment>
-        <translation>The file %1 cannot be opened as a measurement series.
-%2</translation>
-    </message>
-    <message>
-        <source>Séria by mala viac ako %1 behov: súbory sa nepridali.</source>
-        <extracomment>%1: the largest number of runs a series may have (1000)</extracomment>
-        <translation>The series would have more than %1 runs: the files were not added.</translation>
-    </message>
-    <message>
-        <source>Pridané behy zo súborov: %1.</source>
-        <translation>Runs added from the files: %1.</translation>
-    </message>
-    <message>
-        <source>Uložiť graf ako PNG</source>
-        <translation>Save graph as PNG</translation>
-    </message>
-    <message>
-        <source>PNG (*.png)</source>
-        <extracomment>File type of the save dialog: keep the pattern in parentheses</extracomment>
-        <translation>PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
-        <translation>The picture could not be encoded as PNG.</translation>
-    </message>
-    <message>
         <source>fit</source>
         <extracomment>The copied results: the fit&apos;s row and whether it is weighted</extracomment>
         <translation>fit</translation>
@@ -1033,6 +951,104 @@ The system reports: %2</translation>
         <extracomment>The copied results: the column of the deviation from the exact ratio in multiples of its uncertainty u</extracomment>
         <translation>deviation [u]</translation>
     </message>
+</context>
+<context>
+    <name>SeriesWindow</name>
+    <message>
+        <source>Séria meraní</source>
+        <translation>Measurement series</translation>
+    </message>
+    <message>
+        <source>Behy série</source>
+        <translation>Runs in the series</translation>
+    </message>
+    <message>
+        <source>Úloha</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>g z dĺžky kyvadla</source>
+        <translation>g from the pendulum&apos;s length</translation>
+    </message>
+    <message>
+        <source>Perióda a amplitúda</source>
+        <translation>Period and amplitude</translation>
+    </message>
+    <message>
+        <source>Otvoriť…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Uložiť sériu…</source>
+        <translation>Save series…</translation>
+    </message>
+    <message>
+        <source>Kopírovať</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Uložiť graf…</source>
+        <translation>Save graph…</translation>
+    </message>
+    <message>
+        <source>Pridať behy zo súborov CSV (Ctrl+O)</source>
+        <translation>Add runs from CSV files (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Celú sériu do jedného súboru CSV (Ctrl+S)</source>
+        <translation>The whole series to one CSV file (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Tabuľka a výsledky fitov do schránky (Ctrl+C)</source>
+        <translation>Table and fit results to the clipboard (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha:</source>
+        <translation>&amp;Task:</translation>
+    </message>
+    <message>
+        <source>Výsledok</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Uložiť sériu?</source>
+        <translation>Save the series?</translation>
+    </message>
+    <message>
+        <source>Nová, prázdna séria.</source>
+        <translation>A new, empty series.</translation>
+    </message>
+    <message>
+        <source>Otvoriť sériu alebo merania</source>
+        <translation>Open a series or readings</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;Všetky súbory (*)</source>
+        <extracomment>File types of the open dialog: keep each pattern in parentheses and the ;; between</extracomment>
+        <translation>CSV (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Uložiť sériu</source>
+        <translation>Save series</translation>
+    </message>
+    <message>
+        <source>Séria uložená do %1.</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Series saved to %1.</translation>
+    </message>
+    <message>
+        <source>Pridané behy zo súborov: %1.</source>
+        <translation>Runs added from the files: %1.</translation>
+    </message>
+    <message>
+        <source>Uložiť graf ako PNG</source>
+        <translation>Save graph as PNG</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <extracomment>File type of the save dialog: keep the pattern in parentheses</extracomment>
+        <translation>PNG (*.png)</translation>
+    </message>
     <message>
         <source>Tabuľka a výsledky sú v schránke.</source>
         <translation>The table and results are on the clipboard.</translation>
@@ -1058,20 +1074,12 @@ The system reports: %2</translation>
         <translation>Undo deletion</translation>
     </message>
     <message>
-        <source>Súbor %1 sa nedá otvoriť ako séria meraní.
-Súbor je príliš veľký.</source>
-        <extracomment>%1: the file&apos;s path</extracomment>
-        <translation>The file %1 cannot be opened as a measurement series.
-The file is too large.</translation>
-    </message>
-    <message>
         <source>seria.csv</source>
         <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
         <translation>series.csv</translation>
     </message>
     <message>
         <source>seria-g.png</source>
-        <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
         <translation>series-g.png</translation>
     </message>
     <message>
@@ -1097,6 +1105,35 @@ The file is too large.</translation>
     <message>
         <source>Graf uhla v čase</source>
         <translation>Graph of the angle over time</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>Súbor %1 sa nepodarilo otvoriť.
+Systém hlási: %2</source>
+        <extracomment>%1: the file&apos;s path, %2: the system&apos;s reason</extracomment>
+        <translation>The file %1 could not be opened.
+The system reports: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť ako séria meraní.
+Súbor je príliš veľký.</source>
+        <extracomment>%1: the file&apos;s path</extracomment>
+        <translation>The file %1 cannot be opened as a measurement series.
+The file is too large.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť ako séria meraní.
+%2</source>
+        <extracomment>%1: the file&apos;s path, %2: why, a sentence of its own</extracomment>
+        <translation>The file %1 cannot be opened as a measurement series.
+%2</translation>
+    </message>
+    <message>
+        <source>Séria by mala viac ako %1 behov: súbory sa nepridali.</source>
+        <extracomment>%1: the largest number of runs a series may have (1000)</extracomment>
+        <translation>The series would have more than %1 runs: the files were not added.</translation>
     </message>
 </context>
 </TS>

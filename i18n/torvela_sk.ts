@@ -2,7 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="sk_SK">
 <context>
-    <name>ResultsWindow</name>
+    <name>Laboratory</name>
+    <message numerus="yes">
+        <source>Obnoviť sériu z minulého spustenia? (%n behov, naposledy zmenená %1)</source>
+        <extracomment>%n: the runs the series held, %1: when it last changed</extracomment>
+        <translation>
+            <numerusform>Obnoviť sériu z minulého spustenia? (%n beh, naposledy zmenená %1)</numerusform>
+            <numerusform>Obnoviť sériu z minulého spustenia? (%n behy, naposledy zmenená %1)</numerusform>
+            <numerusform>Obnoviť sériu z minulého spustenia? (%n behov, naposledy zmenená %1)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunReport</name>
     <message numerus="yes">
         <source>Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; bez trenia by bola 0 %.</source>
         <extracomment>%1 is the mean loss a turn, %n the count of whole turns it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
@@ -23,7 +35,7 @@
     </message>
 </context>
 <context>
-    <name>SeriesWindow</name>
+    <name>SeriesReport</name>
     <message numerus="yes">
         <source>u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).</source>
         <extracomment>%n: the degrees of freedom, the number of points less one</extracomment>
@@ -33,6 +45,9 @@
             <numerusform>u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>SeriesWindow</name>
     <message numerus="yes">
         <source>Odstránené behy: %n (Ctrl+Z ich vráti).</source>
         <extracomment>%n: how many runs were deleted</extracomment>

@@ -153,7 +153,7 @@ private slots:
         useLanguage(*qApp, QStringLiteral("sk"));
         const auto periods = [](int n) {
             return QCoreApplication::translate(
-                "ResultsWindow",
+                "RunReport",
                 "Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; "
                 "bez trenia by bola 0 %.",
                 nullptr, n);

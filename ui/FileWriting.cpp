@@ -1,8 +1,20 @@
 #include "FileWriting.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+std::optional<QString> writePngFile(const QString &path, const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return QCoreApplication::translate("FileWriting",
+                                           "Obrázok sa nepodarilo zakódovať do PNG.");
+    return writeWholeFile(path, png);
+}
 
 QString saveFailureMessage(const QString &path, const QString &reason)
 {

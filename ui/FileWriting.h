@@ -6,9 +6,14 @@
 #include "WholeFile.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+// The image as a PNG file, as writeWholeFile writes: nothing on success,
+// otherwise why it failed, an image that would not encode included.
+std::optional<QString> writePngFile(const QString &path, const QImage &image);
 
 // "Súbor … sa nepodarilo uložiť." with the reason below it.
 QString saveFailureMessage(const QString &path, const QString &reason);

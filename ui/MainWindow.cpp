@@ -5,6 +5,7 @@
 #include "LogView.h"
 #include "PushButton.h"
 #include "SpinField.h"
+#include "WindowKeys.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -54,11 +55,10 @@ MainWindow::MainWindow(Experiment &experiment) : experiment(experiment)
     resultsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(resultsAction, &QAction::triggered, this, &MainWindow::resultsRequested);
     addAction(resultsAction);
-    seriesAction = new QAction(tr("Séria meraní…"), this);
+    seriesAction = addSeriesShortcut(this);
+    seriesAction->setText(tr("Séria meraní…"));
     seriesAction->setObjectName(QStringLiteral("seriesAction"));
-    seriesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(seriesAction, &QAction::triggered, this, &MainWindow::seriesRequested);
-    addAction(seriesAction);
     log->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(log, &QWidget::customContextMenuRequested, this, &MainWindow::showLogMenu);
 

@@ -1,8 +1,8 @@
 // The results window: the current run's readings worked out next to what the
 // physics says, three graphs of the swing (the angle, the energy, the phase
 // portrait), and the data out. It reads the run from the run recorder and
-// works it out through a RunSummary; it refreshes only while it is shown, and
-// only the graph shown.
+// shows it in the words of a RunReport; it refreshes only while it is shown,
+// and only the graph shown.
 #pragma once
 
 #include "Csv.h"
@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 class EnergyGraph;
 class PhaseGraph;
@@ -19,10 +20,9 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-class ReadingsModel;
+class ReadingsTableModel;
 class RunGraph;
 class RunRecorder;
-struct RunSummary;
 class ThetaGraph;
 
 class ResultsWindow : public QWidget
@@ -64,25 +64,18 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     QWidget *createGraphViews();
     RunGraph *shownGraph() const;
     void followShownGraph();
-    // The ratio of the mean interval to the period, with what it suggests was
-    // timed, and the period it was taken against.
-    QString ratioText(const RunSummary &summary) const;
-    QString referenceText(const RunSummary &summary) const;
-    QString periodNoteText(const RunSummary &summary) const;
-    QString energyLossText(const RunSummary &summary) const;
     void copyToClipboard();
     void chooseCsvFile();
     void chooseGraphFile();
     QString chooseFile(const QString &title, const QString &suffix, const QString &filter);
-    bool writeFile(const QString &path, const QByteArray &contents);
+    // Reports a failure, or remembers the folder for the next save.
+    bool saved(const QString &path, const std::optional<QString> &failure);
     void reportSaveFailure(const QString &path, const QString &reason);
 
     QLabel *parametersText;
@@ -103,7 +96,7 @@ private:
     QPushButton *seriesButton;
 
     const RunRecorder &recorder;
-    ReadingsModel *readingsModel;
+    ReadingsTableModel *readingsModel;
     QTimer refreshTimer;
     std::uint64_t shownRevision = 0;
     QString lastFolder;

@@ -5,22 +5,19 @@
 #include "SeriesDocument.h"
 #include "SeriesGraph.h"
 #include "SeriesTableModel.h"
+#include "WindowKeys.h"
 #include "Wording.h"
 #include "plot/PlotExport.h"
 
 #include <QAction>
-#include <QBuffer>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -107,9 +104,10 @@ void SeriesWindow::createControls()
     addShortcut(QKeySequence::New, [this] { newSeries(); });
     addShortcut(QKeySequence::Open, [this] { chooseFilesToOpen(); });
     addShortcut(QKeySequence::Save, [this] { chooseFileToSave(); });
-    addShortcut(QKeySequence::Copy, [this] { copyToClipboard(); });
+    addCopyShortcut(this, [this] { copyToClipboard(); });
     addShortcut(QKeySequence::Delete, [this] { deleteSelectedRuns(); });
     addShortcut(QKeySequence::Undo, [this] { undoDeletion(); });
+    closeOnEscape(this);
 
     auto *lessonRow = new QHBoxLayout;
     auto *lessonLabel = new QLabel(tr("Ú&loha:"), this);
@@ -141,15 +139,6 @@ void SeriesWindow::showEvent(QShowEvent *event)
 {
     refresh();
     QWidget::showEvent(event);
-}
-
-void SeriesWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void SeriesWindow::refresh()
@@ -274,15 +263,7 @@ bool SeriesWindow::saveGraph(const QString &path)
         graph->size(), 2 * devicePixelRatioF(),
         QStringLiteral("%1: %2").arg(windowTitle(), lessonSelector->currentText()), font(),
         [this](QPainter &painter, const QRect &area) { graph->paintForExport(painter, area); });
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    std::optional<QString> reason;
-    if (!image.save(&buffer, "PNG"))
-        reason = tr("Obrázok sa nepodarilo zakódovať do PNG.");
-    else
-        reason = writeWholeFile(path, png);
-    if (reason) {
+    if (const std::optional<QString> reason = writePngFile(path, image)) {
         const QString message = saveFailureMessage(path, *reason);
         emit saveFailed(message);
         reportFailure(windowTitle(), message);
@@ -299,7 +280,7 @@ QString SeriesWindow::tabSeparatedText(const QLocale &locale) const
 
 void SeriesWindow::copyToClipboard()
 {
-    QGuiApplication::clipboard()->setText(tabSeparatedText(QLocale::system()));
+    putOnClipboard(tabSeparatedText(QLocale::system()));
     showStatus(tr("Tabuľka a výsledky sú v schránke."));
 }
 

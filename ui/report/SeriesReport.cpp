@@ -3,16 +3,8 @@
 #include <QPair>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-constexpr double DegPerRad = 180 / std::numbers::pi;
-
-QString fixed(double value, int decimals)
-{
-    return QString::fromStdString(formatFixed(value, decimals));
-}
 
 // Why a row takes no part in either fit, where the physics is the reason.
 QString noSwingReason(const SwingTheory &theory)
@@ -106,13 +98,8 @@ QString SeriesReport::columnTitle(SeriesColumn column)
 }
 
 QString SeriesReport::cellText(const SeriesRowFigures &row, int number, SeriesColumn column,
-                               const QLocale *locale)
+                               const NumberFormat &shown)
 {
-    const auto shown = [locale](std::optional<double> value, int decimals) {
-        if (!value)
-            return QString();
-        return locale ? locale->toString(*value, 'f', decimals) : fixed(*value, decimals);
-    };
     const RunSummary &summary = row.summary;
     switch (column) {
     case SeriesColumn::Run:
@@ -280,11 +267,9 @@ QStringList SeriesReport::gravityLines() const
     return lines;
 }
 
-QString SeriesReport::tabSeparatedText(const QLocale &givenLocale) const
+QString SeriesReport::tabSeparatedText(const QLocale &locale) const
 {
-    QLocale locale = givenLocale;
-    // A group separator would make a spreadsheet read the number as text.
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const NumberFormat number(locale);
     QStringList header;
     for (int column = 0; column < int(SeriesColumn::Count); ++column)
         header << columnTitle(SeriesColumn(column));
@@ -292,13 +277,10 @@ QString SeriesReport::tabSeparatedText(const QLocale &givenLocale) const
     for (std::size_t i = 0; i < rows.size(); ++i) {
         QStringList cells;
         for (int column = 0; column < int(SeriesColumn::Count); ++column)
-            cells << cellText(rows[i], static_cast<int>(i), SeriesColumn(column), &locale);
+            cells << cellText(rows[i], static_cast<int>(i), SeriesColumn(column), number);
         lines << cells.join(QLatin1Char('\t'));
     }
 
-    const auto number = [&locale](std::optional<double> value, int decimals) {
-        return value ? locale.toString(*value, 'f', decimals) : QString();
-    };
     const auto row = [&lines](const QString &label, const QString &value) {
         lines << label + QLatin1Char('\t') + value;
     };

@@ -3,7 +3,7 @@
 // The window, its clipboard text and a printed report all read them from here.
 #pragma once
 
-#include "ResultsText.h"
+#include "ReportNumbers.h"
 #include "SeriesFigures.h"
 #include "SeriesLessons.h"
 
@@ -47,10 +47,10 @@ public:
 
     // The symbols and units stand as they are in every language.
     static QString columnTitle(SeriesColumn column);
-    // What a cell shows (numbers as the program writes them), or with a locale
-    // what the copied table holds.
+    // What a cell shows (numbers as the program writes them), or with a
+    // locale's format what the copied table holds.
     static QString cellText(const SeriesRowFigures &row, int number, SeriesColumn column,
-                            const QLocale *locale = nullptr);
+                            const NumberFormat &format = {});
     // Why a row takes no part in either fit, where the physics is the reason; empty otherwise.
     static QString noSwingExplanation(const SwingTheory &theory);
 

@@ -1,0 +1,187 @@
+// The words of a run apart from any window: the clipboard's text in locales
+// that group digits or write a decimal comma, and the sections of runs the
+// window tests do not reach (no reset yet, a bob at rest, over the top).
+#include "RunRecorder.h"
+#include "SwingTheory.h"
+#include "report/RunReport.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <cmath>
+
+Q_DECLARE_METATYPE(std::optional<RunParameters>)
+
+namespace {
+
+// A run of readings at these clock times; after stopping, one more reading
+// while the clock stands still, when afterStop is set.
+void record(RunRecorder &recorder, std::optional<RunParameters> start,
+            const QList<std::uint32_t> &readingsMs, bool afterStop = false)
+{
+    if (start)
+        recorder.swingReset(*start);
+    recorder.runStarted();
+    for (std::uint32_t ms : readingsMs)
+        recorder.readingTaken(ms);
+    recorder.runStopped();
+    if (afterStop)
+        recorder.readingTaken(readingsMs.isEmpty() ? 0 : readingsMs.last());
+}
+
+QString mismatch(const QStringList &lines, const QStringList &patterns)
+{
+    if (lines.size() != patterns.size())
+        return QStringLiteral("%1 lines, not %2:\n%3")
+            .arg(lines.size())
+            .arg(patterns.size())
+            .arg(lines.join(QLatin1Char('\n')));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!QRegularExpression(QRegularExpression::anchoredPattern(patterns[i]))
+                 .match(lines[i])
+                 .hasMatch())
+            return QStringLiteral("\"%1\" is not /%2/").arg(lines[i], patterns[i]);
+    return {};
+}
+
+} // namespace
+
+class TestRunReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Pasted into a spreadsheet of the locale, every number is a number: its
+    // decimal separator, and no group separator, which would make it text.
+    void copiedTextInALocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("readingRows");
+        QTest::addColumn<QStringList>("figureRows"); // some of them
+        QTest::addRow("Slovak") << QLocale(QLocale::Slovak)
+                                << QStringList{"1\t0,00\t", "2\t1,00\t1,00", "3\t1234,56\t1233,56",
+                                               "4\t1234,56\tpo zastavení"}
+                                << QStringList{"g [m/s²]\t9,80665", "θₘ [°]\t10,00",
+                                               "Δt̄ [s]\t617,2800", "merania po zastavení\t1"};
+        QTest::addRow("German") << QLocale(QLocale::German)
+                                << QStringList{"1\t0,00\t", "2\t1,00\t1,00", "3\t1234,56\t1233,56",
+                                               "4\t1234,56\tpo zastavení"}
+                                << QStringList{"g [m/s²]\t9,80665", "Δt̄ [s]\t617,2800"};
+        QTest::addRow("English") << QLocale(QLocale::English)
+                                 << QStringList{"1\t0.00\t", "2\t1.00\t1.00", "3\t1234.56\t1233.56",
+                                                "4\t1234.56\tpo zastavení"}
+                                 << QStringList{"g [m/s²]\t9.80665", "Δt̄ [s]\t617.2800"};
+    }
+    void copiedTextInALocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, readingRows);
+        QFETCH(QStringList, figureRows);
+        RunRecorder recorder;
+        record(recorder, RunParameters{10, 0, 100}, {0, 1000, 1'234'560}, true);
+        const QString text = RunReport(recorder).tabSeparatedText(locale);
+        QVERIFY(text.endsWith(QLatin1Char('\n')));
+        const QStringList rows = text.chopped(1).split(QLatin1Char('\n'));
+        QCOMPARE(rows.mid(0, 5), QStringList{"n\tt [s]\tΔt [s]"} + readingRows);
+        QCOMPARE(rows[5], QString());
+        for (const QString &row : figureRows)
+            QVERIFY2(rows.contains(row), qPrintable(row + " in\n" + text));
+        // The figures in the order a spreadsheet's column of names has them.
+        QCOMPARE(rows.mid(6, 3), (QStringList{"L [cm]\t100", "θ₀ [°]\t10", "v₀ [cm/s]\t0"}));
+        QCOMPARE(rows.last().section(QLatin1Char('\t'), 0, 0), QStringLiteral("Δt̄ / T"));
+    }
+
+    // What each section says, line by line, for the kinds of run.
+    void sectionsOfARun_data()
+    {
+        QTest::addColumn<std::optional<RunParameters>>("start");
+        QTest::addColumn<QList<std::uint32_t>>("readingsMs");
+        QTest::addColumn<QStringList>("theory");    // a pattern a line
+        QTest::addColumn<QStringList>("intervals"); // a pattern a line
+        QTest::addColumn<QStringList>("figureNames");
+
+        const QString modelPeriodUnknown =
+            QStringLiteral("Perióda modelu \\(z prechodov θ = 0\\):  —");
+        const QStringList swingFigures{"L [cm]",           "θ₀ [°]",
+                                       "v₀ [cm/s]",        "g [m/s²]",
+                                       "T₀ [s]",           "θₘ [°]",
+                                       "T(θₘ) [s]",        "perióda modelu [s]",
+                                       "počet intervalov", "merania po zastavení",
+                                       "Δt̄ [s]",           "s [s]",
+                                       "s/√n [s]",         "Δt̄ / T"};
+        QStringList turnFigures = swingFigures;
+        turnFigures.replace(5, "čas otáčky [s]");
+        turnFigures.removeAt(6);
+        const QString tooFew = QStringLiteral("Štatistika sa zobrazí od dvoch meraní\\.");
+
+        QTest::addRow("before any reset")
+            << std::optional<RunParameters>() << QList<std::uint32_t>{}
+            << QStringList{"Kyvadlo visí v pokoji: nekmitá\\.", modelPeriodUnknown}
+            << QStringList{tooFew} << swingFigures;
+        QTest::addRow("a bob at rest")
+            << std::optional<RunParameters>(RunParameters{0, 0, 100}) << QList<std::uint32_t>{0}
+            << QStringList{"Malé kmity:  T₀ = 2π√\\(L/g\\) = 2\\.0064 s",
+                           "Kyvadlo visí v pokoji: nekmitá\\.", modelPeriodUnknown}
+            << QStringList{tooFew} << swingFigures;
+        QTest::addRow("a swing timed every half period")
+            << std::optional<RunParameters>(RunParameters{10, 0, 100})
+            << QList<std::uint32_t>{0, 1005, 2010}
+            << QStringList{"Malé kmity:  T₀ = 2π√\\(L/g\\) = 2\\.0064 s",
+                           "Amplitúda z energie:  θₘ = 10\\.00°",
+                           "Presná perióda:  T\\(θₘ\\) = 2\\.0102 s", modelPeriodUnknown}
+            << QStringList{"Počet intervalov:  n = 2",
+                           "Priemerný interval:  Δt̄ = 1\\.005 s",
+                           "Smerodajná odchýlka:  s = 0\\.000 s",
+                           "Stredná chyba priemeru:  s/√n = 0\\.000 s",
+                           "Pomer  Δt̄ / T = 0\\.500  \\(meriate každú polovicu periódy\\)",
+                           "    T = presná perióda T\\(θₘ\\), 2\\.0102 s"}
+            << swingFigures;
+        // Timed every turn, to the millisecond: the ratio is within a hair of 1.
+        const double turnS = *swingTheory(0, 200, 10).periodS;
+        const auto turnMs = static_cast<std::uint32_t>(std::lround(1000 * turnS));
+        QTest::addRow("over the top, timed every turn")
+            << std::optional<RunParameters>(RunParameters{0, 200, 10})
+            << QList<std::uint32_t>{0, turnMs, 2 * turnMs}
+            << QStringList{"Malé kmity:  T₀ = 2π√\\(L/g\\) = 0\\.6345 s",
+                           "Kyvadlo má dosť energie, aby prešlo cez horný bod:\nneprestajne sa "
+                           "otáča dokola\\.",
+                           "Čas jednej otáčky:  \\d+\\.\\d{4} s", modelPeriodUnknown}
+            << QStringList{"Počet intervalov:  n = 2",
+                           "Priemerný interval:  Δt̄ = \\d+\\.\\d{3} s",
+                           "Smerodajná odchýlka:  s = 0\\.000 s",
+                           "Stredná chyba priemeru:  s/√n = 0\\.000 s",
+                           "Pomer  Δt̄ / T = (0\\.99\\d|1\\.00\\d)  \\(meriate každú otáčku\\)",
+                           "    T = čas otáčky z fyziky, \\d+\\.\\d{4} s"}
+            << turnFigures;
+    }
+    void sectionsOfARun()
+    {
+        QFETCH(std::optional<RunParameters>, start);
+        QFETCH(QList<std::uint32_t>, readingsMs);
+        QFETCH(QStringList, theory);
+        QFETCH(QStringList, intervals);
+        QFETCH(QStringList, figureNames);
+        RunRecorder recorder;
+        record(recorder, start, readingsMs);
+        const RunReport report(recorder);
+
+        const ReportSection theorySection = report.theory();
+        QCOMPARE(theorySection.title, QStringLiteral("Čo hovorí fyzika"));
+        const QString theoryFault = mismatch(theorySection.lines, theory);
+        QVERIFY2(theoryFault.isEmpty(), qPrintable(theoryFault));
+        const QString intervalsFault = mismatch(report.intervals().lines, intervals);
+        QVERIFY2(intervalsFault.isEmpty(), qPrintable(intervalsFault));
+
+        QStringList names;
+        for (const QStringList &row : report.figures(NumberFormat()).rows)
+            names << row.first();
+        QCOMPARE(names, figureNames);
+        QCOMPARE(report.readings(NumberFormat()).rows.size(), readingsMs.size());
+        // Nothing stepped: no energy, no model period to explain, far from the bound.
+        QCOMPARE(report.energyLoss(), QStringLiteral("Energia sa zobrazí od prvého kroku behu."));
+        QVERIFY(report.periodNote().isEmpty());
+        QVERIFY(report.boundNote().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRunReport)
+#include "tst_runreport.moc"

@@ -1,0 +1,51 @@
+// How the words of a run or a series write their numbers: one rule for every
+// window, the clipboard and the protocol.
+#pragma once
+
+#include "ResultsText.h"
+
+#include <QLocale>
+#include <QString>
+#include <numbers>
+#include <optional>
+
+inline constexpr double DegPerRad = 180 / std::numbers::pi;
+
+// With a point whatever the process locale, rounded as the log rounds.
+inline QString fixed(double value, int decimals)
+{
+    return QString::fromStdString(formatFixed(value, decimals));
+}
+
+// A share as a percentage with three significant digits: a loss of a few
+// parts in 10^5 a period reads 0.00479 %.
+inline QString percent(double share)
+{
+    return QString::fromStdString(formatSignificant(100 * share, 3));
+}
+
+// The numbers of a table: as the windows show them (a point), or for a
+// spreadsheet of a locale, with its decimal separator and no grouping, which
+// would make the spreadsheet read the number as text.
+class NumberFormat
+{
+public:
+    NumberFormat() = default;
+    explicit NumberFormat(const QLocale &locale) : locale(locale)
+    {
+        this->locale->setNumberOptions(QLocale::OmitGroupSeparator);
+    }
+
+    QString operator()(double value, int decimals) const
+    {
+        return locale ? locale->toString(value, 'f', decimals) : fixed(value, decimals);
+    }
+    // Empty where there is no value.
+    QString operator()(std::optional<double> value, int decimals) const
+    {
+        return value ? (*this)(*value, decimals) : QString();
+    }
+
+private:
+    std::optional<QLocale> locale;
+};
