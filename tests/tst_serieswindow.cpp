@@ -6,6 +6,7 @@
 #include "SwingTheory.h"
 #include "plot/PlotStyle.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -404,9 +405,10 @@ private slots:
         QTest::addColumn<bool>("withRuns");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("closes");
-        QTest::addRow("empty series") << false << int(QMessageBox::NoButton) << true;
-        QTest::addRow("cancel") << true << int(QMessageBox::Cancel) << false;
-        QTest::addRow("discard") << true << int(QMessageBox::Discard) << true;
+        QTest::addColumn<bool>("copyKept"); // for a next start, should this one die
+        QTest::addRow("empty series") << false << int(QMessageBox::NoButton) << true << false;
+        QTest::addRow("cancel") << true << int(QMessageBox::Cancel) << false << true;
+        QTest::addRow("discard") << true << int(QMessageBox::Discard) << true << false;
     }
 
     void closingWithAnUnsavedSeries()
@@ -414,8 +416,11 @@ private slots:
         QFETCH(bool, withRuns);
         QFETCH(int, answer);
         QFETCH(bool, closes);
+        QFETCH(bool, copyKept);
         Program program;
         QTemporaryDir folder;
+        const QDir recovery(program.recoveryFolder.path());
+        const QStringList copies{QStringLiteral("series-*.csv")};
         if (withRuns) {
             SeriesWindow *series = openSeries(program);
             QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
@@ -423,6 +428,7 @@ private slots:
             QTableView *table = find<QTableView>(*series, "seriesTable");
             table->selectRow(0);
             QTest::keyClick(table, Qt::Key_Delete);
+            QTRY_COMPARE(recovery.entryList(copies).size(), 1);
             Program::activate(program.mainWindow);
         }
         QString question;
@@ -431,6 +437,72 @@ private slots:
         QCOMPARE(program.mainWindow.close(), closes);
         QCOMPARE(program.mainWindow.isVisible(), !closes);
         QCOMPARE(question, withRuns ? QStringLiteral("Uložiť sériu?") : QString());
+        QCOMPARE(recovery.entryList(copies).size(), copyKept ? 1 : 0);
+    }
+
+    void aSeriesLeftBehindIsOffered_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("restored");
+        QTest::addRow("restore") << QStringLiteral("Obnoviť") << true;
+        QTest::addRow("discard") << QStringLiteral("Zahodiť") << false;
+    }
+
+    // A series a program left when it died is offered at the next start:
+    // restored, it is the same table, not saved; either way its file goes.
+    void aSeriesLeftBehindIsOffered()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, restored);
+        Program program;
+        QTemporaryDir folder;
+        const QString left = program.recoveryFolder.filePath(QStringLiteral("series-1.csv"));
+        QFile::copy(writeFile(folder, "lesson.csv", exactLesson()), left);
+        QString question;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            question = box->text();
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == answer)
+                    button->click();
+        });
+        program.offerRecovery();
+        QVERIFY2(question.startsWith(QStringLiteral("Obnoviť sériu z minulého spustenia? (3 behy, "
+                                                    "naposledy zmenená ")),
+                 qPrintable(question));
+        QCOMPARE(program.seriesDocument.size(), restored ? 3u : 0u);
+        QCOMPARE(program.seriesDocument.hasUnsavedRuns(), restored);
+        QVERIFY(!QFile::exists(left));
+        if (restored) {
+            SeriesWindow *series = program.seriesWindowIfOpened();
+            QVERIFY(series && series->isVisible());
+            QCOMPARE(find<QTableView>(*series, "seriesTable")->model()->rowCount(), 3);
+        }
+    }
+
+    // A damaged copy does not hold the start up: it is said beside the lab,
+    // with the reader's reason, and kept under another name.
+    void aDamagedCopyIsReportedNotOffered()
+    {
+        Program program;
+        QTemporaryDir folder;
+        const QString left = program.recoveryFolder.filePath(QStringLiteral("series-1.csv"));
+        writeFile(folder, "cut.csv", exactLesson().left(200));
+        QFile::copy(folder.filePath("cut.csv"), left);
+        program.offerRecovery();
+        QVERIFY(!QApplication::activeModalWidget());
+        auto *notice = program.mainWindow.findChild<QMessageBox *>("recoveryDamaged");
+        QVERIFY(notice && notice->isVisible());
+        QVERIFY2(notice->text().contains(QStringLiteral("Riadok ")) &&
+                     notice->text().contains(QStringLiteral("series-1.csv.damaged-")),
+                 qPrintable(notice->text()));
+        QVERIFY(!QFile::exists(left));
+        QCOMPARE(program.seriesDocument.size(), 0u);
+        // The lab goes on.
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
+        QVERIFY(program.experiment.isRunning());
     }
 
     void copiedTextFollowsTheLocale()

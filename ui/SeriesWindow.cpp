@@ -176,7 +176,11 @@ bool SeriesWindow::maySeriesBeDropped()
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return chooseFileToSave();
-    return answer == QMessageBox::Discard;
+    if (answer != QMessageBox::Discard)
+        return false;
+    // Dropped on purpose: nothing is kept for a next start to offer.
+    document.clear();
+    return true;
 }
 
 void SeriesWindow::newSeries()
