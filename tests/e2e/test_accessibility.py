@@ -246,6 +246,7 @@ class ScreenReader(unittest.TestCase):
         env = dict(self.desktop.env, LANG="C.UTF-8", LANGUAGE=LANGUAGE)
         for name in ("LC_ALL", "LC_MESSAGES"):
             env.pop(name, None)
+        self.desktop.forget_data()
         self.process = self.desktop.start([self.program_path], "torvela", env=env)
         self.addCleanup(self.desktop.stop, self.process)
         self.main = self.desktop.wait_window(MAIN)

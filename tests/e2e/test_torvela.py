@@ -118,15 +118,19 @@ class Torvela(unittest.TestCase):
         self.process = None
         self.launch()
 
-    def launch(self):
-        """A fresh program, once its first activation has put the bob in place."""
+    def launch(self, keep_data=False):
+        """A fresh program, once its first activation has put the bob in place;
+        with keep_data, one that finds what the last one left."""
         if self.process:
             self.desktop.stop(self.process)
+        if not keep_data:
+            self.desktop.forget_data()
         self.process = self.desktop.start([self.program_path], "torvela")
         # Unlike tearDown, cleanups also run when setUp fails.
         self.addCleanup(self.desktop.stop, self.process)
         self.main = self.desktop.wait_window(MAIN)
-        self.wait_bob(STARTUP_BOX)
+        if not keep_data:
+            self.wait_bob(STARTUP_BOX)
 
     # --- looking -----------------------------------------------------------
 
@@ -366,12 +370,16 @@ class Torvela(unittest.TestCase):
         finally:
             eye.close()
 
-    def copied_series(self, series):
+    def copied_series_text(self, series):
         """The series window's table and results, as Kopírovať puts them."""
         def copy():
             self.desktop.wait_active(series)
             self.desktop.key("ctrl+c")
-        rows = [line.split("\t") for line in self.desktop.copied_text(copy).splitlines()]
+        return self.desktop.copied_text(copy)
+
+    def copied_series(self, series):
+        """The results' figures of copied_series_text, by name."""
+        rows = [line.split("\t") for line in self.copied_series_text(series).splitlines()]
         return {row[0]: row[1].replace(",", ".") for row in rows if len(row) == 2}
 
     def test_a_lesson_g_from_three_lengths(self):
@@ -441,6 +449,34 @@ class Torvela(unittest.TestCase):
         self.desktop.wait_hidden(SERIES)
         self.assertIsNone(self.process.poll())
         self.assertEqual(len(self.desktop.visible_windows(MAIN)), 1)
+
+    def test_a_series_outlives_a_kill(self):
+        """A run added to the series and not saved, the program killed: the
+        next start offers the series back, and restored it is the same."""
+        self.main.click(*START)
+        self.time_passes_through_the_bottom(DEFAULTS["length"], 5)
+        self.desktop.key("ctrl+r")
+        results = self.desktop.wait_window(RESULTS)
+        self.desktop.wait_active(results)
+        self.desktop.key("alt+p")
+        series = self.desktop.wait_window(SERIES)
+        before = self.copied_series_text(series)
+        self.assertIn("\n1\t100\t10\t0\t", before)
+        recovery = os.path.join(self.desktop.dir, "data", "torvela", "recovery")
+        poll(lambda: os.path.isdir(recovery) and any(
+            name.endswith(".csv") for name in os.listdir(recovery)), "the recovery copy")
+
+        os.killpg(self.process.pid, signal.SIGKILL)
+        self.process.wait()
+        self.launch(keep_data=True)
+        question = self.desktop.wait_window(SERIES)
+        self.desktop.wait_active(question)
+        self.desktop.key("Return")  # Obnoviť, the default
+        series = poll(lambda: next((w for w in self.desktop.visible_windows(SERIES)
+                                    if w.wid != question.wid), None),
+                      "the series window")
+        self.assertEqual(self.copied_series_text(series), before)
+        self.assertIsNone(self.process.poll())
 
     def test_closing_the_main_window_ends_the_program(self):
         def by_close_box():

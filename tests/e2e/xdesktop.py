@@ -213,6 +213,9 @@ class Desktop:
                    XDG_RUNTIME_DIR=self.dir,
                    # Keeps a user's own openbox and Qt settings out.
                    XDG_CONFIG_HOME=os.path.join(self.dir, "config"),
+                   # And a user's own data, such as a series a program kept
+                   # for its next start.
+                   XDG_DATA_HOME=os.path.join(self.dir, "data"),
                    # The texts the tests read are the Slovak ones, whatever
                    # the machine's language; a test may ask for another.
                    LANGUAGE="sk")
@@ -296,6 +299,11 @@ class Desktop:
         poll(serving, "the accessibility bus")
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         return {"DBUS_SESSION_BUS_ADDRESS": address, "DISPLAY": self.env["DISPLAY"]}
+
+    def forget_data(self):
+        """What programs kept for their next start (a series they could not
+        save), gone, so that the next program starts as on a new account."""
+        shutil.rmtree(os.path.join(self.dir, "data"), ignore_errors=True)
 
     # --- processes ---------------------------------------------------------
 
