@@ -61,13 +61,6 @@ void EnergyGraph::follow()
     update(changedColumns(shown, fromMs, lastMs));
 }
 
-void EnergyGraph::resizeEvent(QResizeEvent *)
-{
-    drawAfresh = true;
-    if (isVisible())
-        follow();
-}
-
 void EnergyGraph::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);

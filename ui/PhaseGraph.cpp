@@ -76,13 +76,6 @@ void PhaseGraph::follow()
     update(changed);
 }
 
-void PhaseGraph::resizeEvent(QResizeEvent *)
-{
-    drawAfresh = true;
-    if (isVisible())
-        follow();
-}
-
 void PhaseGraph::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

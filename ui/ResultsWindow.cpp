@@ -223,7 +223,7 @@ void ResultsWindow::followShownGraph()
 
 void ResultsWindow::showEvent(QShowEvent *event)
 {
-    shownRevision = recorder.revision() - 1; // whatever happened while hidden
+    shownRevision.reset(); // whatever happened while hidden
     refresh();
     refreshTimer.start();
     QWidget::showEvent(event);

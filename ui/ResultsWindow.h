@@ -98,6 +98,7 @@ private:
     const RunRecorder &recorder;
     ReadingsTableModel *readingsModel;
     QTimer refreshTimer;
-    std::uint64_t shownRevision = 0;
+    // The run as last shown, if what is shown is still of it.
+    std::optional<std::uint64_t> shownRevision;
     QString lastFolder;
 };

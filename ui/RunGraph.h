@@ -29,6 +29,15 @@ public:
     virtual void paintForExport(QPainter &painter, const QRect &area) const = 0;
 
 protected:
+    // A new size draws everything afresh; hidden (another view shown), the
+    // next follow() does it.
+    void resizeEvent(QResizeEvent *) override
+    {
+        drawAfresh = true;
+        if (isVisible())
+            follow();
+    }
+
     // The next follow() draws everything afresh, whatever it showed before:
     // true until the first, and again when the size or what is drawn changed.
     bool drawAfresh = true;

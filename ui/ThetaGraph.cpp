@@ -101,14 +101,6 @@ void ThetaGraph::thinAll()
     largestDeg = std::max(largestDeg, largestWrappedDeg(exactAngle.points()));
 }
 
-void ThetaGraph::resizeEvent(QResizeEvent *)
-{
-    drawAfresh = true;
-    // Hidden (another view shown), the next follow() draws it afresh.
-    if (isVisible())
-        follow();
-}
-
 void ThetaGraph::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
