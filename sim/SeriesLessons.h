@@ -10,6 +10,9 @@
 #include <span>
 #include <vector>
 
+// The two lessons a series is for, as a window offers them.
+enum class SeriesLesson { GravityFromLength, PeriodAgainstAmplitude };
+
 // One run of a series as the lessons need it. A usable run has lengthCm > 0
 // and a finite periodS > 0; the others may hold anything.
 struct LessonRun {

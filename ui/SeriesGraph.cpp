@@ -12,7 +12,7 @@ SeriesGraph::SeriesGraph(QWidget *parent) : QWidget(parent)
 
 void SeriesGraph::showGravity(const GravityLesson &lesson)
 {
-    this->lesson = Lesson::GravityFromLength;
+    this->lesson = SeriesLesson::GravityFromLength;
     gravity = lesson;
     setAccessibleName(tr("Graf T² proti L"));
     layer.invalidate();
@@ -21,7 +21,7 @@ void SeriesGraph::showGravity(const GravityLesson &lesson)
 
 void SeriesGraph::showAmplitude(const std::vector<AmplitudePoint> &points)
 {
-    lesson = Lesson::PeriodAgainstAmplitude;
+    lesson = SeriesLesson::PeriodAgainstAmplitude;
     amplitude = points;
     setAccessibleName(tr("Graf T/T₀ proti amplitúde"));
     layer.invalidate();
@@ -50,7 +50,7 @@ void SeriesGraph::paintForExport(QPainter &painter, const QRect &area) const
 
 void SeriesGraph::draw(QPainter &painter, const QRect &area, const PlotStyle &style) const
 {
-    if (lesson == Lesson::GravityFromLength)
+    if (lesson == SeriesLesson::GravityFromLength)
         paintGravityPlot(painter, area, gravity, style, font());
     else
         paintAmplitudePlot(painter, area, amplitude, style, font());

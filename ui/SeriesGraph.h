@@ -16,8 +16,6 @@ class SeriesGraph : public QWidget
     Q_OBJECT
 
 public:
-    enum class Lesson { GravityFromLength, PeriodAgainstAmplitude };
-
     explicit SeriesGraph(QWidget *parent = nullptr);
 
     void showGravity(const GravityLesson &lesson);
@@ -36,7 +34,7 @@ protected:
 private:
     void draw(QPainter &painter, const QRect &area, const PlotStyle &style) const;
 
-    Lesson lesson = Lesson::GravityFromLength;
+    SeriesLesson lesson = SeriesLesson::GravityFromLength;
     GravityLesson gravity;
     std::vector<AmplitudePoint> amplitude;
     PlotLayer layer;

@@ -32,8 +32,6 @@ enum class SeriesColumn {
     Count
 };
 
-enum class SeriesLesson { GravityFromLength, PeriodAgainstAmplitude };
-
 class SeriesReport
 {
     Q_DECLARE_TR_FUNCTIONS(SeriesReport)
