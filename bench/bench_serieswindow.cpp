@@ -23,7 +23,8 @@ QByteArray largeSeries()
 struct OpenSeries {
     QTemporaryDir folder;
     QString path = folder.filePath("large.csv");
-    Laboratory laboratory;
+    // Its recovery copies go with the folder, not into the user's data.
+    Laboratory laboratory{Experiment::Pacing::ByTimer, folder.filePath("recovery")};
     SeriesWindow *window = nullptr;
 
     OpenSeries()
