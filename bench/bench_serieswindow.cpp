@@ -2,9 +2,9 @@
 // (read, worked out, shown) and working everything out again after a change
 // of p, on the offscreen platform. Reports only.
 #include "Laboratory.h"
+#include "LargeSeries.h"
 #include "SeriesFile.h"
 #include "SeriesWindow.h"
-#include "SwingTheory.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -12,30 +12,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
-#include <cmath>
 
 namespace {
 
-// 100 runs of 1,000 readings, each a pass through the bottom with a little scatter.
 QByteArray largeSeries()
 {
-    std::vector<SeriesRun> runs;
-    for (int i = 0; i < 100; ++i) {
-        SeriesRun run;
-        run.parameters = {10, 0, 10 + 120 * i / 99};
-        const double halfPeriodMs = exactPeriodS(run.parameters.lengthCm, 0.1745) * 500;
-        for (int pass = 0; pass < 1000; ++pass)
-            run.timesMs.push_back(std::llround(pass * halfPeriodMs) + (pass * 7919) % 13 * 10);
-        run.periodsPerInterval = PeriodsPerInterval{1};
-        runs.push_back(std::move(run));
-    }
-    return QByteArray::fromStdString(writeSeriesCsv(runs));
+    return QByteArray::fromStdString(writeSeriesCsv(largeSeriesRuns()));
 }
 
 struct OpenSeries {
     QTemporaryDir folder;
     QString path = folder.filePath("large.csv");
-    Laboratory laboratory;
+    // Its recovery copies go with the folder, not into the user's data.
+    Laboratory laboratory{Experiment::Pacing::ByTimer, folder.filePath("recovery")};
     SeriesWindow *window = nullptr;
 
     OpenSeries()
