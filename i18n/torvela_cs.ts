@@ -955,6 +955,20 @@ perioda je nekonečná.</translation>
         <extracomment>The copied results: the column of the deviation from the exact ratio in multiples of its uncertainty u</extracomment>
         <translation>odchylka [u]</translation>
     </message>
+    <message>
+        <source>T = %1 s sa od T(θₘ) = %2 s líši o %3 %, viac ako %4 %: kyvadlo s touto dĺžkou a amplitúdou tak nekmitá. Chýba asi meranie alebo je zlé p.</source>
+        <extracomment>%1: the run&apos;s period T in s, %2: the period T(θₘ) its pendulum has, %3: how far T is from it in per cent (signed), %4: the limit in per cent</extracomment>
+        <translation>T = %1 s se od T(θₘ) = %2 s liší o %3 %, více než %4 %: kyvadlo s touto délkou a amplitudou tak nekmitá. Asi chybí měření, nebo je špatné p.</translation>
+    </message>
+    <message>
+        <source>Medzi dvoma meraniami je %1 dňa, dlhšie, ako hodiny behu vôbec namerajú (%2 dňa): súbor bol asi upravený.</source>
+        <extracomment>%1: the longest time between two readings in days, %2: the most the run&apos;s clock can count between two readings, in days</extracomment>
+        <translation>Mezi dvěma měřeními je %1 dne, déle, než hodiny běhu vůbec naměří (%2 dne): soubor byl asi upraven.</translation>
+    </message>
+    <message>
+        <source>Preto sa pri otváraní súboru nezaradí do fitu; zaškrtnite ho, len ak sú jeho časy naozaj správne.</source>
+        <translation>Proto se při otevírání souboru nezařadí do fitu; zaškrtněte ho, jen pokud jsou jeho časy opravdu správné.</translation>
+    </message>
 </context>
 <context>
     <name>SeriesWindow</name>
@@ -1090,6 +1104,24 @@ perioda je nekonečná.</translation>
     <message>
         <source>seria-amplituda.png</source>
         <translation>serie-amplituda.png</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preskočené behy, ktoré už v sérii sú: %n.</source>
+        <extracomment>%n: how many runs of the opened files were left out, being in the series already</extracomment>
+        <translation>
+            <numerusform>Přeskočen %n běh, který už v sérii je.</numerusform>
+            <numerusform>Přeskočeny %n běhy, které už v sérii jsou.</numerusform>
+            <numerusform>Přeskočeno %n běhů, které už v sérii jsou.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mimo fitu pre nepravdepodobné časy: %n (dôvod ukáže myš nad riadkom).</source>
+        <extracomment>%n: how many runs of the opened files were not taken into the fit</extracomment>
+        <translation>
+            <numerusform>%n běh mimo fit kvůli nepravděpodobným časům (důvod ukáže myš nad řádkem).</numerusform>
+            <numerusform>%n běhy mimo fit kvůli nepravděpodobným časům (důvod ukáže myš nad řádkem).</numerusform>
+            <numerusform>%n běhů mimo fit kvůli nepravděpodobným časům (důvod ukáže myš nad řádkem).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -951,6 +951,20 @@ the period is infinite.</translation>
         <extracomment>The copied results: the column of the deviation from the exact ratio in multiples of its uncertainty u</extracomment>
         <translation>deviation [u]</translation>
     </message>
+    <message>
+        <source>T = %1 s sa od T(θₘ) = %2 s líši o %3 %, viac ako %4 %: kyvadlo s touto dĺžkou a amplitúdou tak nekmitá. Chýba asi meranie alebo je zlé p.</source>
+        <extracomment>%1: the run&apos;s period T in s, %2: the period T(θₘ) its pendulum has, %3: how far T is from it in per cent (signed), %4: the limit in per cent</extracomment>
+        <translation>T = %1 s differs from T(θₘ) = %2 s by %3 %, more than %4 %: a pendulum of this length and amplitude does not swing so. A reading is probably missing, or p is wrong.</translation>
+    </message>
+    <message>
+        <source>Medzi dvoma meraniami je %1 dňa, dlhšie, ako hodiny behu vôbec namerajú (%2 dňa): súbor bol asi upravený.</source>
+        <extracomment>%1: the longest time between two readings in days, %2: the most the run&apos;s clock can count between two readings, in days</extracomment>
+        <translation>Two readings are %1 days apart, longer than the run&apos;s clock can count at all (%2 days): the file has probably been edited.</translation>
+    </message>
+    <message>
+        <source>Preto sa pri otváraní súboru nezaradí do fitu; zaškrtnite ho, len ak sú jeho časy naozaj správne.</source>
+        <translation>So a file&apos;s run like this is left out of the fit when opened; tick it only if its times are really right.</translation>
+    </message>
 </context>
 <context>
     <name>SeriesWindow</name>
@@ -1085,6 +1099,22 @@ the period is infinite.</translation>
     <message>
         <source>seria-amplituda.png</source>
         <translation>series-amplitude.png</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preskočené behy, ktoré už v sérii sú: %n.</source>
+        <extracomment>%n: how many runs of the opened files were left out, being in the series already</extracomment>
+        <translation>
+            <numerusform>%n run skipped: it is in the series already.</numerusform>
+            <numerusform>%n runs skipped: they are in the series already.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mimo fitu pre nepravdepodobné časy: %n (dôvod ukáže myš nad riadkom).</source>
+        <extracomment>%n: how many runs of the opened files were not taken into the fit</extracomment>
+        <translation>
+            <numerusform>%n run left out of the fit for implausible times (the mouse over its row says why).</numerusform>
+            <numerusform>%n runs left out of the fit for implausible times (the mouse over a row says why).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -57,5 +57,23 @@
             <numerusform>Odstránené behy: %n (Ctrl+Z ich vráti).</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Preskočené behy, ktoré už v sérii sú: %n.</source>
+        <extracomment>%n: how many runs of the opened files were left out, being in the series already</extracomment>
+        <translation>
+            <numerusform>Preskočený %n beh, ktorý už v sérii je.</numerusform>
+            <numerusform>Preskočené %n behy, ktoré už v sérii sú.</numerusform>
+            <numerusform>Preskočených %n behov, ktoré už v sérii sú.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mimo fitu pre nepravdepodobné časy: %n (dôvod ukáže myš nad riadkom).</source>
+        <extracomment>%n: how many runs of the opened files were not taken into the fit</extracomment>
+        <translation>
+            <numerusform>%n beh mimo fitu pre nepravdepodobné časy (dôvod ukáže myš nad riadkom).</numerusform>
+            <numerusform>%n behy mimo fitu pre nepravdepodobné časy (dôvod ukáže myš nad riadkom).</numerusform>
+            <numerusform>%n behov mimo fitu pre nepravdepodobné časy (dôvod ukáže myš nad riadkom).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

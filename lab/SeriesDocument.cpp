@@ -6,6 +6,7 @@
 #include "WholeFile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -127,17 +128,20 @@ void SeriesDocument::clear()
     afterChange();
 }
 
-std::optional<SeriesFileFailure> SeriesDocument::open(const QStringList &paths)
+std::optional<SeriesFileFailure> SeriesDocument::open(const QStringList &paths,
+                                                      SeriesFileTaking *taken)
 {
-    return take(paths, Taking::Open);
+    return take(paths, Taking::Open, taken);
 }
 
-std::optional<SeriesFileFailure> SeriesDocument::append(const QStringList &paths)
+std::optional<SeriesFileFailure> SeriesDocument::append(const QStringList &paths,
+                                                        SeriesFileTaking *taken)
 {
-    return take(paths, Taking::Append);
+    return take(paths, Taking::Append, taken);
 }
 
-std::optional<SeriesFileFailure> SeriesDocument::take(const QStringList &paths, Taking taking)
+std::optional<SeriesFileFailure> SeriesDocument::take(const QStringList &paths, Taking taking,
+                                                      SeriesFileTaking *taken)
 {
     std::vector<SeriesRun> runs;
     CsvDialect firstDialect = CsvDialect::Comma;
@@ -151,18 +155,56 @@ std::optional<SeriesFileFailure> SeriesDocument::take(const QStringList &paths, 
                     std::make_move_iterator(read.runs.end()));
     }
     const bool opening = taking == Taking::Open && lessonSeries.size() == 0;
+    const SeriesFileTaking counts = screen(runs);
+    if (!opening && runs.empty()) {
+        // Nothing new: the series is as it was, saved or not.
+        if (taken)
+            *taken = counts;
+        return std::nullopt;
+    }
     if (lessonSeries.appendRuns(std::move(runs)) != Series::AppendResult::Appended)
         return SeriesFileFailure{SeriesFileFailure::Kind::TooManyRuns, {}, {}, {}};
+    if (taken)
+        *taken = counts;
     if (opening) {
         // One file is this series' file from now on; several make a new one.
         path = paths.size() == 1 ? paths.front() : QString();
         dialect = firstDialect;
+        if (counts.skipped > 0 || counts.outOfFit > 0)
+            lessonSeries.markModified();
     } else {
         // Appended runs are in no file of this series, even when it was empty.
         lessonSeries.markModified();
     }
     afterChange();
     return std::nullopt;
+}
+
+SeriesFileTaking SeriesDocument::screen(std::vector<SeriesRun> &runs) const
+{
+    // Same run: same values and times. p and the fit mark are the user's
+    // judgement of the timing, not another timing.
+    const auto sameRun = [](const SeriesRun &a, const SeriesRun &b) {
+        return a.parameters == b.parameters && a.timesMs == b.timesMs;
+    };
+    SeriesFileTaking counts;
+    std::vector<SeriesRun> kept;
+    kept.reserve(runs.size());
+    for (SeriesRun &run : runs) {
+        const auto isRun = [&](const SeriesRun &other) { return sameRun(run, other); };
+        if (std::ranges::any_of(lessonSeries.runs(), isRun) || std::ranges::any_of(kept, isRun)) {
+            ++counts.skipped;
+            continue;
+        }
+        if (run.inFit && isImplausible(seriesRowFigures(run))) {
+            run.inFit = false;
+            ++counts.outOfFit;
+        }
+        kept.push_back(std::move(run));
+    }
+    counts.added = kept.size();
+    runs = std::move(kept);
+    return counts;
 }
 
 std::optional<QString> SeriesDocument::save(const QString &filePath, CsvDialect fileDialect)

@@ -40,6 +40,16 @@ struct SeriesFileRead {
     std::optional<SeriesFileFailure> failure;
 };
 
+// What taking files did besides adding runs, for the window to say.
+struct SeriesFileTaking {
+    std::size_t added = 0;
+    // Runs with the values and times of one in the series or taken before
+    // them: the same file opened twice would count each run twice in the fit.
+    std::size_t skipped = 0;
+    // Runs that came in out of the fit: their timing is implausible (isImplausible).
+    std::size_t outOfFit = 0;
+};
+
 // A series file, or a file of one run from the results window, whose p is
 // then guessed as adding a run guesses it.
 SeriesFileRead readSeriesFile(const QString &path);
@@ -77,8 +87,13 @@ public:
     // Every file read before any run is taken: all of them, or nothing and why.
     // Opening fills an empty series with what the files hold, saved as they
     // are; appending adds their runs to a series, which then is not saved.
-    std::optional<SeriesFileFailure> open(const QStringList &paths);
-    std::optional<SeriesFileFailure> append(const QStringList &paths);
+    // Either way a run already there is skipped, and a run whose timing is
+    // implausible comes in out of the fit; a series that differs so from its
+    // file is not saved. taken, when given, counts what was done.
+    std::optional<SeriesFileFailure> open(const QStringList &paths,
+                                          SeriesFileTaking *taken = nullptr);
+    std::optional<SeriesFileFailure> append(const QStringList &paths,
+                                            SeriesFileTaking *taken = nullptr);
     // Nothing on success; otherwise why, and the file is as it was.
     std::optional<QString> save(const QString &path, CsvDialect dialect);
 
@@ -93,7 +108,11 @@ signals:
 
 private:
     enum class Taking { Open, Append };
-    std::optional<SeriesFileFailure> take(const QStringList &paths, Taking taking);
+    std::optional<SeriesFileFailure> take(const QStringList &paths, Taking taking,
+                                          SeriesFileTaking *taken);
+    // Drops the runs already in the series or earlier in runs, takes the
+    // implausible ones out of the fit, and counts both.
+    SeriesFileTaking screen(std::vector<SeriesRun> &runs) const;
     void afterChange();
     void writeRecoveryCopy();
 

@@ -1,5 +1,6 @@
 #include "SeriesFigures.h"
 
+#include <algorithm>
 #include <cmath>
 
 SeriesRowFigures seriesRowFigures(const SeriesRun &run)
@@ -20,7 +21,25 @@ SeriesRowFigures seriesRowFigures(const SeriesRun &run)
         row.exactPeriodS = theory.periodS;
     if (row.periodS && row.exactPeriodS && *row.exactPeriodS > 0)
         row.deviationPercent = (*row.periodS / *row.exactPeriodS - 1) * 100;
+    for (std::size_t i = 1; i < run.timesMs.size(); ++i)
+        row.longestIntervalMs =
+            std::max(row.longestIntervalMs, run.timesMs[i] - run.timesMs[i - 1]);
     return row;
+}
+
+bool periodImplausible(const SeriesRowFigures &row)
+{
+    return row.deviationPercent && std::abs(*row.deviationPercent) > ImplausibleDeviationPercent;
+}
+
+bool gapImpossible(const SeriesRowFigures &row)
+{
+    return row.longestIntervalMs > LongestClockStepMs;
+}
+
+bool isImplausible(const SeriesRowFigures &row)
+{
+    return periodImplausible(row) || gapImpossible(row);
 }
 
 std::vector<LessonRun> lessonRuns(std::span<const SeriesRowFigures> rows)

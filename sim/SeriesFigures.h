@@ -7,9 +7,17 @@
 #include "Series.h"
 #include "SeriesLessons.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
+
+// A period this far from its pendulum's T(θₘ), once p is the best guess, is
+// no timing of that pendulum: a missed reading, a wrong p, another pendulum.
+inline constexpr double ImplausibleDeviationPercent = 25;
+// The run clock counts ms modulo 2^32, so no two of its readings are further
+// apart than this; a file with a longer gap was made or edited elsewhere.
+inline constexpr std::int64_t LongestClockStepMs = 0xFFFF'FFFF;
 
 struct SeriesRowFigures {
     RunSummary summary; // of the readings, as the results window shows them
@@ -22,9 +30,16 @@ struct SeriesRowFigures {
     std::optional<double> periodUncertaintyS; // (s / sqrt n) / p, from two intervals
     std::optional<double> exactPeriodS;       // T(amplitude)
     std::optional<double> deviationPercent;   // (T - T(amplitude)) / T(amplitude)
+    std::int64_t longestIntervalMs = 0;
 };
 
 SeriesRowFigures seriesRowFigures(const SeriesRun &run);
+
+// Timing its pendulum cannot have given: such a run comes in from a file out
+// of the fit, and its row says why.
+bool periodImplausible(const SeriesRowFigures &row);
+bool gapImpossible(const SeriesRowFigures &row);
+bool isImplausible(const SeriesRowFigures &row);
 
 // The p a run's timing suggests: its mean interval over its swing's period;
 // none without a swing or without an interval.

@@ -1,4 +1,5 @@
 #include "PendulumLab.h"
+#include "ResultsText.h"
 #include "SeriesDocument.h"
 #include "SeriesFile.h"
 
@@ -30,6 +31,14 @@ QString writeFile(const QString &path, const QByteArray &contents)
 QByteArray seriesText(std::span<const SeriesRun> runs)
 {
     return QByteArray::fromStdString(writeSeriesCsv(runs));
+}
+
+// Two runs no lesson file holds yet, on other lengths than twoRuns().
+std::vector<SeriesRun> twoOtherRuns()
+{
+    SeriesRun first{{10, 0, 70}, {0, 840, 1679, 2519}, PeriodsPerInterval{1}, true};
+    SeriesRun second{{10, 0, 25}, {0, 1005, 2009, 3014}, PeriodsPerInterval{2}, true};
+    return {first, second};
 }
 
 QStringList recoveryFiles(const QTemporaryDir &folder)
@@ -77,7 +86,8 @@ private slots:
         QCOMPARE(document.filePath(), lesson);
         QCOMPARE(changed.count(), 1);
 
-        QVERIFY(!document.append({lesson}));
+        const QString more = writeFile(files.filePath("more.csv"), seriesText(twoOtherRuns()));
+        QVERIFY(!document.append({more}));
         QCOMPARE(document.size(), 4u);
         QVERIFY(document.hasUnsavedRuns());
 
@@ -92,6 +102,91 @@ private slots:
         QVERIFY(document.filePath().isEmpty());
         QVERIFY(!document.append({lesson}));
         QVERIFY(document.hasUnsavedRuns());
+    }
+
+    // The runs of a file opened again, or of another holding them, are
+    // skipped and counted: the fit would take each twice and shrink u(g).
+    // Their p and fit mark are the user's judgement, not another timing.
+    void runsAlreadyInTheSeriesAreSkipped()
+    {
+        QTemporaryDir recovery;
+        SeriesDocument document(recovery.path());
+        const QString lesson = writeFile(files.filePath("lesson.csv"), seriesText(twoRuns()));
+        QVERIFY(!document.open({lesson}));
+        QSignalSpy changed(&document, &SeriesDocument::changed);
+
+        SeriesFileTaking taken;
+        QVERIFY(!document.append({lesson}, &taken));
+        QCOMPARE(taken.added, 0u);
+        QCOMPARE(taken.skipped, 2u);
+        QCOMPARE(document.size(), 2u);
+        QVERIFY(!document.hasUnsavedRuns());
+        QCOMPARE(changed.count(), 0);
+
+        std::vector<SeriesRun> edited = twoRuns();
+        edited[0].periodsPerInterval = PeriodsPerInterval{2};
+        edited[1].inFit = true;
+        // A millisecond makes another run.
+        SeriesRun other = twoRuns().front();
+        other.timesMs.back() += 1;
+        edited.push_back(other);
+        const QString mixed = writeFile(files.filePath("mixed.csv"), seriesText(edited));
+        // The same file twice in one go: its runs are taken once.
+        QVERIFY(!document.append({mixed, mixed}, &taken));
+        QCOMPARE(taken.added, 1u);
+        QCOMPARE(taken.skipped, 5u);
+        QCOMPARE(document.size(), 3u);
+        QCOMPARE(document.runs()[2], other);
+        QVERIFY(document.hasUnsavedRuns());
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void implausibleRunsComeInOutOfTheFit_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("inFit");
+        // 40 cm at 10 degrees: T(θₘ) = 1.2714 s.
+        const SeriesRun timed{{10, 0, 40}, {0, 1271, 2543, 3814}, PeriodsPerInterval{2}, true};
+        const auto withTimes = [&timed](std::vector<std::int64_t> timesMs) {
+            SeriesRun run = timed;
+            run.timesMs = std::move(timesMs);
+            return seriesText({&run, 1});
+        };
+        const auto oneRun = [](std::vector<std::uint32_t> readingsMs) {
+            return QByteArray::fromStdString(readingsCsv(readingsMs, 10, 0, 40));
+        };
+        QTest::addRow("a period as its pendulum swings") << seriesText({&timed, 1}) << true;
+        QTest::addRow("24 per cent long") << withTimes({0, 1576, 3152, 4728}) << true;
+        QTest::addRow("34 per cent long") << withTimes({0, 1700, 3400, 5100}) << false;
+        QTest::addRow("40 per cent short") << withTimes({0, 763, 1526, 2289}) << false;
+        QTest::addRow("a 50-day gap")
+            << withTimes({0, 1271, 2543, 2543 + 50LL * 24 * 3600 * 1000}) << false;
+        // p guessed: two periods between readings is a plausible timing...
+        QTest::addRow("one run, two periods apart") << oneRun({5000, 7543, 10086, 12628}) << true;
+        // ...1.4 periods is not, whatever p is.
+        QTest::addRow("one run, 1.4 periods apart") << oneRun({5000, 6780, 8560, 10340}) << false;
+    }
+
+    // A run whose timing its pendulum cannot have given comes in out of the
+    // fit and is counted; the series then differs from its file.
+    void implausibleRunsComeInOutOfTheFit()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, inFit);
+        QTemporaryDir recovery;
+        SeriesDocument document(recovery.path());
+        const QString path = writeFile(files.filePath("run.csv"), file);
+        SeriesFileTaking taken;
+        QVERIFY(!document.open({path}, &taken));
+        QCOMPARE(document.size(), 1u);
+        QCOMPARE(document.runs()[0].inFit, inFit);
+        QCOMPARE(taken.outOfFit, inFit ? 0u : 1u);
+        QCOMPARE(document.hasUnsavedRuns(), !inFit);
+
+        // A run the user left out stays out and is not counted again.
+        QVERIFY(!document.append({path}, &taken));
+        QCOMPARE(taken.skipped, 1u);
+        QCOMPARE(taken.outOfFit, 0u);
     }
 
     void refusalsTakeNothing_data()

@@ -25,7 +25,13 @@
 
 namespace {
 
-enum SeriesColumn { RunColumn = 0, LengthColumn = 1, PeriodsColumn = 7, PeriodColumn = 8 };
+enum SeriesColumn {
+    RunColumn = 0,
+    LengthColumn = 1,
+    PeriodsColumn = 7,
+    PeriodColumn = 8,
+    InFitColumn = 12
+};
 
 QString cell(const QTableView *table, int row, int column)
 {
@@ -349,6 +355,10 @@ private slots:
         QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
         QTableView *table = find<QTableView>(*series, "seriesTable");
         QVERIFY(table->model()->setData(table->model()->index(2, PeriodsColumn), 4, Qt::EditRole));
+        // A p four times too large makes the run's T implausible: left in the
+        // fit, it would come back out of it.
+        QVERIFY(table->model()->setData(table->model()->index(2, InFitColumn), Qt::Unchecked,
+                                        Qt::CheckStateRole));
         const QStringList rows = rowTexts(table);
         const QString result = find<QLabel>(*series, "resultText")->text();
 
@@ -503,6 +513,109 @@ private slots:
         // The lab goes on.
         QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
         QVERIFY(program.experiment.isRunning());
+    }
+
+    void copiedPIsANumber_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("halves");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("copied");
+        const QLocale slovak(QLocale::Slovak), english(QLocale::English), czech(QLocale::Czech);
+        QTest::addRow("½ in Slovak") << slovak << 1 << QStringLiteral("½") << QStringLiteral("0,5");
+        QTest::addRow("½ in English")
+            << english << 1 << QStringLiteral("½") << QStringLiteral("0.5");
+        QTest::addRow("1 in Slovak") << slovak << 2 << QStringLiteral("1") << QStringLiteral("1");
+        QTest::addRow("3 in Czech") << czech << 6 << QStringLiteral("3") << QStringLiteral("3");
+    }
+
+    // A spreadsheet reads "½" as text: the copied table writes p as the
+    // number it is, as it writes its other numbers, while the table on the
+    // screen keeps the list's "½".
+    void copiedPIsANumber()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, halves);
+        QFETCH(QString, shown);
+        QFETCH(QString, copied);
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        QTableView *table = find<QTableView>(*series, "seriesTable");
+        QVERIFY(
+            table->model()->setData(table->model()->index(0, PeriodsColumn), halves, Qt::EditRole));
+        QCOMPARE(cell(table, 0, PeriodsColumn), shown);
+        const QStringList lines = series->tabSeparatedText(locale).split(QLatin1Char('\n'));
+        QCOMPARE(lines.at(0).split(QLatin1Char('\t')).at(PeriodsColumn), QStringLiteral("p"));
+        QCOMPARE(lines.at(1).split(QLatin1Char('\t')).at(PeriodsColumn), copied);
+    }
+
+    // Opening a file whose runs are in the series already adds none of them
+    // twice, says so, and leaves a saved series saved.
+    void openingTheSameFileAgainSkipsItsRuns()
+    {
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        const QString lesson = writeFile(folder, "lesson.csv", exactLesson());
+        QVERIFY(series && series->openFiles({lesson}));
+        const QTableView *table = find<QTableView>(*series, "seriesTable");
+        const QStringList before = rowTexts(table);
+        const QString fits = find<QLabel>(*series, "resultText")->text();
+        QVERIFY(series->openFiles({lesson}));
+        QCOMPARE(rowTexts(table), before);
+        QCOMPARE(find<QLabel>(*series, "resultText")->text(), fits);
+        const QString status = find<QLabel>(*series, "statusLine")->text();
+        QVERIFY2(status.contains(QStringLiteral("zo súborov: 0.")) &&
+                     status.contains(QStringLiteral("Preskočené 3 behy")),
+                 qPrintable(status));
+        QVERIFY(!program.seriesDocument.hasUnsavedRuns());
+    }
+
+    void implausibleRunComesInOutOfTheFit_data()
+    {
+        QTest::addColumn<QList<qint64>>("timesMs");
+        QTest::addColumn<QString>("reason");
+        // 100 cm at 10 degrees, p = 1: T(θₘ) = 2.0102 s.
+        QTest::addRow("T a third too long")
+            << QList<qint64>{0, 2680, 5360, 8040}
+            << QStringLiteral("T = 2.6800 s sa od T(θₘ) = 2.0102 s líši o +33.3 %, viac ako 25 %");
+        QTest::addRow("a 50-day gap")
+            << QList<qint64>{0, 2010, 4020, 4020 + 50LL * 24 * 3600 * 1000}
+            << QStringLiteral("Medzi dvoma meraniami je 50.0 dňa, dlhšie, ako hodiny behu vôbec "
+                              "namerajú (49.7 dňa)");
+    }
+
+    // A run its pendulum cannot have timed comes in unticked, its row's
+    // tooltip gives the reason from its figures, the status line counts it,
+    // and the fits are those of the other runs.
+    void implausibleRunComesInOutOfTheFit()
+    {
+        QFETCH(QList<qint64>, timesMs);
+        QFETCH(QString, reason);
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        const QString fits = find<QLabel>(*series, "resultText")->text();
+        SeriesRun odd;
+        odd.parameters = {10, 0, 100};
+        odd.timesMs.assign(timesMs.begin(), timesMs.end());
+        QVERIFY(series->openFiles(
+            {writeFile(folder, "odd.csv", QByteArray::fromStdString(writeSeriesCsv({&odd, 1})))}));
+        const QTableView *table = find<QTableView>(*series, "seriesTable");
+        QCOMPARE(table->model()->rowCount(), 4);
+        QCOMPARE(table->model()->index(3, InFitColumn).data(Qt::CheckStateRole).toInt(),
+                 int(Qt::Unchecked));
+        for (const int column : {RunColumn, PeriodColumn}) {
+            const QString tip = table->model()->index(3, column).data(Qt::ToolTipRole).toString();
+            QVERIFY2(tip.contains(reason), qPrintable(tip));
+        }
+        QVERIFY(table->model()->index(2, PeriodColumn).data(Qt::ToolTipRole).toString().isEmpty());
+        const QString status = find<QLabel>(*series, "statusLine")->text();
+        QVERIFY2(status.contains(QStringLiteral("1 beh mimo fitu")), qPrintable(status));
+        QCOMPARE(find<QLabel>(*series, "resultText")->text(), fits);
     }
 
     void copiedTextFollowsTheLocale()

@@ -40,3 +40,13 @@ CsvDialect dialectOfFileType(const QString &type)
 {
     return type == csvFileTypes().at(1) ? CsvDialect::Semicolon : CsvDialect::Comma;
 }
+
+CsvDialect spreadsheetDialect(const QLocale &locale)
+{
+    return locale.decimalPoint() == QLatin1String(",") ? CsvDialect::Semicolon : CsvDialect::Comma;
+}
+
+QString proposedCsvFileType(const QLocale &locale)
+{
+    return csvFileTypes().at(spreadsheetDialect(locale) == CsvDialect::Semicolon ? 1 : 0);
+}

@@ -294,7 +294,7 @@ QString ResultsWindow::proposedFileName(const QString &suffix) const
 void ResultsWindow::chooseCsvFile()
 {
     const QStringList types = csvFileTypes();
-    QString type = types.first();
+    QString type = proposedCsvFileType(QLocale::system());
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Uložiť merania ako CSV"),
         QDir(lastFolder).filePath(proposedFileName(QStringLiteral("csv"))),

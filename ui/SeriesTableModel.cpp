@@ -45,8 +45,10 @@ QVariant SeriesTableModel::data(const QModelIndex &index, int role) const
     const auto column = SeriesColumn(index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::ToolTipRole)
-        return row.swings ? QVariant() : SeriesReport::noSwingExplanation(row.summary.theory);
+    if (role == Qt::ToolTipRole) {
+        const QString tip = SeriesReport::rowToolTip(row);
+        return tip.isEmpty() ? QVariant() : tip;
+    }
     if (role == Qt::CheckStateRole && column == SeriesColumn::InFit)
         return row.inFit ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::EditRole && column == SeriesColumn::Periods)

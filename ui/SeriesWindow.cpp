@@ -204,7 +204,7 @@ void SeriesWindow::chooseFilesToOpen()
 bool SeriesWindow::chooseFileToSave()
 {
     const QStringList types = csvFileTypes();
-    QString type = types.first();
+    QString type = proposedCsvFileType(QLocale::system());
     //: The file name the save dialog proposes: ASCII letters only.
     const QString proposed = tr("seria.csv");
     const QString path =
@@ -229,9 +229,9 @@ bool SeriesWindow::saveSeries(const QString &path, CsvDialect dialect)
 
 bool SeriesWindow::openFiles(const QStringList &paths)
 {
-    const std::size_t before = document.size();
+    SeriesFileTaking taken;
     const std::optional<SeriesFileFailure> failure =
-        before == 0 ? document.open(paths) : document.append(paths);
+        document.size() == 0 ? document.open(paths, &taken) : document.append(paths, &taken);
     if (failure) {
         const QString message = seriesFileFailureMessage(*failure);
         emit openFailed(message);
@@ -239,7 +239,16 @@ bool SeriesWindow::openFiles(const QStringList &paths)
         return false;
     }
     lastFolder = QFileInfo(paths.last()).absolutePath();
-    showStatus(tr("Pridané behy zo súborov: %1.").arg(document.size() - before));
+    QStringList sentences{tr("Pridané behy zo súborov: %1.").arg(taken.added)};
+    if (taken.skipped > 0)
+        //: %n: how many runs of the opened files were left out, being in the series already
+        sentences << tr("Preskočené behy, ktoré už v sérii sú: %n.", nullptr,
+                        static_cast<int>(taken.skipped));
+    if (taken.outOfFit > 0)
+        //: %n: how many runs of the opened files were not taken into the fit
+        sentences << tr("Mimo fitu pre nepravdepodobné časy: %n (dôvod ukáže myš nad riadkom).",
+                        nullptr, static_cast<int>(taken.outOfFit));
+    showStatus(sentences.join(QLatin1Char(' ')));
     return true;
 }
 

@@ -432,11 +432,16 @@ class Torvela(unittest.TestCase):
         self.desktop.wait_hidden(OPEN_SERIES)
         self.assertEqual(self.copied_series(series), figures)
 
-        # The same file once more makes a series not saved: closing asks, and
-        # Cancel keeps the program.
+        # Another run's file makes a series not saved (the same file again
+        # would add nothing): closing asks, and Cancel keeps the program.
+        other = os.path.join(self.desktop.dir, "other.csv")
+        with open(other, "w", newline="") as file:
+            file.write("run,n,t_s,length_cm,angle_deg,speed_cm_s,periods_per_interval,in_fit\r\n")
+            for n, t in enumerate(("0.00", "1.27", "2.54", "3.81"), 1):
+                file.write(f"1,{n},{t},40,10,0,1,1\r\n")
         self.desktop.key("ctrl+o")
         self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
-        self.desktop.type(path)
+        self.desktop.type(other)
         self.desktop.key("Return")
         self.desktop.wait_hidden(OPEN_SERIES)
         self.desktop.wait_active(series)

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr double MsPerDay = 24 * 60 * 60 * 1000.0;
+
 // Why a row takes no part in either fit, where the physics is the reason.
 QString noSwingReason(const SwingTheory &theory)
 {
@@ -48,6 +50,13 @@ QString signedFixed(double value, int decimals)
 {
     const QString text = fixed(value, decimals);
     return value > 0 && text.toDouble() != 0 ? QLatin1Char('+') + text : text;
+}
+
+// p in the copied table: a spreadsheet reads "½" as text, and a column of
+// numbers with a text among them as text too.
+QString periodsNumber(PeriodsPerInterval periods, const NumberFormat &number)
+{
+    return number(periods.value(), periods.halves % 2 != 0 ? 1 : 0);
 }
 
 } // namespace
@@ -154,6 +163,41 @@ QString SeriesReport::noSwingExplanation(const SwingTheory &theory)
         break;
     }
     return {};
+}
+
+QString SeriesReport::implausibleExplanation(const SeriesRowFigures &row)
+{
+    QStringList reasons;
+    if (periodImplausible(row))
+        //: %1: the run's period T in s, %2: the period T(θₘ) its pendulum has, %3: how far
+        //: T is from it in per cent (signed), %4: the limit in per cent
+        reasons << tr("T = %1 s sa od T(θₘ) = %2 s líši o %3 %, viac ako %4 %: kyvadlo s touto "
+                      "dĺžkou a amplitúdou tak nekmitá. Chýba asi meranie alebo je zlé p.")
+                       .arg(fixed(*row.periodS, 4), fixed(*row.exactPeriodS, 4),
+                            signedFixed(*row.deviationPercent, 1),
+                            QString::number(ImplausibleDeviationPercent));
+    if (gapImpossible(row))
+        //: %1: the longest time between two readings in days, %2: the most the run's
+        //: clock can count between two readings, in days
+        reasons << tr("Medzi dvoma meraniami je %1 dňa, dlhšie, ako hodiny behu vôbec "
+                      "namerajú (%2 dňa): súbor bol asi upravený.")
+                       .arg(fixed(row.longestIntervalMs / MsPerDay, 1),
+                            fixed(LongestClockStepMs / MsPerDay, 1));
+    if (reasons.isEmpty())
+        return {};
+    reasons << tr("Preto sa pri otváraní súboru nezaradí do fitu; zaškrtnite ho, len ak sú "
+                  "jeho časy naozaj správne.");
+    return reasons.join(QLatin1Char('\n'));
+}
+
+QString SeriesReport::rowToolTip(const SeriesRowFigures &row)
+{
+    QStringList parts;
+    if (!row.swings)
+        parts << noSwingExplanation(row.summary.theory);
+    parts << implausibleExplanation(row);
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char('\n'));
 }
 
 QStringList SeriesReport::lessonLines(SeriesLesson lesson) const
@@ -277,7 +321,9 @@ QString SeriesReport::tabSeparatedText(const QLocale &locale) const
     for (std::size_t i = 0; i < rows.size(); ++i) {
         QStringList cells;
         for (int column = 0; column < int(SeriesColumn::Count); ++column)
-            cells << cellText(rows[i], static_cast<int>(i), SeriesColumn(column), number);
+            cells << (column == int(SeriesColumn::Periods)
+                          ? periodsNumber(rows[i].periodsPerInterval, number)
+                          : cellText(rows[i], static_cast<int>(i), SeriesColumn(column), number));
         lines << cells.join(QLatin1Char('\t'));
     }
 

@@ -51,6 +51,11 @@ public:
                             const NumberFormat &format = {});
     // Why a row takes no part in either fit, where the physics is the reason; empty otherwise.
     static QString noSwingExplanation(const SwingTheory &theory);
+    // Why the row's timing is implausible for its pendulum (isImplausible),
+    // from its figures; empty when it is not.
+    static QString implausibleExplanation(const SeriesRowFigures &row);
+    // What holding the pointer over the row says: both of the above.
+    static QString rowToolTip(const SeriesRowFigures &row);
 
     // The lesson's result, a line a sentence or formula.
     QStringList lessonLines(SeriesLesson lesson) const;
