@@ -81,7 +81,7 @@ void Laboratory::addRunToSeries()
                              "žiadne meranie."));
         break;
     case Series::AddResult::TooFewReadings:
-        window.showStatus(tr("Beh sa nepridal: treba aspoň dve merania od Štartu."));
+        window.showStatus(tr("Beh sa nepridal: treba aspoň dve merania od štartu."));
         break;
     case Series::AddResult::TooManyReadings:
         window.showStatus(tr("Beh sa nepridal: má viac ako %1 meraní.").arg(MaxSeriesReadings));

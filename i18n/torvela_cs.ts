@@ -15,8 +15,8 @@
         <translation>Graf energie v čase</translation>
     </message>
     <message>
-        <source>Kyvadlo visí v pokoji: nemá energiu, s ktorou porovnávať.</source>
-        <translation>Kyvadlo visí v klidu: nemá energii, se kterou srovnávat.</translation>
+        <source>Kyvadlo visí v pokoji: nemá energiu, nie je s čím porovnávať.</source>
+        <translation>Kyvadlo visí v klidu: nemá energii, není s čím srovnávat.</translation>
     </message>
     <message>
         <source>celková  E / E₀</source>
@@ -126,7 +126,7 @@
         <translation>Tento běh už v sérii je; od přidání nepřibylo žádné měření.</translation>
     </message>
     <message>
-        <source>Beh sa nepridal: treba aspoň dve merania od Štartu.</source>
+        <source>Beh sa nepridal: treba aspoň dve merania od štartu.</source>
         <translation>Běh nebyl přidán: jsou třeba alespoň dvě měření od Startu.</translation>
     </message>
     <message>
@@ -194,8 +194,8 @@
         <translation>tým, 2026</translation>
     </message>
     <message>
-        <source>Matematické kyvadlo: otočný bod, tyč a závažie, ktoré sa kýve pod otočným bodom</source>
-        <translation>Matematické kyvadlo: otočný bod, tyč a závaží, které se kývá pod otočným bodem</translation>
+        <source>Matematické kyvadlo: bod závesu, tyč a závažie, ktoré sa kýve pod bodom závesu</source>
+        <translation>Matematické kyvadlo: bod závěsu, tyč a závaží, které se kývá pod bodem závěsu</translation>
     </message>
     <message>
         <source>Výsledky merania…</source>
@@ -251,7 +251,7 @@
     <message>
         <source>separatrica</source>
         <extracomment>The graph&apos;s legend: the curve that parts swinging from going round.</extracomment>
-        <translation>separatrix</translation>
+        <translation>separatrisa</translation>
     </message>
 </context>
 <context>
@@ -303,8 +303,8 @@
         <translation>Přesný pohyb (čárkovaně)</translation>
     </message>
     <message>
-        <source>Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne (Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca krok.</source>
-        <translation>Pohyb kyvadla bez tření ze stejných počátečních hodnot, vypočtený přesně (Jacobiho eliptické funkce): kde se od něj model vzdaluje, je vidět, co ztrácí krok.</translation>
+        <source>Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne (Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca výpočet po krokoch.</source>
+        <translation>Pohyb kyvadla bez tření ze stejných počátečních hodnot, vypočtený přesně (Jacobiho eliptické funkce): kde se od něj model vzdaluje, je vidět, co ztrácí výpočet po krocích.</translation>
     </message>
     <message>
         <source>Uhol θ v čase</source>
@@ -324,12 +324,12 @@
     <message>
         <source>Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie od otáčania dokola; bodka je terajší stav.</source>
         <extracomment>One line under the graph, not wrapped: keep it about as long.</extracomment>
-        <translation>Separatrix ω = ±2√(g/L)·cos(θ/2) odděluje kmitání od otáčení dokola; tečka je současný stav.</translation>
+        <translation>Separatrisa ω = ±2√(g/L)·cos(θ/2) odděluje kmitání od otáčení dokola; tečka je současný stav.</translation>
     </message>
     <message>
-        <source>kyvadlo-L%1-u%2-v%3.%4</source>
-        <extracomment>A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s, %4 the file&apos;s suffix.</extracomment>
-        <translation>kyvadlo-L%1-u%2-v%3.%4</translation>
+        <source>kyvadlo-L%1-u%2-v%3</source>
+        <extracomment>The start of a file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s.</extracomment>
+        <translation>kyvadlo-L%1-u%2-v%3</translation>
     </message>
     <message>
         <source>Uložiť merania ako CSV</source>
@@ -347,6 +347,21 @@
     <message>
         <source>Beh nemá žiadne meranie: nie je čo uložiť.</source>
         <translation>Běh nemá žádné měření: není co uložit.</translation>
+    </message>
+    <message>
+        <source>uhol</source>
+        <extracomment>Ends the file name of a saved angle graph: one word, no spaces or slashes.</extracomment>
+        <translation>uhel</translation>
+    </message>
+    <message>
+        <source>energia</source>
+        <extracomment>Ends the file name of a saved energy graph: one word, no spaces or slashes.</extracomment>
+        <translation>energie</translation>
+    </message>
+    <message>
+        <source>faza</source>
+        <extracomment>Ends the file name of a saved phase portrait: one word, no spaces or slashes.</extracomment>
+        <translation>faze</translation>
     </message>
 </context>
 <context>
@@ -464,7 +479,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú polovicu periódy)</source>
-        <translation>Poměr  Δt̄ / T = %1  (měříte každou polovinu periody)</translation>
+        <translation>Poměr  Δt̄ / T = %1  (měříte každý kyv, tj. půl periody)</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú otáčku)</source>
@@ -479,54 +494,54 @@ perioda je nekonečná.</translation>
         <translation>Poměr  Δt̄ / T = %1</translation>
     </message>
     <message>
-        <source>T = posledná otáčka modelu, %1 s</source>
+        <source>T = čas poslednej otáčky modelu, %1 s</source>
         <extracomment>Under the ratio: which period T it was taken against, and its length.</extracomment>
-        <translation>T = poslední otáčka modelu, %1 s</translation>
+        <translation>T = doba poslední otáčky modelu, %1 s</translation>
     </message>
     <message>
         <source>T = posledná perióda modelu, %1 s</source>
         <translation>T = poslední perioda modelu, %1 s</translation>
     </message>
     <message>
-        <source>T = čas otáčky z fyziky, %1 s</source>
-        <translation>T = doba otáčky z fyziky, %1 s</translation>
+        <source>T = teoretický čas otáčky, %1 s</source>
+        <translation>T = teoretická doba otáčky, %1 s</translation>
     </message>
     <message>
         <source>T = presná perióda T(θₘ), %1 s</source>
         <translation>T = přesná perioda T(θₘ), %1 s</translation>
     </message>
     <message>
-        <source>Otáčka modelu trvá o %1 % dlhšie, lebo krok stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation>Otáčka modelu trvá o %1 % déle, protože krok ztrácí energii, a čím těsněji nad horním bodem se kyvadlo otáčí, tím víc doba otáčky závisí na energii.</translation>
+        <source>Otáčka modelu trvá o %1 % dlhšie, lebo výpočet po krokoch stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
+        <translation>Otáčka modelu trvá o %1 % déle, protože výpočet po krocích ztrácí energii, a čím těsněji nad horním bodem se kyvadlo otáčí, tím víc doba otáčky závisí na energii.</translation>
     </message>
     <message>
-        <source>Otáčka modelu trvá o %1 % kratšie, lebo krok stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation>Otáčka modelu je o %1 % kratší, protože krok ztrácí energii, a čím těsněji nad horním bodem se kyvadlo otáčí, tím víc doba otáčky závisí na energii.</translation>
+        <source>Otáčka modelu trvá o %1 % kratšie, lebo výpočet po krokoch stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
+        <translation>Otáčka modelu trvá o %1 % kratší dobu, protože výpočet po krocích ztrácí energii, a čím těsněji nad horním bodem se kyvadlo otáčí, tím víc doba otáčky závisí na energii.</translation>
     </message>
     <message>
-        <source>Perióda modelu je o %1 % dlhšia, lebo krok stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
-        <translation>Perioda modelu je o %1 % delší, protože krok ztrácí energii, a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %2°), tím víc perioda závisí na energii.</translation>
+        <source>Perióda modelu je o %1 % dlhšia, lebo výpočet po krokoch stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
+        <translation>Perioda modelu je o %1 % delší, protože výpočet po krocích ztrácí energii, a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %2°), tím víc perioda závisí na energii.</translation>
     </message>
     <message>
-        <source>Perióda modelu je o %1 % kratšia, lebo krok stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
-        <translation>Perioda modelu je o %1 % kratší, protože krok ztrácí energii, a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %2°), tím víc perioda závisí na energii.</translation>
+        <source>Perióda modelu je o %1 % kratšia, lebo výpočet po krokoch stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
+        <translation>Perioda modelu je o %1 % kratší, protože výpočet po krocích ztrácí energii, a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %2°), tím víc perioda závisí na energii.</translation>
     </message>
     <message>
-        <source>Otáčka modelu trvá o %1 % dlhšie, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation>Otáčka modelu trvá o %1 % déle, protože krok ztrácí energii (od nastavení %2 %; při současné energii trvá otáčka přesně %3 s), a čím těsněji nad horním bodem se kyvadlo otáčí, tím víc doba otáčky závisí na energii.</translation>
+        <source>Otáčka modelu trvá o %1 % dlhšie, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
+        <translation>Otáčka modelu trvá o %1 % déle, protože výpočet po krocích ztrácí energii (od nastavení ztratil %2 % energie; při současné energii trvá otáčka přesně %3 s), a čím těsněji nad horním bodem se kyvadlo otáčí, tím víc doba otáčky závisí na energii.</translation>
     </message>
     <message>
-        <source>Otáčka modelu trvá o %1 % kratšie, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation>Otáčka modelu je o %1 % kratší, protože krok ztrácí energii (od nastavení %2 %; při současné energii trvá otáčka přesně %3 s), a čím těsněji nad horním bodem se kyvadlo otáčí, tím víc doba otáčky závisí na energii.</translation>
+        <source>Otáčka modelu trvá o %1 % kratšie, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
+        <translation>Otáčka modelu trvá o %1 % kratší dobu, protože výpočet po krocích ztrácí energii (od nastavení ztratil %2 % energie; při současné energii trvá otáčka přesně %3 s), a čím těsněji nad horním bodem se kyvadlo otáčí, tím víc doba otáčky závisí na energii.</translation>
     </message>
     <message>
-        <source>Perióda modelu je o %1 % dlhšia, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
+        <source>Perióda modelu je o %1 % dlhšia, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
         <extracomment>%2 is the share of the energy lost since the values were set, %3 the exact period at the energy the model has now, %4 the swing&apos;s amplitude.</extracomment>
-        <translation>Perioda modelu je o %1 % delší, protože krok ztrácí energii (od nastavení %2 %; při současné energii je perioda přesně %3 s), a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %4°), tím víc perioda závisí na energii.</translation>
+        <translation>Perioda modelu je o %1 % delší, protože výpočet po krocích ztrácí energii (od nastavení ztratil %2 % energie; při současné energii je perioda přesně %3 s), a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %4°), tím víc perioda závisí na energii.</translation>
     </message>
     <message>
-        <source>Perióda modelu je o %1 % kratšia, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
-        <translation>Perioda modelu je o %1 % kratší, protože krok ztrácí energii (od nastavení %2 %; při současné energii je perioda přesně %3 s), a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %4°), tím víc perioda závisí na energii.</translation>
+        <source>Perióda modelu je o %1 % kratšia, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
+        <translation>Perioda modelu je o %1 % kratší, protože výpočet po krocích ztrácí energii (od nastavení ztratil %2 % energie; při současné energii je perioda přesně %3 s), a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %4°), tím víc perioda závisí na energii.</translation>
     </message>
     <message>
         <source>Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.</source>
@@ -759,7 +774,7 @@ perioda je nekonečná.</translation>
 <context>
     <name>SeriesGraph</name>
     <message>
-        <source>Graf T² proti L</source>
+        <source>Graf závislosti T² od L</source>
         <translation>Graf závislosti T² na L</translation>
     </message>
     <message>
@@ -775,9 +790,9 @@ perioda je nekonečná.</translation>
         <translation>přes horní bod</translation>
     </message>
     <message>
-        <source>na separatrixe</source>
+        <source>na separatrici</source>
         <extracomment>Stands in a table cell instead of a number: it just reaches the top</extracomment>
-        <translation>na separatrix</translation>
+        <translation>na separatrise</translation>
     </message>
     <message>
         <source>v pokoji</source>
@@ -795,9 +810,9 @@ perioda je nekonečná.</translation>
         <translation>odchylka [%]</translation>
     </message>
     <message>
-        <source>vo fite</source>
+        <source>vo výpočte</source>
         <extracomment>The table&apos;s column of check boxes: the run takes part in the fits</extracomment>
-        <translation>ve fitu</translation>
+        <translation>ve výpočtu</translation>
     </message>
     <message>
         <source>áno</source>
@@ -810,24 +825,24 @@ perioda je nekonečná.</translation>
         <translation>ne</translation>
     </message>
     <message>
-        <source>Kyvadlo prechádza cez horný bod a točí sa dokola: nemá periódu kmitu, preto sa do fitov nepočíta.</source>
-        <translation>Kyvadlo prochází horním bodem a točí se dokola: nemá periodu kmitu, proto se do fitů nepočítá.</translation>
+        <source>Kyvadlo prechádza cez horný bod a točí sa dokola: nemá periódu kmitu, preto sa do výpočtu nepočíta.</source>
+        <translation>Kyvadlo prochází horním bodem a točí se dokola: nemá periodu kmitu, proto se do výpočtu nepočítá.</translation>
     </message>
     <message>
-        <source>Kyvadlo práve vystúpi do horného bodu: perióda je nekonečná, preto sa do fitov nepočíta.</source>
-        <translation>Kyvadlo vystoupá přesně do horního bodu: perioda je nekonečná, proto se do fitů nepočítá.</translation>
+        <source>Kyvadlo práve vystúpi do horného bodu: perióda je nekonečná, preto sa do výpočtu nepočíta.</source>
+        <translation>Kyvadlo vystoupá přesně do horního bodu: perioda je nekonečná, proto se do výpočtu nepočítá.</translation>
     </message>
     <message>
-        <source>Kyvadlo visí v pokoji: nekmitá, preto sa do fitov nepočíta.</source>
-        <translation>Kyvadlo visí v klidu: nekmitá, proto se do fitů nepočítá.</translation>
+        <source>Kyvadlo visí v pokoji: nekmitá, preto sa do výpočtu nepočíta.</source>
+        <translation>Kyvadlo visí v klidu: nekmitá, proto se do výpočtu nepočítá.</translation>
     </message>
     <message>
-        <source>Plná čiara: presná perióda T/T₀ = 1/AGM(1, cos(θₘ/2)); prerušovaná: 1 + θₘ²/16.</source>
-        <translation>Plná čára: přesná perioda T/T₀ = 1/AGM(1, cos(θₘ/2)); přerušovaná: 1 + θₘ²/16.</translation>
+        <source>Plná čiara: presná perióda T/T₀ = 1/AGM(1, cos(θₘ/2)); prerušovaná: 1 + θₘ²/16 (θₘ v radiánoch).</source>
+        <translation>Plná čára: přesná perioda T/T₀ = 1/AGM(1, cos(θₘ/2)); přerušovaná: 1 + θₘ²/16 (θₘ v radiánech).</translation>
     </message>
     <message>
-        <source>Žiadny beh vo fite ešte nekmitá s nameranou periódou.</source>
-        <translation>Žádný běh ve fitu zatím nekmitá s naměřenou periodou.</translation>
+        <source>Žiadny beh vo výpočte ešte nekmitá s nameranou periódou.</source>
+        <translation>Žádný běh ve výpočtu zatím nekmitá s naměřenou periodou.</translation>
     </message>
     <message>
         <source>Beh %1: θₘ = %2°, T/T₀ = %3, od krivky %4 u</source>
@@ -840,28 +855,28 @@ perioda je nekonečná.</translation>
         <translation>Běh %1: θₘ = %2°, T/T₀ = %3</translation>
     </message>
     <message>
-        <source>Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: zatiaľ nie je žiadny.</source>
-        <translation>Pro fit jsou třeba alespoň dva běhy s různou délkou, které kmitají a jsou ve fitu: zatím není žádný.</translation>
+        <source>Na priamku treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo výpočte: zatiaľ nie je žiadny.</source>
+        <translation>Pro přímku jsou třeba alespoň dva běhy s různou délkou, které kmitají a jsou ve výpočtu: zatím není žádný.</translation>
     </message>
     <message>
-        <source>Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: zatiaľ je len jeden.</source>
-        <translation>Pro fit jsou třeba alespoň dva běhy s různou délkou, které kmitají a jsou ve fitu: zatím je jen jeden.</translation>
+        <source>Na priamku treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo výpočte: zatiaľ je len jeden.</source>
+        <translation>Pro přímku jsou třeba alespoň dva běhy s různou délkou, které kmitají a jsou ve výpočtu: zatím je jen jeden.</translation>
     </message>
     <message>
-        <source>Na fit treba aspoň dva behy s rôznou dĺžkou: všetky behy vo fite majú rovnakú dĺžku.</source>
-        <translation>Pro fit jsou třeba alespoň dva běhy s různou délkou: všechny běhy ve fitu mají stejnou délku.</translation>
+        <source>Na priamku treba aspoň dva behy s rôznou dĺžkou: všetky behy vo výpočte majú rovnakú dĺžku.</source>
+        <translation>Pro přímku jsou třeba alespoň dva běhy s různou délkou: všechny běhy ve výpočtu mají stejnou délku.</translation>
     </message>
     <message>
-        <source>Fit T² = b·L cez počiatok, vážený w = 1/u(T²)²:</source>
-        <translation>Fit T² = b·L přes počátek, vážený w = 1/u(T²)²:</translation>
+        <source>Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia viac (w = 1/u(T²)²):</source>
+        <translation>Přímka T² = b·L počátkem proložená body, přesnější běhy váží víc (w = 1/u(T²)²):</translation>
     </message>
     <message>
-        <source>Fit T² = b·L cez počiatok, nevážený (niektorý beh má menej ako dva intervaly, teda bez u(T)):</source>
-        <translation>Fit T² = b·L přes počátek, nevážený (některý běh má méně než dva intervaly, tedy bez u(T)):</translation>
+        <source>Priamka T² = b·L cez počiatok preložená bodmi, všetky behy s rovnakou váhou (niektorý beh má menej ako dva intervaly, teda bez u(T)):</source>
+        <translation>Přímka T² = b·L počátkem proložená body, všechny běhy se stejnou vahou (některý běh má méně než dva intervaly, tedy bez u(T)):</translation>
     </message>
     <message>
-        <source>Fit T² = b·L cez počiatok, nevážený (niektorý beh má všetky intervaly rovnaké, u(T) = 0):</source>
-        <translation>Fit T² = b·L přes počátek, nevážený (některý běh má všechny intervaly stejné, u(T) = 0):</translation>
+        <source>Priamka T² = b·L cez počiatok preložená bodmi, všetky behy s rovnakou váhou (niektorý beh má všetky intervaly rovnaké, u(T) = 0):</source>
+        <translation>Přímka T² = b·L počátkem proložená body, všechny běhy se stejnou vahou (některý běh má všechny intervaly stejné, u(T) = 0):</translation>
     </message>
     <message>
         <source>Odchýlka od 9.80665 m/s²: %1 % = %2 u(g)</source>
@@ -874,8 +889,8 @@ perioda je nekonečná.</translation>
         <translation>Odchylka od 9.80665 m/s²: %1 %</translation>
     </message>
     <message>
-        <source>u(b) z neistôt behov; χ²/ν = %1 (okolo 1: neistoty vysvetľujú rozptyl bodov)</source>
-        <translation>u(b) z nejistot běhů; χ²/ν = %1 (kolem 1: nejistoty vysvětlují rozptyl bodů)</translation>
+        <source>u(b) z neistôt behov; zhoda s priamkou χ²/ν = %1 (priemerný štvorec odchýlky bodu od priamky meranej jeho neistotou; okolo 1: neistoty vysvetľujú rozptyl bodov)</source>
+        <translation>u(b) z nejistot běhů; shoda s přímkou χ²/ν = %1 (průměrný čtverec odchylky bodu od přímky měřené jeho nejistotou; kolem 1: nejistoty vysvětlují rozptyl bodů)</translation>
     </message>
     <message>
         <source>u(b) z neistôt behov.</source>
@@ -891,22 +906,22 @@ perioda je nekonečná.</translation>
         </translation>
     </message>
     <message>
-        <source>S posunutím T² = a + b·L: a = %1, b = %2</source>
-        <translation>S posunutím T² = a + b·L: a = %1, b = %2</translation>
+        <source>S absolútnym členom T² = a + b·L: a = %1, b = %2</source>
+        <translation>S absolutním členem T² = a + b·L: a = %1, b = %2</translation>
     </message>
     <message>
-        <source>(a ďaleko od 0 ukazuje na chybu v meraní dĺžky)</source>
-        <translation>(a daleko od 0 ukazuje na chybu v měření délky)</translation>
+        <source>(člen a ďaleko od 0, viac ako 2·u(a), ukazuje na chybu v meraní dĺžky)</source>
+        <translation>(člen a daleko od 0, víc než 2·u(a), ukazuje na chybu v měření délky)</translation>
     </message>
     <message>
-        <source>Opravené o amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %</source>
+        <source>S korekciou na amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %</source>
         <extracomment>%1: g with its uncertainty and unit, %2: its deviation in per cent</extracomment>
         <translation>S korekcí na amplitudu (T děleno T(θₘ)/T₀): g = %1, odchylka %2 %</translation>
     </message>
     <message>
-        <source>Konečná amplitúda posunula g o %1 %.</source>
+        <source>Vplyv amplitúdy na g: %1 %.</source>
         <extracomment>%1: in per cent</extracomment>
-        <translation>Konečná amplituda posunula g o %1 %.</translation>
+        <translation>Vliv amplitudy na g: %1 %.</translation>
     </message>
     <message>
         <source>fit</source>
@@ -926,19 +941,19 @@ perioda je nekonečná.</translation>
         <translation>odchylka g [%]</translation>
     </message>
     <message>
-        <source>b s posunutím [s²/m]</source>
-        <translation>b s posunutím [s²/m]</translation>
+        <source>b s absolútnym členom [s²/m]</source>
+        <translation>b s absolutním členem [s²/m]</translation>
     </message>
     <message>
-        <source>u(b) s posunutím [s²/m]</source>
-        <translation>u(b) s posunutím [s²/m]</translation>
+        <source>u(b) s absolútnym členom [s²/m]</source>
+        <translation>u(b) s absolutním členem [s²/m]</translation>
     </message>
     <message>
-        <source>g opravené o amplitúdu [m/s²]</source>
+        <source>g s korekciou na amplitúdu [m/s²]</source>
         <translation>g s korekcí na amplitudu [m/s²]</translation>
     </message>
     <message>
-        <source>u(g) opravené [m/s²]</source>
+        <source>u(g) s korekciou [m/s²]</source>
         <translation>u(g) s korekcí [m/s²]</translation>
     </message>
     <message>
@@ -1017,8 +1032,8 @@ perioda je nekonečná.</translation>
         <translation>Celou sérii do jednoho souboru CSV (Ctrl+S)</translation>
     </message>
     <message>
-        <source>Tabuľka a výsledky fitov do schránky (Ctrl+C)</source>
-        <translation>Tabulka a výsledky fitů do schránky (Ctrl+C)</translation>
+        <source>Tabuľka a výsledky výpočtu do schránky (Ctrl+C)</source>
+        <translation>Tabulka a výsledky výpočtu do schránky (Ctrl+C)</translation>
     </message>
     <message>
         <source>Ú&amp;loha:</source>
@@ -1029,8 +1044,8 @@ perioda je nekonečná.</translation>
         <translation>Výsledek</translation>
     </message>
     <message>
-        <source>Uložiť sériu?</source>
-        <translation>Uložit sérii?</translation>
+        <source>Séria má neuložené zmeny. Uložiť ju?</source>
+        <translation>Série obsahuje neuložené změny. Uložit ji?</translation>
     </message>
     <message>
         <source>Nová, prázdna séria.</source>

@@ -15,7 +15,7 @@
         <translation>Graph of the energy over time</translation>
     </message>
     <message>
-        <source>Kyvadlo visí v pokoji: nemá energiu, s ktorou porovnávať.</source>
+        <source>Kyvadlo visí v pokoji: nemá energiu, nie je s čím porovnávať.</source>
         <translation>The pendulum hangs at rest: it has no energy to compare with.</translation>
     </message>
     <message>
@@ -96,11 +96,11 @@
     <name>InitialValuesWindow</name>
     <message>
         <source>Zadaj pociatocne hodnoty</source>
-        <translation>Enter initial values</translation>
+        <translation>Enter Initial Values</translation>
     </message>
     <message>
         <source>Rýchlosť kyvadla [cm/s]: </source>
-        <translation>Pendulum speed [cm/s]: </translation>
+        <translation>Initial speed [cm/s]: </translation>
     </message>
     <message>
         <source>Dĺžka kyvadla [cm]: </source>
@@ -126,7 +126,7 @@
         <translation>This run is in the series already; no reading has been taken since it was added.</translation>
     </message>
     <message>
-        <source>Beh sa nepridal: treba aspoň dve merania od Štartu.</source>
+        <source>Beh sa nepridal: treba aspoň dve merania od štartu.</source>
         <translation>Run not added: it needs at least two readings since Start.</translation>
     </message>
     <message>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Séria meraní</source>
-        <translation>Measurement series</translation>
+        <translation>Measurement Series</translation>
     </message>
     <message numerus="yes">
         <source>Obnoviť sériu z minulého spustenia? (%n behov, naposledy zmenená %1)</source>
@@ -193,16 +193,16 @@
         <translation>team, 2026</translation>
     </message>
     <message>
-        <source>Matematické kyvadlo: otočný bod, tyč a závažie, ktoré sa kýve pod otočným bodom</source>
+        <source>Matematické kyvadlo: bod závesu, tyč a závažie, ktoré sa kýve pod bodom závesu</source>
         <translation>Simple pendulum: a pivot, a rod and a bob that swings below the pivot</translation>
     </message>
     <message>
         <source>Výsledky merania…</source>
-        <translation>Measurement results…</translation>
+        <translation>Measurement Results…</translation>
     </message>
     <message>
         <source>Séria meraní…</source>
-        <translation>Measurement series…</translation>
+        <translation>Measurement Series…</translation>
     </message>
     <message>
         <source>Záznam meraní</source>
@@ -257,7 +257,7 @@
     <name>ResultsWindow</name>
     <message>
         <source>Výsledky merania</source>
-        <translation>Measurement results</translation>
+        <translation>Measurement Results</translation>
     </message>
     <message>
         <source>Merania behu</source>
@@ -273,16 +273,16 @@
     </message>
     <message>
         <source>Uložiť graf…</source>
-        <translation>Save graph…</translation>
+        <translation>Save Graph…</translation>
     </message>
     <message>
         <source>&amp;Pridať do série</source>
         <extracomment>The &amp; marks the access key (Alt with that letter); the button&apos;s tooltip names it, so keep the two alike.</extracomment>
-        <translation>&amp;Add to series</translation>
+        <translation>&amp;Add to Series</translation>
     </message>
     <message>
         <source>Séria meraní…</source>
-        <translation>Measurement series…</translation>
+        <translation>Measurement Series…</translation>
     </message>
     <message>
         <source>Merania tohto behu ako jeden riadok série (Alt+P)</source>
@@ -302,13 +302,13 @@
         <translation>Exact motion (dashed)</translation>
     </message>
     <message>
-        <source>Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne (Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca krok.</source>
-        <translation>The frictionless pendulum&apos;s motion from the same initial values, computed exactly (Jacobi elliptic functions): where the model drifts away from it shows what the steps lose.</translation>
+        <source>Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne (Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca výpočet po krokoch.</source>
+        <translation>The frictionless pendulum&apos;s motion from the same initial values, computed exactly (Jacobi elliptic functions): where the model drifts away from it shows what the step-by-step computation loses.</translation>
     </message>
     <message>
         <source>Uhol θ v čase</source>
         <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
-        <translation>Angle θ over time</translation>
+        <translation>Angle θ over Time</translation>
     </message>
     <message>
         <source>Energia</source>
@@ -318,7 +318,7 @@
     <message>
         <source>Fázový portrét</source>
         <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
-        <translation>Phase portrait</translation>
+        <translation>Phase Portrait</translation>
     </message>
     <message>
         <source>Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie od otáčania dokola; bodka je terajší stav.</source>
@@ -326,13 +326,13 @@
         <translation>The separatrix ω = ±2√(g/L)·cos(θ/2) separates swinging from going round; the dot is the present state.</translation>
     </message>
     <message>
-        <source>kyvadlo-L%1-u%2-v%3.%4</source>
-        <extracomment>A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s, %4 the file&apos;s suffix.</extracomment>
-        <translation>pendulum-L%1-a%2-v%3.%4</translation>
+        <source>kyvadlo-L%1-u%2-v%3</source>
+        <extracomment>The start of a file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees, %3 the speed in cm/s.</extracomment>
+        <translation>pendulum-L%1-a%2-v%3</translation>
     </message>
     <message>
         <source>Uložiť merania ako CSV</source>
-        <translation>Save readings as CSV</translation>
+        <translation>Save Readings as CSV</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
@@ -341,11 +341,26 @@
     </message>
     <message>
         <source>Uložiť graf ako PNG</source>
-        <translation>Save graph as PNG</translation>
+        <translation>Save Graph as PNG</translation>
     </message>
     <message>
         <source>Beh nemá žiadne meranie: nie je čo uložiť.</source>
         <translation>The run has no readings: there is nothing to save.</translation>
+    </message>
+    <message>
+        <source>uhol</source>
+        <extracomment>Ends the file name of a saved angle graph: one word, no spaces or slashes.</extracomment>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>energia</source>
+        <extracomment>Ends the file name of a saved energy graph: one word, no spaces or slashes.</extracomment>
+        <translation>energy</translation>
+    </message>
+    <message>
+        <source>faza</source>
+        <extracomment>Ends the file name of a saved phase portrait: one word, no spaces or slashes.</extracomment>
+        <translation>phase</translation>
     </message>
 </context>
 <context>
@@ -379,7 +394,7 @@ g = %4 m/s²</translation>
     </message>
     <message>
         <source>Malé kmity:  T₀ = 2π√(L/g) = %1 s</source>
-        <translation>Small swings:  T₀ = 2π√(L/g) = %1 s</translation>
+        <translation>Small-angle period:  T₀ = 2π√(L/g) = %1 s</translation>
     </message>
     <message>
         <source>Kyvadlo visí v pokoji: nekmitá.</source>
@@ -402,7 +417,7 @@ it keeps going round and round.</translation>
     </message>
     <message>
         <source>Čas jednej otáčky:  %1 s</source>
-        <translation>Time of one turn:  %1 s</translation>
+        <translation>Time of one revolution:  %1 s</translation>
     </message>
     <message>
         <source>Kyvadlo práve vystúpi do horného bodu a tam zastane:
@@ -459,7 +474,7 @@ the period is infinite.</translation>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú polovicu otáčky)</source>
         <extracomment>The mean interval over the period, and what it suggests the user timed.</extracomment>
-        <translation>Ratio  Δt̄ / T = %1  (you are timing every half turn)</translation>
+        <translation>Ratio  Δt̄ / T = %1  (you are timing every half revolution)</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú polovicu periódy)</source>
@@ -467,7 +482,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každú otáčku)</source>
-        <translation>Ratio  Δt̄ / T = %1  (you are timing every turn)</translation>
+        <translation>Ratio  Δt̄ / T = %1  (you are timing every revolution)</translation>
     </message>
     <message>
         <source>Pomer  Δt̄ / T = %1  (meriate každý celý kmit)</source>
@@ -478,54 +493,54 @@ the period is infinite.</translation>
         <translation>Ratio  Δt̄ / T = %1</translation>
     </message>
     <message>
-        <source>T = posledná otáčka modelu, %1 s</source>
+        <source>T = čas poslednej otáčky modelu, %1 s</source>
         <extracomment>Under the ratio: which period T it was taken against, and its length.</extracomment>
-        <translation>T = the model&apos;s last turn, %1 s</translation>
+        <translation>T = time of the model&apos;s last revolution, %1 s</translation>
     </message>
     <message>
         <source>T = posledná perióda modelu, %1 s</source>
         <translation>T = the model&apos;s last period, %1 s</translation>
     </message>
     <message>
-        <source>T = čas otáčky z fyziky, %1 s</source>
-        <translation>T = time of a turn from physics, %1 s</translation>
+        <source>T = teoretický čas otáčky, %1 s</source>
+        <translation>T = theoretical time of a revolution, %1 s</translation>
     </message>
     <message>
         <source>T = presná perióda T(θₘ), %1 s</source>
         <translation>T = exact period T(θₘ), %1 s</translation>
     </message>
     <message>
-        <source>Otáčka modelu trvá o %1 % dlhšie, lebo krok stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation>The model&apos;s turn takes %1 % longer, because each step loses energy, and the more narrowly the pendulum clears the top, the more the time of a turn depends on the energy.</translation>
+        <source>Otáčka modelu trvá o %1 % dlhšie, lebo výpočet po krokoch stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
+        <translation>The model&apos;s revolution takes %1 % longer, because the step-by-step computation loses energy, and the more narrowly the pendulum clears the top, the more the time of a revolution depends on the energy.</translation>
     </message>
     <message>
-        <source>Otáčka modelu trvá o %1 % kratšie, lebo krok stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation>The model&apos;s turn takes %1 % less time, because each step loses energy, and the more narrowly the pendulum clears the top, the more the time of a turn depends on the energy.</translation>
+        <source>Otáčka modelu trvá o %1 % kratšie, lebo výpočet po krokoch stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
+        <translation>The model&apos;s revolution takes %1 % less time, because the step-by-step computation loses energy, and the more narrowly the pendulum clears the top, the more the time of a revolution depends on the energy.</translation>
     </message>
     <message>
-        <source>Perióda modelu je o %1 % dlhšia, lebo krok stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
-        <translation>The model&apos;s period is %1 % longer, because each step loses energy, and the closer to the top the pendulum swings (θₘ = %2°), the more the period depends on the energy.</translation>
+        <source>Perióda modelu je o %1 % dlhšia, lebo výpočet po krokoch stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
+        <translation>The model&apos;s period is %1 % longer, because the step-by-step computation loses energy, and the closer to the top the pendulum swings (θₘ = %2°), the more the period depends on the energy.</translation>
     </message>
     <message>
-        <source>Perióda modelu je o %1 % kratšia, lebo krok stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
-        <translation>The model&apos;s period is %1 % shorter, because each step loses energy, and the closer to the top the pendulum swings (θₘ = %2°), the more the period depends on the energy.</translation>
+        <source>Perióda modelu je o %1 % kratšia, lebo výpočet po krokoch stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
+        <translation>The model&apos;s period is %1 % shorter, because the step-by-step computation loses energy, and the closer to the top the pendulum swings (θₘ = %2°), the more the period depends on the energy.</translation>
     </message>
     <message>
-        <source>Otáčka modelu trvá o %1 % dlhšie, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation>The model&apos;s turn takes %1 % longer, because each step loses energy (%2 % since the values were set; at the present energy a turn takes exactly %3 s), and the more narrowly the pendulum clears the top, the more the time of a turn depends on the energy.</translation>
+        <source>Otáčka modelu trvá o %1 % dlhšie, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
+        <translation>The model&apos;s revolution takes %1 % longer, because the step-by-step computation loses energy (%2 % of the energy lost since the values were set; at the present energy a revolution takes exactly %3 s), and the more narrowly the pendulum clears the top, the more the time of a revolution depends on the energy.</translation>
     </message>
     <message>
-        <source>Otáčka modelu trvá o %1 % kratšie, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation>The model&apos;s turn takes %1 % less time, because each step loses energy (%2 % since the values were set; at the present energy a turn takes exactly %3 s), and the more narrowly the pendulum clears the top, the more the time of a turn depends on the energy.</translation>
+        <source>Otáčka modelu trvá o %1 % kratšie, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
+        <translation>The model&apos;s revolution takes %1 % less time, because the step-by-step computation loses energy (%2 % of the energy lost since the values were set; at the present energy a revolution takes exactly %3 s), and the more narrowly the pendulum clears the top, the more the time of a revolution depends on the energy.</translation>
     </message>
     <message>
-        <source>Perióda modelu je o %1 % dlhšia, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
+        <source>Perióda modelu je o %1 % dlhšia, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
         <extracomment>%2 is the share of the energy lost since the values were set, %3 the exact period at the energy the model has now, %4 the swing&apos;s amplitude.</extracomment>
-        <translation>The model&apos;s period is %1 % longer, because each step loses energy (%2 % since the values were set; at the present energy the period is exactly %3 s), and the closer to the top the pendulum swings (θₘ = %4°), the more the period depends on the energy.</translation>
+        <translation>The model&apos;s period is %1 % longer, because the step-by-step computation loses energy (%2 % of the energy lost since the values were set; at the present energy the period is exactly %3 s), and the closer to the top the pendulum swings (θₘ = %4°), the more the period depends on the energy.</translation>
     </message>
     <message>
-        <source>Perióda modelu je o %1 % kratšia, lebo krok stráca energiu (od nastavenia %2 %; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
-        <translation>The model&apos;s period is %1 % shorter, because each step loses energy (%2 % since the values were set; at the present energy the period is exactly %3 s), and the closer to the top the pendulum swings (θₘ = %4°), the more the period depends on the energy.</translation>
+        <source>Perióda modelu je o %1 % kratšia, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
+        <translation>The model&apos;s period is %1 % shorter, because the step-by-step computation loses energy (%2 % of the energy lost since the values were set; at the present energy the period is exactly %3 s), and the closer to the top the pendulum swings (θₘ = %4°), the more the period depends on the energy.</translation>
     </message>
     <message>
         <source>Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.</source>
@@ -542,36 +557,36 @@ the period is infinite.</translation>
     <message>
         <source>Strata energie za otáčku — (ešte neprebehla celá otáčka), od nastavenia spolu %1 %; bez trenia by bola 0 %.</source>
         <extracomment>%1 is the share lost since the values were set, or a dash before it is known.</extracomment>
-        <translation>Energy loss per turn — (no whole turn yet), %1 % in all since the values were set; frictionless: 0 %.</translation>
+        <translation>Energy loss per revolution: — (no whole revolution yet), %1 % in total since the values were set; 0 % without friction.</translation>
     </message>
     <message>
         <source>Strata energie za periódu — (ešte neprebehla celá perióda), od nastavenia spolu %1 %; bez trenia by bola 0 %.</source>
-        <translation>Energy loss per period — (no whole period yet), %1 % in all since the values were set; frictionless: 0 %.</translation>
+        <translation>Energy loss per period: — (no whole period yet), %1 % in total since the values were set; 0 % without friction.</translation>
     </message>
     <message numerus="yes">
         <source>Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; bez trenia by bola 0 %.</source>
         <extracomment>%1 is the mean loss a turn, %n the count of whole turns it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
         <translation>
-            <numerusform>Energy loss per turn %1 % (mean of %n turn), %2 % in all since the values were set; frictionless: 0 %.</numerusform>
-            <numerusform>Energy loss per turn %1 % (mean of %n turns), %2 % in all since the values were set; frictionless: 0 %.</numerusform>
+            <numerusform>Energy loss per revolution: %1 % (mean over %n revolution), %2 % in total since the values were set; 0 % without friction.</numerusform>
+            <numerusform>Energy loss per revolution: %1 % (mean over %n revolutions), %2 % in total since the values were set; 0 % without friction.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; bez trenia by bola 0 %.</source>
         <extracomment>%1 is the mean loss a period, %n the count of whole periods it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
         <translation>
-            <numerusform>Energy loss per period %1 % (mean of %n period), %2 % in all since the values were set; frictionless: 0 %.</numerusform>
-            <numerusform>Energy loss per period %1 % (mean of %n periods), %2 % in all since the values were set; frictionless: 0 %.</numerusform>
+            <numerusform>Energy loss per period: %1 % (mean over %n period), %2 % in total since the values were set; 0 % without friction.</numerusform>
+            <numerusform>Energy loss per period: %1 % (mean over %n periods), %2 % in total since the values were set; 0 % without friction.</numerusform>
         </translation>
     </message>
     <message>
         <source>po zastavení</source>
         <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
-        <translation>after stop</translation>
+        <translation>after Stop</translation>
     </message>
     <message>
         <source>čas otáčky [s]</source>
-        <translation>time of a turn [s]</translation>
+        <translation>time of a revolution [s]</translation>
     </message>
     <message>
         <source>perióda modelu [s]</source>
@@ -583,7 +598,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>merania po zastavení</source>
-        <translation>readings after stop</translation>
+        <translation>readings after Stop</translation>
     </message>
     <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čiarkovane presný pohyb</source>
@@ -756,7 +771,7 @@ the period is infinite.</translation>
 <context>
     <name>SeriesGraph</name>
     <message>
-        <source>Graf T² proti L</source>
+        <source>Graf závislosti T² od L</source>
         <translation>Graph of T² against L</translation>
     </message>
     <message>
@@ -772,7 +787,7 @@ the period is infinite.</translation>
         <translation>over the top</translation>
     </message>
     <message>
-        <source>na separatrixe</source>
+        <source>na separatrici</source>
         <extracomment>Stands in a table cell instead of a number: it just reaches the top</extracomment>
         <translation>on the separatrix</translation>
     </message>
@@ -792,9 +807,9 @@ the period is infinite.</translation>
         <translation>deviation [%]</translation>
     </message>
     <message>
-        <source>vo fite</source>
+        <source>vo výpočte</source>
         <extracomment>The table&apos;s column of check boxes: the run takes part in the fits</extracomment>
-        <translation>in the fit</translation>
+        <translation>counted</translation>
     </message>
     <message>
         <source>áno</source>
@@ -807,24 +822,24 @@ the period is infinite.</translation>
         <translation>no</translation>
     </message>
     <message>
-        <source>Kyvadlo prechádza cez horný bod a točí sa dokola: nemá periódu kmitu, preto sa do fitov nepočíta.</source>
-        <translation>The pendulum passes over the top and goes round: it has no period of swinging, so it is left out of the fits.</translation>
+        <source>Kyvadlo prechádza cez horný bod a točí sa dokola: nemá periódu kmitu, preto sa do výpočtu nepočíta.</source>
+        <translation>The pendulum passes over the top and goes round: it has no period of swinging, so it is left out of the calculation.</translation>
     </message>
     <message>
-        <source>Kyvadlo práve vystúpi do horného bodu: perióda je nekonečná, preto sa do fitov nepočíta.</source>
-        <translation>The pendulum just reaches the top: the period is infinite, so it is left out of the fits.</translation>
+        <source>Kyvadlo práve vystúpi do horného bodu: perióda je nekonečná, preto sa do výpočtu nepočíta.</source>
+        <translation>The pendulum just reaches the top: the period is infinite, so it is left out of the calculation.</translation>
     </message>
     <message>
-        <source>Kyvadlo visí v pokoji: nekmitá, preto sa do fitov nepočíta.</source>
-        <translation>The pendulum hangs at rest: it does not swing, so it is left out of the fits.</translation>
+        <source>Kyvadlo visí v pokoji: nekmitá, preto sa do výpočtu nepočíta.</source>
+        <translation>The pendulum hangs at rest: it does not swing, so it is left out of the calculation.</translation>
     </message>
     <message>
-        <source>Plná čiara: presná perióda T/T₀ = 1/AGM(1, cos(θₘ/2)); prerušovaná: 1 + θₘ²/16.</source>
-        <translation>Solid line: exact period T/T₀ = 1/AGM(1, cos(θₘ/2)); dashed: 1 + θₘ²/16.</translation>
+        <source>Plná čiara: presná perióda T/T₀ = 1/AGM(1, cos(θₘ/2)); prerušovaná: 1 + θₘ²/16 (θₘ v radiánoch).</source>
+        <translation>Solid line: exact period T/T₀ = 1/AGM(1, cos(θₘ/2)); dashed: 1 + θₘ²/16 (θₘ in radians).</translation>
     </message>
     <message>
-        <source>Žiadny beh vo fite ešte nekmitá s nameranou periódou.</source>
-        <translation>No run in the fit swings with a measured period yet.</translation>
+        <source>Žiadny beh vo výpočte ešte nekmitá s nameranou periódou.</source>
+        <translation>No counted run swings with a measured period yet.</translation>
     </message>
     <message>
         <source>Beh %1: θₘ = %2°, T/T₀ = %3, od krivky %4 u</source>
@@ -837,28 +852,28 @@ the period is infinite.</translation>
         <translation>Run %1: θₘ = %2°, T/T₀ = %3</translation>
     </message>
     <message>
-        <source>Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: zatiaľ nie je žiadny.</source>
-        <translation>The fit needs at least two runs of different lengths that swing and are in the fit: there are none yet.</translation>
+        <source>Na priamku treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo výpočte: zatiaľ nie je žiadny.</source>
+        <translation>The line needs at least two counted runs of different lengths that swing: there are none yet.</translation>
     </message>
     <message>
-        <source>Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: zatiaľ je len jeden.</source>
-        <translation>The fit needs at least two runs of different lengths that swing and are in the fit: so far there is only one.</translation>
+        <source>Na priamku treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo výpočte: zatiaľ je len jeden.</source>
+        <translation>The line needs at least two counted runs of different lengths that swing: so far there is only one.</translation>
     </message>
     <message>
-        <source>Na fit treba aspoň dva behy s rôznou dĺžkou: všetky behy vo fite majú rovnakú dĺžku.</source>
-        <translation>The fit needs at least two runs of different lengths: all the runs in the fit have the same length.</translation>
+        <source>Na priamku treba aspoň dva behy s rôznou dĺžkou: všetky behy vo výpočte majú rovnakú dĺžku.</source>
+        <translation>The line needs at least two runs of different lengths: all the counted runs have the same length.</translation>
     </message>
     <message>
-        <source>Fit T² = b·L cez počiatok, vážený w = 1/u(T²)²:</source>
-        <translation>Fit T² = b·L through the origin, weighted w = 1/u(T²)²:</translation>
+        <source>Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia viac (w = 1/u(T²)²):</source>
+        <translation>Line T² = b·L through the origin drawn through the points, the more precise runs weighing more (w = 1/u(T²)²):</translation>
     </message>
     <message>
-        <source>Fit T² = b·L cez počiatok, nevážený (niektorý beh má menej ako dva intervaly, teda bez u(T)):</source>
-        <translation>Fit T² = b·L through the origin, unweighted (a run has fewer than two intervals, so no u(T)):</translation>
+        <source>Priamka T² = b·L cez počiatok preložená bodmi, všetky behy s rovnakou váhou (niektorý beh má menej ako dva intervaly, teda bez u(T)):</source>
+        <translation>Line T² = b·L through the origin drawn through the points, all runs weighing the same (a run has fewer than two intervals, so no u(T)):</translation>
     </message>
     <message>
-        <source>Fit T² = b·L cez počiatok, nevážený (niektorý beh má všetky intervaly rovnaké, u(T) = 0):</source>
-        <translation>Fit T² = b·L through the origin, unweighted (a run has all its intervals equal, u(T) = 0):</translation>
+        <source>Priamka T² = b·L cez počiatok preložená bodmi, všetky behy s rovnakou váhou (niektorý beh má všetky intervaly rovnaké, u(T) = 0):</source>
+        <translation>Line T² = b·L through the origin drawn through the points, all runs weighing the same (a run has all its intervals equal, u(T) = 0):</translation>
     </message>
     <message>
         <source>Odchýlka od 9.80665 m/s²: %1 % = %2 u(g)</source>
@@ -871,8 +886,8 @@ the period is infinite.</translation>
         <translation>Deviation from 9.80665 m/s²: %1 %</translation>
     </message>
     <message>
-        <source>u(b) z neistôt behov; χ²/ν = %1 (okolo 1: neistoty vysvetľujú rozptyl bodov)</source>
-        <translation>u(b) from the runs&apos; uncertainties; χ²/ν = %1 (near 1: the uncertainties explain the points&apos; scatter)</translation>
+        <source>u(b) z neistôt behov; zhoda s priamkou χ²/ν = %1 (priemerný štvorec odchýlky bodu od priamky meranej jeho neistotou; okolo 1: neistoty vysvetľujú rozptyl bodov)</source>
+        <translation>u(b) from the runs&apos; uncertainties; agreement with the line χ²/ν = %1 (the mean square of a point&apos;s distance from the line measured in its uncertainty; near 1: the uncertainties explain the scatter)</translation>
     </message>
     <message>
         <source>u(b) z neistôt behov.</source>
@@ -887,22 +902,22 @@ the period is infinite.</translation>
         </translation>
     </message>
     <message>
-        <source>S posunutím T² = a + b·L: a = %1, b = %2</source>
+        <source>S absolútnym členom T² = a + b·L: a = %1, b = %2</source>
         <translation>With an intercept T² = a + b·L: a = %1, b = %2</translation>
     </message>
     <message>
-        <source>(a ďaleko od 0 ukazuje na chybu v meraní dĺžky)</source>
-        <translation>(a far from 0 points to an error in measuring the length)</translation>
+        <source>(člen a ďaleko od 0, viac ako 2·u(a), ukazuje na chybu v meraní dĺžky)</source>
+        <translation>(an intercept a far from 0, more than 2·u(a), points to an error in the length)</translation>
     </message>
     <message>
-        <source>Opravené o amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %</source>
+        <source>S korekciou na amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %</source>
         <extracomment>%1: g with its uncertainty and unit, %2: its deviation in per cent</extracomment>
         <translation>Corrected for amplitude (T divided by T(θₘ)/T₀): g = %1, deviation %2 %</translation>
     </message>
     <message>
-        <source>Konečná amplitúda posunula g o %1 %.</source>
+        <source>Vplyv amplitúdy na g: %1 %.</source>
         <extracomment>%1: in per cent</extracomment>
-        <translation>The finite amplitude shifted g by %1 %.</translation>
+        <translation>Effect of the amplitude on g: %1 %.</translation>
     </message>
     <message>
         <source>fit</source>
@@ -922,19 +937,19 @@ the period is infinite.</translation>
         <translation>deviation of g [%]</translation>
     </message>
     <message>
-        <source>b s posunutím [s²/m]</source>
+        <source>b s absolútnym členom [s²/m]</source>
         <translation>b with intercept [s²/m]</translation>
     </message>
     <message>
-        <source>u(b) s posunutím [s²/m]</source>
+        <source>u(b) s absolútnym členom [s²/m]</source>
         <translation>u(b) with intercept [s²/m]</translation>
     </message>
     <message>
-        <source>g opravené o amplitúdu [m/s²]</source>
+        <source>g s korekciou na amplitúdu [m/s²]</source>
         <translation>g corrected for amplitude [m/s²]</translation>
     </message>
     <message>
-        <source>u(g) opravené [m/s²]</source>
+        <source>u(g) s korekciou [m/s²]</source>
         <translation>u(g) corrected [m/s²]</translation>
     </message>
     <message>
@@ -970,7 +985,7 @@ the period is infinite.</translation>
     <name>SeriesWindow</name>
     <message>
         <source>Séria meraní</source>
-        <translation>Measurement series</translation>
+        <translation>Measurement Series</translation>
     </message>
     <message>
         <source>Behy série</source>
@@ -994,7 +1009,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Uložiť sériu…</source>
-        <translation>Save series…</translation>
+        <translation>Save Series…</translation>
     </message>
     <message>
         <source>Kopírovať</source>
@@ -1002,7 +1017,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Uložiť graf…</source>
-        <translation>Save graph…</translation>
+        <translation>Save Graph…</translation>
     </message>
     <message>
         <source>Pridať behy zo súborov CSV (Ctrl+O)</source>
@@ -1013,8 +1028,8 @@ the period is infinite.</translation>
         <translation>The whole series to one CSV file (Ctrl+S)</translation>
     </message>
     <message>
-        <source>Tabuľka a výsledky fitov do schránky (Ctrl+C)</source>
-        <translation>Table and fit results to the clipboard (Ctrl+C)</translation>
+        <source>Tabuľka a výsledky výpočtu do schránky (Ctrl+C)</source>
+        <translation>Table and results to the clipboard (Ctrl+C)</translation>
     </message>
     <message>
         <source>Ú&amp;loha:</source>
@@ -1025,8 +1040,8 @@ the period is infinite.</translation>
         <translation>Result</translation>
     </message>
     <message>
-        <source>Uložiť sériu?</source>
-        <translation>Save the series?</translation>
+        <source>Séria má neuložené zmeny. Uložiť ju?</source>
+        <translation>The series has unsaved changes. Save it?</translation>
     </message>
     <message>
         <source>Nová, prázdna séria.</source>
@@ -1034,7 +1049,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Otvoriť sériu alebo merania</source>
-        <translation>Open a series or readings</translation>
+        <translation>Open a Series or Readings</translation>
     </message>
     <message>
         <source>CSV (*.csv);;Všetky súbory (*)</source>
@@ -1043,7 +1058,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Uložiť sériu</source>
-        <translation>Save series</translation>
+        <translation>Save Series</translation>
     </message>
     <message>
         <source>Séria uložená do %1.</source>
@@ -1056,7 +1071,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Uložiť graf ako PNG</source>
-        <translation>Save graph as PNG</translation>
+        <translation>Save Graph as PNG</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
@@ -1085,7 +1100,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Vrátiť odstránené</source>
-        <translation>Undo deletion</translation>
+        <translation>Undo Deletion</translation>
     </message>
     <message>
         <source>seria.csv</source>

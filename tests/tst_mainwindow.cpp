@@ -370,6 +370,64 @@ private slots:
         experiment.stop();
     }
 
+    // The key for Meraj: whatever has the focus, one reading and nothing else,
+    // the run going on as it was.
+    void measureKey_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("in the log") << "log";
+        QTest::addRow("on Start") << "startButton";
+        QTest::addRow("in the count field") << "countField";
+        QTest::addRow("on Stop") << "stopButton";
+        QTest::addRow("on Nastavenia") << "settingsButton";
+        QTest::addRow("on Meraj") << "measureButton";
+    }
+
+    void measureKey()
+    {
+        QFETCH(QString, focus);
+        Program program;
+        MainWindow &mainWindow = program.mainWindow;
+        Experiment &experiment = program.experiment;
+        auto *countField = find<SpinField>(mainWindow, "countField");
+        QWidget *target =
+            focus == "countField" ? countField->editor() : mainWindow.findChild<QWidget *>(focus);
+        QVERIFY(target);
+        experiment.start();
+        experiment.runFor(30);
+        target->setFocus();
+        const QStringList before = logLines(mainWindow);
+        const QString countText = countField->editor()->text();
+
+        QTest::keyClick(target, Qt::Key_F5);
+        experiment.runFor(50);
+        QTest::keyClick(target, Qt::Key_F5);
+
+        const QStringList after = before + QStringList{"1 - 0.00 s", "2 - 0.05 s"};
+        QCOMPARE(logLines(mainWindow), after);
+        QVERIFY(experiment.isRunning());
+        QVERIFY(!program.initialValuesWindow.isVisible());
+        QCOMPARE(countField->editor()->text(), countText);
+        QCOMPARE(QApplication::focusWidget(), target);
+        experiment.stop();
+    }
+
+    // A key held down repeats; the reading is taken when it goes down.
+    void heldMeasureKeyIsOneReading()
+    {
+        Program program;
+        MainWindow &mainWindow = program.mainWindow;
+        QWidget *log = find<LogView>(mainWindow, "log");
+        log->setFocus();
+        const QStringList before = logLines(mainWindow);
+        QTest::keyPress(log, Qt::Key_F5);
+        for (int repeat = 0; repeat < 3; ++repeat)
+            QTest::simulateEvent(log, true, Qt::Key_F5, Qt::NoModifier, QString(), true);
+        QTest::keyRelease(log, Qt::Key_F5);
+        const QStringList after = before + QStringList{"1 - 0.00 s"};
+        QCOMPARE(logLines(mainWindow), after);
+    }
+
     void tabOrder()
     {
         Program program;

@@ -515,6 +515,33 @@ private slots:
         QCOMPARE(image.pixelColor(1, 1), QColor(Qt::white));
     }
 
+    // Each view's picture has a name of its own, so saving one keeps another.
+    void graphFileNamePerView_data()
+    {
+        QTest::addColumn<int>("tabKey");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("angle") << int(Qt::Key_1) << "kyvadlo-L100-u10-v0-uhol.png";
+        QTest::addRow("energy") << int(Qt::Key_2) << "kyvadlo-L100-u10-v0-energia.png";
+        QTest::addRow("phase portrait") << int(Qt::Key_3) << "kyvadlo-L100-u10-v0-faza.png";
+    }
+
+    void graphFileNamePerView()
+    {
+        QFETCH(int, tabKey);
+        QFETCH(QString, name);
+        Program program;
+        takeReadings(program, 2);
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        // The tab is chosen away from the one asked for first, so that the name follows the choice.
+        QTest::keyClick(results, tabKey == Qt::Key_3 ? Qt::Key_1 : Qt::Key_3, Qt::AltModifier);
+        QTest::keyClick(results, Qt::Key(tabKey), Qt::AltModifier);
+        QCOMPARE(find<QTabWidget>(*results, "graphViews")->currentIndex(), tabKey - Qt::Key_1);
+        QCOMPARE(results->proposedGraphFileName(), name);
+        QCOMPARE(results->proposedFileName(QStringLiteral("csv")),
+                 QStringLiteral("kyvadlo-L100-u10-v0.csv"));
+    }
+
     void failedSaveLeavesNoFile_data()
     {
         QTest::addColumn<QString>("name");
@@ -826,8 +853,9 @@ private slots:
         const QLabel *note = find<QLabel>(*results, "periodNote");
         QVERIFY(note->isVisible());
         QVERIFY2(note->text().contains(QRegularExpression(
-                     QStringLiteral("^Perióda modelu je o \\d+\\.\\d % kratšia, lebo krok "
-                                    "stráca energiu \\(od nastavenia [0-9.]+ %; pri terajšej "
+                     QStringLiteral("^Perióda modelu je o \\d+\\.\\d % kratšia, lebo výpočet "
+                                    "po krokoch stráca energiu \\(od nastavenia stratil "
+                                    "[0-9.]+ % energie; pri terajšej "
                                     "energii je perióda presne \\d\\.\\d{4} s\\)"))) &&
                      note->text().contains(QStringLiteral("(θₘ = 178.05°)")),
                  qPrintable(note->text()));

@@ -150,7 +150,7 @@ private slots:
                            "Smerodajná odchýlka:  s = 0\\.000 s",
                            "Stredná chyba priemeru:  s/√n = 0\\.000 s",
                            "Pomer  Δt̄ / T = (0\\.99\\d|1\\.00\\d)  \\(meriate každú otáčku\\)",
-                           "    T = čas otáčky z fyziky, \\d+\\.\\d{4} s"}
+                           "    T = teoretický čas otáčky, \\d+\\.\\d{4} s"}
             << turnFigures;
     }
     void sectionsOfARun()

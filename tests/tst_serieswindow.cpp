@@ -207,12 +207,13 @@ private slots:
         // The readings are whole milliseconds: g within what that rounding allows.
         const QString gravity = find<QLabel>(*series, "resultText")->text();
         const QRegularExpressionMatch corrected =
-            QRegularExpression(QStringLiteral("Opravené o amplitúdu .*g = (\\d\\.\\d+) ±"))
+            QRegularExpression(QStringLiteral("S korekciou na amplitúdu .*g = (\\d\\.\\d+) ±"))
                 .match(gravity);
         QVERIFY2(corrected.hasMatch(), qPrintable(gravity));
         QVERIFY2(std::abs(corrected.captured(1).toDouble() / 9.80665 - 1) < 2e-4,
                  qPrintable(gravity));
-        QVERIFY2(gravity.contains(QStringLiteral("posunula g o -0.38 %")), qPrintable(gravity));
+        QVERIFY2(gravity.contains(QStringLiteral("Vplyv amplitúdy na g: -0.38 %")),
+                 qPrintable(gravity));
 
         find<QComboBox>(*series, "lessonSelector")->setCurrentIndex(1);
         const QString amplitude = find<QLabel>(*series, "resultText")->text();
@@ -446,7 +447,8 @@ private slots:
             answerNextMessageBox(QMessageBox::StandardButton(answer), &question);
         QCOMPARE(program.mainWindow.close(), closes);
         QCOMPARE(program.mainWindow.isVisible(), !closes);
-        QCOMPARE(question, withRuns ? QStringLiteral("Uložiť sériu?") : QString());
+        QCOMPARE(question,
+                 withRuns ? QStringLiteral("Séria má neuložené zmeny. Uložiť ju?") : QString());
         QCOMPARE(recovery.entryList(copies).size(), copyKept ? 1 : 0);
     }
 
@@ -630,7 +632,7 @@ private slots:
         QCOMPARE(lines.at(1).split(QLatin1Char('\t')).at(PeriodColumn),
                  QLocale(QLocale::Slovak)
                      .toString(exactPeriodS(40, 10 * std::numbers::pi / 180), 'f', 4));
-        QVERIFY2(slovak.contains(QStringLiteral("g opravené o amplitúdu [m/s²]\t9,80")),
+        QVERIFY2(slovak.contains(QStringLiteral("g s korekciou na amplitúdu [m/s²]\t9,80")),
                  qPrintable(slovak));
     }
 };

@@ -47,7 +47,7 @@ MainWindow::MainWindow(Experiment &experiment) : experiment(experiment)
     layOutLabels();
     // The scene is painted on the window itself, so the window describes it.
     setAccessibleDescription(
-        tr("Matematické kyvadlo: otočný bod, tyč a závažie, ktoré sa kýve pod otočným bodom"));
+        tr("Matematické kyvadlo: bod závesu, tyč a závažie, ktoré sa kýve pod bodom závesu"));
     createControls();
 
     resultsAction = new QAction(tr("Výsledky merania…"), this);
@@ -59,6 +59,15 @@ MainWindow::MainWindow(Experiment &experiment) : experiment(experiment)
     seriesAction->setText(tr("Séria meraní…"));
     seriesAction->setObjectName(QStringLiteral("seriesAction"));
     connect(seriesAction, &QAction::triggered, this, &MainWindow::seriesRequested);
+    // F5 takes a reading from any control: a text box types nothing for it,
+    // no button or field of this window takes it, and it needs one finger, as
+    // a stopwatch does. A held key is one reading, not a burst of them.
+    measureAction = new QAction(this);
+    measureAction->setObjectName(QStringLiteral("measureAction"));
+    measureAction->setShortcut(QKeySequence(Qt::Key_F5));
+    measureAction->setAutoRepeat(false);
+    connect(measureAction, &QAction::triggered, this, &MainWindow::measure);
+    addAction(measureAction);
     log->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(log, &QWidget::customContextMenuRequested, this, &MainWindow::showLogMenu);
 

@@ -94,6 +94,7 @@ private:
     PushButton *startButton;
     PushButton *measureButton;
     PushButton *stopButton;
+    QAction *measureAction;
     QAction *resultsAction;
     QAction *seriesAction;
 

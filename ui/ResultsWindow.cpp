@@ -146,13 +146,15 @@ QWidget *ResultsWindow::createGraphViews()
     // The tab bar inside takes the focus; the frame around it would be a stop
     // that a screen reader can only call a nameless filler.
     graphViews->setFocusPolicy(Qt::NoFocus);
-    const auto addView = [this](const QString &name, RunGraph *view, QWidget *below) {
+    const auto addView = [this](const QString &name, const QString &fileWord, RunGraph *view,
+                                QWidget *below) {
         auto *page = new QWidget(graphViews);
         auto *layout = new QVBoxLayout(page);
         layout->addWidget(view, 1);
         if (below)
             layout->addWidget(below);
         const int index = graphViews->addTab(page, name);
+        viewFileWords.append(fileWord);
         // Alt+1, 2, 3, as a browser's tabs, from anywhere in the window.
         const QKeySequence key(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + index));
         graphViews->setTabToolTip(index, key.toString(QKeySequence::NativeText));
@@ -179,20 +181,27 @@ QWidget *ResultsWindow::createGraphViews()
     exactMotionBox->setObjectName(QStringLiteral("exactMotionBox"));
     exactMotionBox->setToolTip(
         tr("Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne "
-           "(Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca krok."));
+           "(Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca výpočet "
+           "po krokoch."));
     connect(exactMotionBox, &QCheckBox::toggled, graph, &ThetaGraph::setExactShown);
     //: A tab's name; it also begins the title line of a saved graph.
-    addView(tr("Uhol θ v čase"), graph, exactMotionBox);
+    addView(tr("Uhol θ v čase"),
+            //: Ends the file name of a saved angle graph: one word, no spaces or slashes.
+            tr("uhol"), graph, exactMotionBox);
 
     energyGraph = new EnergyGraph(recorder, this);
     energyGraph->setObjectName(QStringLiteral("energyGraph"));
     //: A tab's name; it also begins the title line of a saved graph.
-    addView(tr("Energia"), energyGraph, nullptr);
+    addView(tr("Energia"),
+            //: Ends the file name of a saved energy graph: one word, no spaces or slashes.
+            tr("energia"), energyGraph, nullptr);
 
     phaseGraph = new PhaseGraph(recorder, this);
     phaseGraph->setObjectName(QStringLiteral("phaseGraph"));
     //: A tab's name; it also begins the title line of a saved graph.
-    addView(tr("Fázový portrét"), phaseGraph,
+    addView(tr("Fázový portrét"),
+            //: Ends the file name of a saved phase portrait: one word, no spaces or slashes.
+            tr("faza"), phaseGraph,
             //: One line under the graph, not wrapped: keep it about as long.
             makeNote(QStringLiteral("phaseText"),
                      tr("Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie "
@@ -279,16 +288,23 @@ void ResultsWindow::copyToClipboard()
     putOnClipboard(tabSeparatedText(QLocale::system()));
 }
 
-QString ResultsWindow::proposedFileName(const QString &suffix) const
+QString ResultsWindow::fileStem() const
 {
     const RunParameters &run = recorder.parameters();
-    //: A file name: no spaces or slashes. %1 is the length in cm, %2 the angle in degrees,
-    //: %3 the speed in cm/s, %4 the file's suffix.
-    return tr("kyvadlo-L%1-u%2-v%3.%4")
-        .arg(run.lengthCm)
-        .arg(run.angleDeg)
-        .arg(run.speedCmPerS)
-        .arg(suffix);
+    //: The start of a file name: no spaces or slashes. %1 is the length in cm, %2 the angle in
+    //: degrees, %3 the speed in cm/s.
+    return tr("kyvadlo-L%1-u%2-v%3").arg(run.lengthCm).arg(run.angleDeg).arg(run.speedCmPerS);
+}
+
+QString ResultsWindow::proposedFileName(const QString &suffix) const
+{
+    return fileStem() + QLatin1Char('.') + suffix;
+}
+
+QString ResultsWindow::proposedGraphFileName() const
+{
+    return fileStem() + QLatin1Char('-') + viewFileWords.value(graphViews->currentIndex()) +
+           QStringLiteral(".png");
 }
 
 void ResultsWindow::chooseCsvFile()
@@ -307,16 +323,11 @@ void ResultsWindow::chooseGraphFile()
 {
     //: A file type in the save dialog; keep "(*.png)" at the end as it is.
     const QString filter = tr("PNG (*.png)");
-    const QString path = chooseFile(tr("Uložiť graf ako PNG"), QStringLiteral("png"), filter);
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Uložiť graf ako PNG"),
+                                     QDir(lastFolder).filePath(proposedGraphFileName()), filter);
     if (!path.isEmpty())
         saveGraph(path);
-}
-
-QString ResultsWindow::chooseFile(const QString &title, const QString &suffix,
-                                  const QString &filter)
-{
-    return QFileDialog::getSaveFileName(
-        this, title, QDir(lastFolder).filePath(proposedFileName(suffix)), filter);
 }
 
 bool ResultsWindow::saveCsv(const QString &path, CsvDialect dialect)

@@ -8,6 +8,7 @@
 #include "Csv.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -48,8 +49,11 @@ public:
     bool saveCsv(const QString &path, CsvDialect dialect = CsvDialect::Comma);
     bool saveGraph(const QString &path);
 
-    // The names the save dialogs propose: the run's parameters in them.
+    // The names the save dialogs propose: the run's parameters in them, and
+    // for a graph the view shown, so that one view's picture does not
+    // overwrite another's.
     QString proposedFileName(const QString &suffix) const;
+    QString proposedGraphFileName() const;
 
     // Live, but no more often than a person can read.
     static constexpr int RefreshIntervalMs = 100;
@@ -73,7 +77,7 @@ private:
     void copyToClipboard();
     void chooseCsvFile();
     void chooseGraphFile();
-    QString chooseFile(const QString &title, const QString &suffix, const QString &filter);
+    QString fileStem() const;
     // Reports a failure, or remembers the folder for the next save.
     bool saved(const QString &path, const std::optional<QString> &failure);
     void reportSaveFailure(const QString &path, const QString &reason);
@@ -101,4 +105,6 @@ private:
     // The run as last shown, if what is shown is still of it.
     std::optional<std::uint64_t> shownRevision;
     QString lastFolder;
+    // The word each view's saved picture is named with, by tab.
+    QStringList viewFileWords;
 };

@@ -14,7 +14,7 @@ void SeriesGraph::showGravity(const GravityLesson &lesson)
 {
     this->lesson = SeriesLesson::GravityFromLength;
     gravity = lesson;
-    setAccessibleName(tr("Graf T² proti L"));
+    setAccessibleName(tr("Graf závislosti T² od L"));
     layer.invalidate();
     update();
 }

@@ -92,7 +92,7 @@ void SeriesWindow::createControls()
                                  [this] { chooseGraphFile(); });
     openButton->setToolTip(tr("Pridať behy zo súborov CSV (Ctrl+O)"));
     saveButton->setToolTip(tr("Celú sériu do jedného súboru CSV (Ctrl+S)"));
-    copyButton->setToolTip(tr("Tabuľka a výsledky fitov do schránky (Ctrl+C)"));
+    copyButton->setToolTip(tr("Tabuľka a výsledky výpočtu do schránky (Ctrl+C)"));
 
     const auto addShortcut = [this](const QKeySequence &keys, auto handler) {
         auto *action = new QAction(this);
@@ -172,7 +172,7 @@ bool SeriesWindow::maySeriesBeDropped()
     if (!document.hasUnsavedRuns())
         return true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        isVisible() ? this : nullptr, windowTitle(), tr("Uložiť sériu?"),
+        isVisible() ? this : nullptr, windowTitle(), tr("Séria má neuložené zmeny. Uložiť ju?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return chooseFileToSave();

@@ -412,7 +412,7 @@ class Torvela(unittest.TestCase):
         self.desktop.key("ctrl+e")
         series = self.desktop.wait_window(SERIES)
         figures = self.copied_series(series)
-        g = float(figures["g opravené o amplitúdu [m/s²]"])
+        g = float(figures["g s korekciou na amplitúdu [m/s²]"])
         self.assertLess(abs(g / 9.80665 - 1), 0.01, figures)
 
         path = os.path.join(self.desktop.dir, "lesson.csv")

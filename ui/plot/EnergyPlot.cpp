@@ -100,7 +100,7 @@ void drawStill(PlotPainter &plot, const PlotStyle &style, const RunRecorder &rec
     // where they were first translated.
     if (noMotion(recorder)) {
         plot.drawNote(QCoreApplication::translate(
-            "EnergyGraph", "Kyvadlo visí v pokoji: nemá energiu, s ktorou porovnávať."));
+            "EnergyGraph", "Kyvadlo visí v pokoji: nemá energiu, nie je s čím porovnávať."));
         return;
     }
     const PlotPainter::LegendEntry legend[] = {

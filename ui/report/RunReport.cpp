@@ -135,9 +135,9 @@ QString RunReport::referenceLine() const
     const bool turning = summary.theory.kind == SwingTheory::Kind::OverTheTop;
     //: Under the ratio: which period T it was taken against, and its length.
     if (summary.reference == RunSummary::Reference::Model)
-        return turning ? tr("T = posledná otáčka modelu, %1 s").arg(periodS)
+        return turning ? tr("T = čas poslednej otáčky modelu, %1 s").arg(periodS)
                        : tr("T = posledná perióda modelu, %1 s").arg(periodS);
-    return turning ? tr("T = čas otáčky z fyziky, %1 s").arg(periodS)
+    return turning ? tr("T = teoretický čas otáčky, %1 s").arg(periodS)
                    : tr("T = presná perióda T(θₘ), %1 s").arg(periodS);
 }
 
@@ -152,41 +152,49 @@ QString RunReport::periodNote() const
     const QString amplitude = fixed(summary.theory.amplitudeRad * DegPerRad, 2);
     if (!summary.energyLostSinceReset || !summary.periodAtPresentEnergyS) {
         if (summary.theory.kind == SwingTheory::Kind::OverTheTop)
-            return (longer ? tr("Otáčka modelu trvá o %1 % dlhšie, lebo krok stráca energiu, a "
-                                "čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas "
+            return (longer ? tr("Otáčka modelu trvá o %1 % dlhšie, lebo výpočet po krokoch stráca "
+                                "energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým "
+                                "viac čas "
                                 "otáčky od energie závisí.")
-                           : tr("Otáčka modelu trvá o %1 % kratšie, lebo krok stráca energiu, a "
-                                "čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas "
+                           : tr("Otáčka modelu trvá o %1 % kratšie, lebo výpočet po krokoch stráca "
+                                "energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým "
+                                "viac čas "
                                 "otáčky od energie závisí."))
                 .arg(by);
-        return (longer ? tr("Perióda modelu je o %1 % dlhšia, lebo krok stráca energiu, a čím "
-                            "bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda "
+        return (longer ? tr("Perióda modelu je o %1 % dlhšia, lebo výpočet po krokoch stráca "
+                            "energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým "
+                            "viac perióda "
                             "od energie závisí.")
-                       : tr("Perióda modelu je o %1 % kratšia, lebo krok stráca energiu, a čím "
-                            "bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda "
+                       : tr("Perióda modelu je o %1 % kratšia, lebo výpočet po krokoch stráca "
+                            "energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým "
+                            "viac perióda "
                             "od energie závisí."))
             .arg(by, amplitude);
     }
     const QString lost = percent(*summary.energyLostSinceReset);
     const QString presentS = fixed(*summary.periodAtPresentEnergyS, 4);
     if (summary.theory.kind == SwingTheory::Kind::OverTheTop)
-        return (longer ? tr("Otáčka modelu trvá o %1 % dlhšie, lebo krok stráca energiu (od "
-                            "nastavenia %2 %; pri terajšej energii trvá otáčka presne %3 s), a čím "
+        return (longer ? tr("Otáčka modelu trvá o %1 % dlhšie, lebo výpočet po krokoch stráca "
+                            "energiu (od nastavenia stratil %2 % energie; pri terajšej energii "
+                            "trvá otáčka presne %3 s), a čím "
                             "tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od "
                             "energie závisí.")
-                       : tr("Otáčka modelu trvá o %1 % kratšie, lebo krok stráca energiu (od "
-                            "nastavenia %2 %; pri terajšej energii trvá otáčka presne %3 s), a čím "
+                       : tr("Otáčka modelu trvá o %1 % kratšie, lebo výpočet po krokoch stráca "
+                            "energiu (od nastavenia stratil %2 % energie; pri terajšej energii "
+                            "trvá otáčka presne %3 s), a čím "
                             "tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od "
                             "energie závisí."))
             .arg(by, lost, presentS);
     //: %2 is the share of the energy lost since the values were set, %3 the exact period at
     //: the energy the model has now, %4 the swing's amplitude.
-    return (longer ? tr("Perióda modelu je o %1 % dlhšia, lebo krok stráca energiu (od nastavenia "
-                        "%2 %; pri terajšej energii je perióda presne %3 s), a čím bližšie k "
+    return (longer ? tr("Perióda modelu je o %1 % dlhšia, lebo výpočet po krokoch stráca energiu "
+                        "(od nastavenia stratil %2 % energie; pri terajšej energii je perióda "
+                        "presne %3 s), a čím bližšie k "
                         "hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie "
                         "závisí.")
-                   : tr("Perióda modelu je o %1 % kratšia, lebo krok stráca energiu (od nastavenia "
-                        "%2 %; pri terajšej energii je perióda presne %3 s), a čím bližšie k "
+                   : tr("Perióda modelu je o %1 % kratšia, lebo výpočet po krokoch stráca energiu "
+                        "(od nastavenia stratil %2 % energie; pri terajšej energii je perióda "
+                        "presne %3 s), a čím bližšie k "
                         "hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie "
                         "závisí."))
         .arg(by, lost, presentS, amplitude);

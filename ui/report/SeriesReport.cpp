@@ -17,7 +17,7 @@ QString noSwingReason(const SwingTheory &theory)
         return SeriesReport::tr("cez horný bod");
     //: Stands in a table cell instead of a number: it just reaches the top
     case SwingTheory::Kind::Separatrix:
-        return SeriesReport::tr("na separatrixe");
+        return SeriesReport::tr("na separatrici");
     //: Stands in a table cell instead of a number: the pendulum does not swing
     case SwingTheory::Kind::Rest:
         return SeriesReport::tr("v pokoji");
@@ -99,7 +99,7 @@ QString SeriesReport::columnTitle(SeriesColumn column)
         return tr("odchýlka [%]");
     case SeriesColumn::InFit:
         //: The table's column of check boxes: the run takes part in the fits
-        return tr("vo fite");
+        return tr("vo výpočte");
     case SeriesColumn::Count:
         break;
     }
@@ -153,12 +153,12 @@ QString SeriesReport::noSwingExplanation(const SwingTheory &theory)
     switch (theory.kind) {
     case SwingTheory::Kind::OverTheTop:
         return tr("Kyvadlo prechádza cez horný bod a točí sa dokola: "
-                  "nemá periódu kmitu, preto sa do fitov nepočíta.");
+                  "nemá periódu kmitu, preto sa do výpočtu nepočíta.");
     case SwingTheory::Kind::Separatrix:
         return tr("Kyvadlo práve vystúpi do horného bodu: perióda je "
-                  "nekonečná, preto sa do fitov nepočíta.");
+                  "nekonečná, preto sa do výpočtu nepočíta.");
     case SwingTheory::Kind::Rest:
-        return tr("Kyvadlo visí v pokoji: nekmitá, preto sa do fitov nepočíta.");
+        return tr("Kyvadlo visí v pokoji: nekmitá, preto sa do výpočtu nepočíta.");
     case SwingTheory::Kind::Swing:
         break;
     }
@@ -211,9 +211,9 @@ QStringList SeriesReport::amplitudeLines() const
     {
         const std::vector<AmplitudePoint> &points = amplitudePoints;
         lines << tr("Plná čiara: presná perióda T/T₀ = 1/AGM(1, cos(θₘ/2)); "
-                    "prerušovaná: 1 + θₘ²/16.");
+                    "prerušovaná: 1 + θₘ²/16 (θₘ v radiánoch).");
         if (points.empty())
-            lines << tr("Žiadny beh vo fite ešte nekmitá s nameranou periódou.");
+            lines << tr("Žiadny beh vo výpočte ešte nekmitá s nameranou periódou.");
         for (const AmplitudePoint &point : points) {
             const QString run = QString::number(point.run + 1);
             const QString amplitude = fixed(point.amplitudeDeg, 1);
@@ -239,14 +239,14 @@ QStringList SeriesReport::gravityLines() const
     const GravityLesson &lesson = gravityLesson;
     switch (lesson.problem) {
     case GravityFitProblem::NoRows:
-        return {tr("Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: "
-                   "zatiaľ nie je žiadny.")};
+        return {tr("Na priamku treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo "
+                   "výpočte: zatiaľ nie je žiadny.")};
     case GravityFitProblem::OneRow:
-        return {tr("Na fit treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo fite: "
-                   "zatiaľ je len jeden.")};
+        return {tr("Na priamku treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo "
+                   "výpočte: zatiaľ je len jeden.")};
     case GravityFitProblem::AllLengthsEqual:
-        return {tr("Na fit treba aspoň dva behy s rôznou dĺžkou: všetky behy vo fite majú "
-                   "rovnakú dĺžku.")};
+        return {tr("Na priamku treba aspoň dva behy s rôznou dĺžkou: všetky behy vo výpočte "
+                   "majú rovnakú dĺžku.")};
     case GravityFitProblem::None:
         break;
     }
@@ -254,15 +254,16 @@ QStringList SeriesReport::gravityLines() const
     const int points = static_cast<int>(lesson.points.size());
     switch (fits.weighting) {
     case GravityWeighting::ByUncertainty:
-        lines << tr("Fit T² = b·L cez počiatok, vážený w = 1/u(T²)²:");
+        lines << tr("Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia viac "
+                    "(w = 1/u(T²)²):");
         break;
     case GravityWeighting::MissingUncertainty:
-        lines << tr("Fit T² = b·L cez počiatok, nevážený (niektorý beh má menej ako dva "
-                    "intervaly, teda bez u(T)):");
+        lines << tr("Priamka T² = b·L cez počiatok preložená bodmi, všetky behy s rovnakou váhou "
+                    "(niektorý beh má menej ako dva intervaly, teda bez u(T)):");
         break;
     case GravityWeighting::ZeroUncertainty:
-        lines << tr("Fit T² = b·L cez počiatok, nevážený (niektorý beh má všetky intervaly "
-                    "rovnaké, u(T) = 0):");
+        lines << tr("Priamka T² = b·L cez počiatok preložená bodmi, všetky behy s rovnakou váhou "
+                    "(niektorý beh má všetky intervaly rovnaké, u(T) = 0):");
         break;
     }
     const GravityEstimate &measuredG = fits.measured;
@@ -280,8 +281,9 @@ QStringList SeriesReport::gravityLines() const
         lines << tr("Odchýlka od 9.80665 m/s²: %1 %").arg(deviationPercent);
     if (fits.weighted()) {
         if (measuredG.fit.reducedChiSquare)
-            lines << tr("u(b) z neistôt behov; χ²/ν = %1 (okolo 1: neistoty vysvetľujú rozptyl "
-                        "bodov)")
+            lines << tr("u(b) z neistôt behov; zhoda s priamkou χ²/ν = %1 (priemerný štvorec "
+                        "odchýlky bodu od priamky meranej jeho neistotou; okolo 1: neistoty "
+                        "vysvetľujú rozptyl bodov)")
                          .arg(fixed(*measuredG.fit.reducedChiSquare, 2));
         else
             lines << tr("u(b) z neistôt behov.");
@@ -292,22 +294,21 @@ QStringList SeriesReport::gravityLines() const
     }
     const LineFit &intercept = fits.withIntercept;
     if (intercept.ok()) {
-        lines << tr("S posunutím T² = a + b·L: a = %1, b = %2")
+        lines << tr("S absolútnym členom T² = a + b·L: a = %1, b = %2")
                      .arg(withUncertainty(intercept.intercept, intercept.interceptSd,
                                           QStringLiteral("s²")),
                           withUncertainty(intercept.slope, intercept.slopeSd,
                                           QStringLiteral("s²/m")))
-              << tr("(a ďaleko od 0 ukazuje na chybu v meraní dĺžky)");
+              << tr("(člen a ďaleko od 0, viac ako 2·u(a), ukazuje na chybu v meraní dĺžky)");
     }
     const GravityEstimate &corrected = fits.amplitudeCorrected;
     //: %1: g with its uncertainty and unit, %2: its deviation in per cent
-    lines << tr("Opravené o amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %")
+    lines << tr("S korekciou na amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %")
                  .arg(
                      withUncertainty(corrected.gMPerS2, corrected.uGMPerS2, QStringLiteral("m/s²")),
                      signedFixed(corrected.deviationPercent, 2))
           //: %1: in per cent
-          << tr("Konečná amplitúda posunula g o %1 %.")
-                 .arg(signedFixed(fits.amplitudeEffectPercent, 2));
+          << tr("Vplyv amplitúdy na g: %1 %.").arg(signedFixed(fits.amplitudeEffectPercent, 2));
     return lines;
 }
 
@@ -344,10 +345,10 @@ QString SeriesReport::tabSeparatedText(const QLocale &locale) const
         row(QStringLiteral("χ²/ν"), number(fits.measured.fit.reducedChiSquare, 3));
         row(QStringLiteral("a [s²]"), number(fits.withIntercept.intercept, 6));
         row(QStringLiteral("u(a) [s²]"), number(fits.withIntercept.interceptSd, 6));
-        row(tr("b s posunutím [s²/m]"), number(fits.withIntercept.slope, 6));
-        row(tr("u(b) s posunutím [s²/m]"), number(fits.withIntercept.slopeSd, 6));
-        row(tr("g opravené o amplitúdu [m/s²]"), number(fits.amplitudeCorrected.gMPerS2, 4));
-        row(tr("u(g) opravené [m/s²]"), number(fits.amplitudeCorrected.uGMPerS2, 4));
+        row(tr("b s absolútnym členom [s²/m]"), number(fits.withIntercept.slope, 6));
+        row(tr("u(b) s absolútnym členom [s²/m]"), number(fits.withIntercept.slopeSd, 6));
+        row(tr("g s korekciou na amplitúdu [m/s²]"), number(fits.amplitudeCorrected.gMPerS2, 4));
+        row(tr("u(g) s korekciou [m/s²]"), number(fits.amplitudeCorrected.uGMPerS2, 4));
         row(tr("vplyv amplitúdy na g [%]"), number(fits.amplitudeEffectPercent, 3));
     } else {
         row(QStringLiteral("g [m/s²]"), QString());
