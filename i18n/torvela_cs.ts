@@ -981,8 +981,8 @@ perioda je nekonečná.</translation>
         <translation>Mezi dvěma měřeními je %1 dne, déle, než hodiny běhu vůbec naměří (%2 dne): soubor byl asi upraven.</translation>
     </message>
     <message>
-        <source>Preto sa pri otváraní súboru nezaradí do fitu; zaškrtnite ho, len ak sú jeho časy naozaj správne.</source>
-        <translation>Proto se při otevírání souboru nezařadí do fitu; zaškrtněte ho, jen pokud jsou jeho časy opravdu správné.</translation>
+        <source>Preto sa pri otváraní súboru nezaradí do výpočtu; zaškrtnite ho, len ak sú jeho časy naozaj správne.</source>
+        <translation>Proto se při otevírání souboru nezařadí do výpočtu; zaškrtněte ho, jen pokud jsou jeho časy opravdu správné.</translation>
     </message>
 </context>
 <context>
@@ -1130,12 +1130,12 @@ perioda je nekonečná.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Mimo fitu pre nepravdepodobné časy: %n (dôvod ukáže myš nad riadkom).</source>
-        <extracomment>%n: how many runs of the opened files were not taken into the fit</extracomment>
+        <source>Mimo výpočtu pre nepravdepodobné časy: %n (dôvod ukáže myš nad riadkom).</source>
+        <extracomment>%n: how many runs of the opened files were left out of the calculation</extracomment>
         <translation>
-            <numerusform>%n běh mimo fit kvůli nepravděpodobným časům (důvod ukáže myš nad řádkem).</numerusform>
-            <numerusform>%n běhy mimo fit kvůli nepravděpodobným časům (důvod ukáže myš nad řádkem).</numerusform>
-            <numerusform>%n běhů mimo fit kvůli nepravděpodobným časům (důvod ukáže myš nad řádkem).</numerusform>
+            <numerusform>%n běh mimo výpočet kvůli nepravděpodobným časům (důvod ukáže myš nad řádkem).</numerusform>
+            <numerusform>%n běhy mimo výpočet kvůli nepravděpodobným časům (důvod ukáže myš nad řádkem).</numerusform>
+            <numerusform>%n běhů mimo výpočet kvůli nepravděpodobným časům (důvod ukáže myš nad řádkem).</numerusform>
         </translation>
     </message>
 </context>

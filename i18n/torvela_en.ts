@@ -977,8 +977,8 @@ the period is infinite.</translation>
         <translation>Two readings are %1 days apart, longer than the run&apos;s clock can count at all (%2 days): the file has probably been edited.</translation>
     </message>
     <message>
-        <source>Preto sa pri otváraní súboru nezaradí do fitu; zaškrtnite ho, len ak sú jeho časy naozaj správne.</source>
-        <translation>So a file&apos;s run like this is left out of the fit when opened; tick it only if its times are really right.</translation>
+        <source>Preto sa pri otváraní súboru nezaradí do výpočtu; zaškrtnite ho, len ak sú jeho časy naozaj správne.</source>
+        <translation>So a file&apos;s run like this is left out of the calculation when opened; tick it only if its times are really right.</translation>
     </message>
 </context>
 <context>
@@ -1124,11 +1124,11 @@ the period is infinite.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Mimo fitu pre nepravdepodobné časy: %n (dôvod ukáže myš nad riadkom).</source>
-        <extracomment>%n: how many runs of the opened files were not taken into the fit</extracomment>
+        <source>Mimo výpočtu pre nepravdepodobné časy: %n (dôvod ukáže myš nad riadkom).</source>
+        <extracomment>%n: how many runs of the opened files were left out of the calculation</extracomment>
         <translation>
-            <numerusform>%n run left out of the fit for implausible times (the mouse over its row says why).</numerusform>
-            <numerusform>%n runs left out of the fit for implausible times (the mouse over a row says why).</numerusform>
+            <numerusform>%n run left out of the calculation for implausible times (the mouse over its row says why).</numerusform>
+            <numerusform>%n runs left out of the calculation for implausible times (the mouse over a row says why).</numerusform>
         </translation>
     </message>
 </context>

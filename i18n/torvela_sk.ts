@@ -67,12 +67,12 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Mimo fitu pre nepravdepodobné časy: %n (dôvod ukáže myš nad riadkom).</source>
-        <extracomment>%n: how many runs of the opened files were not taken into the fit</extracomment>
+        <source>Mimo výpočtu pre nepravdepodobné časy: %n (dôvod ukáže myš nad riadkom).</source>
+        <extracomment>%n: how many runs of the opened files were left out of the calculation</extracomment>
         <translation>
-            <numerusform>%n beh mimo fitu pre nepravdepodobné časy (dôvod ukáže myš nad riadkom).</numerusform>
-            <numerusform>%n behy mimo fitu pre nepravdepodobné časy (dôvod ukáže myš nad riadkom).</numerusform>
-            <numerusform>%n behov mimo fitu pre nepravdepodobné časy (dôvod ukáže myš nad riadkom).</numerusform>
+            <numerusform>%n beh mimo výpočtu pre nepravdepodobné časy (dôvod ukáže myš nad riadkom).</numerusform>
+            <numerusform>%n behy mimo výpočtu pre nepravdepodobné časy (dôvod ukáže myš nad riadkom).</numerusform>
+            <numerusform>%n behov mimo výpočtu pre nepravdepodobné časy (dôvod ukáže myš nad riadkom).</numerusform>
         </translation>
     </message>
 </context>

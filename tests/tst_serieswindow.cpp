@@ -616,7 +616,7 @@ private slots:
         }
         QVERIFY(table->model()->index(2, PeriodColumn).data(Qt::ToolTipRole).toString().isEmpty());
         const QString status = find<QLabel>(*series, "statusLine")->text();
-        QVERIFY2(status.contains(QStringLiteral("1 beh mimo fitu")), qPrintable(status));
+        QVERIFY2(status.contains(QStringLiteral("1 beh mimo výpočtu")), qPrintable(status));
         QCOMPARE(find<QLabel>(*series, "resultText")->text(), fits);
     }
 

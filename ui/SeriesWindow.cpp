@@ -245,8 +245,8 @@ bool SeriesWindow::openFiles(const QStringList &paths)
         sentences << tr("Preskočené behy, ktoré už v sérii sú: %n.", nullptr,
                         static_cast<int>(taken.skipped));
     if (taken.outOfFit > 0)
-        //: %n: how many runs of the opened files were not taken into the fit
-        sentences << tr("Mimo fitu pre nepravdepodobné časy: %n (dôvod ukáže myš nad riadkom).",
+        //: %n: how many runs of the opened files were left out of the calculation
+        sentences << tr("Mimo výpočtu pre nepravdepodobné časy: %n (dôvod ukáže myš nad riadkom).",
                         nullptr, static_cast<int>(taken.outOfFit));
     showStatus(sentences.join(QLatin1Char(' ')));
     return true;
