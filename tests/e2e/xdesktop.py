@@ -195,8 +195,7 @@ class Desktop:
         # Also the programs' XDG_RUNTIME_DIR, which must be private (0700).
         self.dir = tempfile.mkdtemp(prefix="torvela-e2e-")
         try:
-            display = self._start_server()
-            self.env = self._environment(display)
+            self._start_reachable_server()
             self._start_window_manager()
         except BaseException:
             self.close()
@@ -223,6 +222,39 @@ class Desktop:
                      "QT_ENABLE_HIGHDPI_SCALING", "SESSION_MANAGER"):
             env.pop(name, None)
         return env
+
+    def _start_reachable_server(self, attempts=3):
+        """Xvfb on a display that clients can open.
+
+        Once in many runs on a shared CI machine, a display Xvfb had named
+        could not be opened by the first client; a server on another number
+        then works, so a few are tried before the desktop gives up.
+        """
+        for attempt in range(1, attempts + 1):
+            display = self._start_server()
+            self.env = self._environment(display)
+            failure = self._server_unreachable()
+            if failure is None:
+                return
+            self.stop(self.server)
+            if attempt == attempts:
+                raise AssertionError(f"no Xvfb display could be opened; the last, {display}: "
+                                     f"{failure}\n" + self.log(self.server))
+
+    def _server_unreachable(self):
+        """None once a client can open the display, else why not."""
+        end = time.monotonic() + DEADLINE
+        while True:
+            if self.server.poll() is not None:
+                return f"Xvfb ended with {self.server.returncode}"
+            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                   env=self.env, capture_output=True, text=True,
+                                   timeout=DEADLINE)
+            if probe.returncode == 0:
+                return None
+            if time.monotonic() >= end:
+                return probe.stderr.strip() or f"xprop ended with {probe.returncode}"
+            time.sleep(0.05)
 
     def _start_server(self):
         read_end, write_end = os.pipe()
