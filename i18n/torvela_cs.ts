@@ -612,6 +612,41 @@ perioda je nekonečná.</translation>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</source>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
     </message>
+    <message>
+        <source>Interval z priamky t = t₀ + k·Δt cez časy meraní:  Δt = %1 ± %2 s</source>
+        <extracomment>The slope of the least-squares line through each reading&apos;s time against its number</extracomment>
+        <translation>Interval z přímky t = t₀ + k·Δt časy měření:  Δt = %1 ± %2 s</translation>
+    </message>
+    <message>
+        <source>Rozptyl merania okolo priamky:  σ = %1 s, menej ako dovolia hodiny s krokom 10 ms; počíta sa s 10 ms/√12 = %2 s</source>
+        <extracomment>%1: the residuals&apos; scatter, %2: the floor the clock&apos;s 10 ms ticks set</extracomment>
+        <translation>Rozptyl měření kolem přímky:  σ = %1 s, méně, než dovolí hodiny s krokem 10 ms; počítá se s 10 ms/√12 = %2 s</translation>
+    </message>
+    <message>
+        <source>Rozptyl merania okolo priamky:  σ = %1 s</source>
+        <translation>Rozptyl měření kolem přímky:  σ = %1 s</translation>
+    </message>
+    <message>
+        <source>Neistotou intervalu (a periódy) je ± z priamky, nie s/√n.</source>
+        <translation>Nejistotou intervalu (a periody) je ± z přímky, ne s/√n.</translation>
+    </message>
+    <message>
+        <source>s/√n je väčšia, lebo susedné intervaly majú spoločné meranie: jeho chyba jeden interval predĺži a druhý skráti, takže sa v priemere ruší, no v s sa počíta dvakrát.</source>
+        <translation>s/√n je větší, protože sousední intervaly mají společné měření: jeho chyba jeden interval prodlouží a druhý zkrátí, takže se v průměru ruší, ale v s se počítá dvakrát.</translation>
+    </message>
+    <message>
+        <source>Δt z priamky [s]</source>
+        <extracomment>The copied figures: the slope of the line through the readings&apos; times</extracomment>
+        <translation>Δt z přímky [s]</translation>
+    </message>
+    <message>
+        <source>u(Δt) z priamky [s]</source>
+        <translation>u(Δt) z přímky [s]</translation>
+    </message>
+    <message>
+        <source>σ merania [s]</source>
+        <translation>σ měření [s]</translation>
+    </message>
 </context>
 <context>
     <name>SeriesFile</name>
@@ -983,6 +1018,35 @@ perioda je nekonečná.</translation>
     <message>
         <source>Preto sa pri otváraní súboru nezaradí do výpočtu; zaškrtnite ho, len ak sú jeho časy naozaj správne.</source>
         <translation>Proto se při otevírání souboru nezařadí do výpočtu; zaškrtněte ho, jen pokud jsou jeho časy opravdu správné.</translation>
+    </message>
+    <message>
+        <source>Priemerný interval medzi susednými meraniami.</source>
+        <translation>Průměrný interval mezi sousedními měřeními.</translation>
+    </message>
+    <message>
+        <source>Perióda: sklon priamky preloženej časmi meraní podľa ich poradia (t = t₀ + k·Δt), delený p.</source>
+        <translation>Perioda: sklon přímky proložené časy měření podle jejich pořadí (t = t₀ + k·Δt), dělený p.</translation>
+    </message>
+    <message>
+        <source>Neistota periódy zo sklonu priamky. Rozptyl jedného merania je spoločný pre všetky behy vo výpočte (jedna ruka), nikdy nie menší ako 10 ms/√12, ktoré dovolia hodiny.</source>
+        <translation>Nejistota periody ze sklonu přímky. Rozptyl jednoho měření je společný pro všechny běhy ve výpočtu (jedna ruka), nikdy ne menší než 10 ms/√12, které dovolí hodiny.</translation>
+    </message>
+    <message>
+        <source>χ²/ν je oveľa menšie ako 1: body ležia bližšie pri priamke, ako ich neistoty hovoria, neistoty sú asi nadhodnotené.</source>
+        <translation>χ²/ν je mnohem menší než 1: body leží blíž u přímky, než říkají jejich nejistoty; nejistoty jsou asi nadhodnocené.</translation>
+    </message>
+    <message>
+        <source>χ²/ν je oveľa väčšie ako 1: body sa od priamky odchyľujú viac, ako ich neistoty vysvetlia; niektorý beh má chybu, ktorú u(T) nezachytí (dĺžka, zlé p, vynechané meranie).</source>
+        <translation>χ²/ν je mnohem větší než 1: body se od přímky odchylují víc, než vysvětlí jejich nejistoty; některý běh má chybu, kterou u(T) nezachytí (délka, špatné p, vynechané měření).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rozptyl jedného merania ruky σ = %1 s (z odchýlok meraní od priamky, spoločne za %n behov) dáva u(g) = %2 m/s².</source>
+        <extracomment>%n: the runs the scatter is pooled over, %1: the scatter of one reading in s, %2: the uncertainty of g it gives, in m/s²</extracomment>
+        <translation>
+            <numerusform>Rozptyl jednoho měření ruky σ = %1 s (z odchylek měření od přímky, společně za %n běh) dává u(g) = %2 m/s².</numerusform>
+            <numerusform>Rozptyl jednoho měření ruky σ = %1 s (z odchylek měření od přímky, společně za %n běhy) dává u(g) = %2 m/s².</numerusform>
+            <numerusform>Rozptyl jednoho měření ruky σ = %1 s (z odchylek měření od přímky, společně za %n běhů) dává u(g) = %2 m/s².</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -609,6 +609,41 @@ the period is infinite.</translation>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</source>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
     </message>
+    <message>
+        <source>Interval z priamky t = t₀ + k·Δt cez časy meraní:  Δt = %1 ± %2 s</source>
+        <extracomment>The slope of the least-squares line through each reading&apos;s time against its number</extracomment>
+        <translation>Interval from the line t = t₀ + k·Δt through the reading times:  Δt = %1 ± %2 s</translation>
+    </message>
+    <message>
+        <source>Rozptyl merania okolo priamky:  σ = %1 s, menej ako dovolia hodiny s krokom 10 ms; počíta sa s 10 ms/√12 = %2 s</source>
+        <extracomment>%1: the residuals&apos; scatter, %2: the floor the clock&apos;s 10 ms ticks set</extracomment>
+        <translation>Scatter of a reading about the line:  σ = %1 s, less than a clock of 10 ms steps allows; 10 ms/√12 = %2 s is used</translation>
+    </message>
+    <message>
+        <source>Rozptyl merania okolo priamky:  σ = %1 s</source>
+        <translation>Scatter of a reading about the line:  σ = %1 s</translation>
+    </message>
+    <message>
+        <source>Neistotou intervalu (a periódy) je ± z priamky, nie s/√n.</source>
+        <translation>The uncertainty of the interval (and of the period) is the ± from the line, not s/√n.</translation>
+    </message>
+    <message>
+        <source>s/√n je väčšia, lebo susedné intervaly majú spoločné meranie: jeho chyba jeden interval predĺži a druhý skráti, takže sa v priemere ruší, no v s sa počíta dvakrát.</source>
+        <translation>s/√n is larger because neighbouring intervals share a reading: its error lengthens one interval and shortens the next, so it cancels in the mean, but s counts it twice.</translation>
+    </message>
+    <message>
+        <source>Δt z priamky [s]</source>
+        <extracomment>The copied figures: the slope of the line through the readings&apos; times</extracomment>
+        <translation>Δt from the line [s]</translation>
+    </message>
+    <message>
+        <source>u(Δt) z priamky [s]</source>
+        <translation>u(Δt) from the line [s]</translation>
+    </message>
+    <message>
+        <source>σ merania [s]</source>
+        <translation>σ of a reading [s]</translation>
+    </message>
 </context>
 <context>
     <name>SeriesFile</name>
@@ -979,6 +1014,34 @@ the period is infinite.</translation>
     <message>
         <source>Preto sa pri otváraní súboru nezaradí do výpočtu; zaškrtnite ho, len ak sú jeho časy naozaj správne.</source>
         <translation>So a file&apos;s run like this is left out of the calculation when opened; tick it only if its times are really right.</translation>
+    </message>
+    <message>
+        <source>Priemerný interval medzi susednými meraniami.</source>
+        <translation>The mean interval between neighbouring readings.</translation>
+    </message>
+    <message>
+        <source>Perióda: sklon priamky preloženej časmi meraní podľa ich poradia (t = t₀ + k·Δt), delený p.</source>
+        <translation>The period: the slope of the line fitted to the reading times by their order (t = t₀ + k·Δt), divided by p.</translation>
+    </message>
+    <message>
+        <source>Neistota periódy zo sklonu priamky. Rozptyl jedného merania je spoločný pre všetky behy vo výpočte (jedna ruka), nikdy nie menší ako 10 ms/√12, ktoré dovolia hodiny.</source>
+        <translation>The uncertainty of the period from the slope of the line. The scatter of one reading is shared by all runs in the calculation (one hand), never below the 10 ms/√12 the clock allows.</translation>
+    </message>
+    <message>
+        <source>χ²/ν je oveľa menšie ako 1: body ležia bližšie pri priamke, ako ich neistoty hovoria, neistoty sú asi nadhodnotené.</source>
+        <translation>χ²/ν is far below 1: the points lie closer to the line than their uncertainties say; the uncertainties are probably overstated.</translation>
+    </message>
+    <message>
+        <source>χ²/ν je oveľa väčšie ako 1: body sa od priamky odchyľujú viac, ako ich neistoty vysvetlia; niektorý beh má chybu, ktorú u(T) nezachytí (dĺžka, zlé p, vynechané meranie).</source>
+        <translation>χ²/ν is far above 1: the points stray from the line more than their uncertainties explain; a run has an error u(T) does not capture (the length, a wrong p, a missed reading).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rozptyl jedného merania ruky σ = %1 s (z odchýlok meraní od priamky, spoločne za %n behov) dáva u(g) = %2 m/s².</source>
+        <extracomment>%n: the runs the scatter is pooled over, %1: the scatter of one reading in s, %2: the uncertainty of g it gives, in m/s²</extracomment>
+        <translation>
+            <numerusform>The hand&apos;s scatter of one reading, σ = %1 s (from the readings&apos; deviations from the line, pooled over %n run), gives u(g) = %2 m/s².</numerusform>
+            <numerusform>The hand&apos;s scatter of one reading, σ = %1 s (from the readings&apos; deviations from the line, pooled over %n runs), gives u(g) = %2 m/s².</numerusform>
+        </translation>
     </message>
 </context>
 <context>

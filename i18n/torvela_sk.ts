@@ -45,6 +45,15 @@
             <numerusform>u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Rozptyl jedného merania ruky σ = %1 s (z odchýlok meraní od priamky, spoločne za %n behov) dáva u(g) = %2 m/s².</source>
+        <extracomment>%n: the runs the scatter is pooled over, %1: the scatter of one reading in s, %2: the uncertainty of g it gives, in m/s²</extracomment>
+        <translation>
+            <numerusform>Rozptyl jedného merania ruky σ = %1 s (z odchýlok meraní od priamky, spoločne za %n beh) dáva u(g) = %2 m/s².</numerusform>
+            <numerusform>Rozptyl jedného merania ruky σ = %1 s (z odchýlok meraní od priamky, spoločne za %n behy) dáva u(g) = %2 m/s².</numerusform>
+            <numerusform>Rozptyl jedného merania ruky σ = %1 s (z odchýlok meraní od priamky, spoločne za %n behov) dáva u(g) = %2 m/s².</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SeriesWindow</name>

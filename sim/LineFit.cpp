@@ -1,6 +1,7 @@
 #include "LineFit.h"
 
 #include <algorithm>
+#include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
 
 namespace {
@@ -165,4 +166,16 @@ LineFit fitWithIntercept(std::span<const FitPoint> points, Weighting weighting)
         fit.residualSumOfSquares += weightOf(point, weighting) * r * r;
     }
     return finish(points, fit, sumWxx, sumWyy, sumW, meanX);
+}
+
+FitAgreement fitAgreement(double reducedChiSquare, int degreesOfFreedom)
+{
+    if (degreesOfFreedom < 1 || !std::isfinite(reducedChiSquare))
+        return FitAgreement::AsExpected;
+    const boost::math::chi_squared distribution(degreesOfFreedom);
+    if (reducedChiSquare * degreesOfFreedom < boost::math::quantile(distribution, 0.025))
+        return FitAgreement::TooClose;
+    if (reducedChiSquare * degreesOfFreedom > boost::math::quantile(distribution, 0.975))
+        return FitAgreement::TooScattered;
+    return FitAgreement::AsExpected;
 }

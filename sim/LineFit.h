@@ -64,3 +64,14 @@ LineFit fitThroughOrigin(std::span<const FitPoint> points, Weighting weighting);
 // y = a + b x, computed about the (weighted) means of x and y so that data far
 // from the origin keep their digits.
 LineFit fitWithIntercept(std::span<const FitPoint> points, Weighting weighting);
+
+// What a weighted fit's chi^2/nu says of the uncertainties it was weighted by.
+// Even right uncertainties give chi^2/nu spread widely about 1 when there are
+// few degrees of freedom, so the verdict takes the middle 95 % of chi^2/nu's
+// distribution at those degrees as "about 1".
+enum class FitAgreement {
+    AsExpected,   // the uncertainties explain the points' scatter
+    TooClose,     // far below 1: the points lie closer than their uncertainties say
+    TooScattered, // far above 1: something the uncertainties miss moves the points
+};
+FitAgreement fitAgreement(double reducedChiSquare, int degreesOfFreedom);

@@ -2,6 +2,7 @@
 
 #include "ExactSwing.h"
 #include "RunRecorder.h"
+#include "Series.h"
 
 #include <cmath>
 
@@ -40,7 +41,7 @@ namespace {
 // All but the energy, which only a recorder knows, from the intervals however
 // they were measured.
 RunSummary summarizeIntervals(const RunParameters &parameters, std::size_t readingCount,
-                              const IntervalStatistics &intervals,
+                              const IntervalStatistics &intervals, const ReadingLine &line,
                               std::optional<double> modelPeriodS)
 {
     RunSummary summary;
@@ -54,6 +55,7 @@ RunSummary summarizeIntervals(const RunParameters &parameters, std::size_t readi
     summary.modelPeriodS = modelPeriodS;
     summary.readingCount = readingCount;
     summary.intervals = intervals;
+    summary.readingLine = line;
 
     if (summary.modelPeriodS) {
         summary.reference = RunSummary::Reference::Model;
@@ -88,11 +90,11 @@ RunSummary summarize(const RunParameters &parameters, std::span<const std::uint3
                      std::optional<double> modelPeriodS)
 {
     return summarizeIntervals(parameters, readingsMs.size(), intervalStatistics(readingsMs),
-                              modelPeriodS);
+                              readingLine(timesFromReadings(readingsMs)), modelPeriodS);
 }
 
 RunSummary summarize(const RunParameters &parameters, std::span<const std::int64_t> timesMs)
 {
     return summarizeIntervals(parameters, timesMs.size(), intervalStatistics(timesMs),
-                              std::nullopt);
+                              readingLine(timesMs), std::nullopt);
 }

@@ -5,6 +5,7 @@
 // timed) are made in one place.
 #pragma once
 
+#include "ReadingLine.h"
 #include "RunData.h"
 #include "RunParameters.h"
 #include "SwingEnergy.h"
@@ -27,7 +28,8 @@ struct RunSummary {
     // left out of the intervals.
     std::size_t untimedReadingCount = 0;
     bool readingsTruncated = false;
-    IntervalStatistics intervals; // of the timed readings
+    IntervalStatistics intervals; // of the timed readings: how scattered the hand was
+    ReadingLine readingLine;      // of the timed readings: the interval and its uncertainty
 
     // The period the hand timing should agree with: the model's own once it
     // has been seen, else the one the physics gives; none for a bob at rest.

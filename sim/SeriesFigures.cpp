@@ -12,11 +12,12 @@ SeriesRowFigures seriesRowFigures(const SeriesRun &run)
     const SwingTheory &theory = row.summary.theory;
     row.swings = theory.kind == SwingTheory::Kind::Swing;
     const double periods = run.periodsPerInterval.value();
-    const IntervalStatistics &intervals = row.summary.intervals;
-    if (intervals.meanS && periods > 0)
-        row.periodS = *intervals.meanS / periods;
-    if (intervals.standardErrorS && periods > 0)
-        row.periodUncertaintyS = *intervals.standardErrorS / periods;
+    const ReadingLine &line = row.summary.readingLine;
+    if (line.intervalS && periods > 0)
+        row.periodS = *line.intervalS / periods;
+    row.readingSigmaS = line.readingSigmaS;
+    if (const std::optional<double> uS = line.intervalUncertaintyS(); uS && periods > 0)
+        row.periodUncertaintyS = *uS / periods;
     if (row.swings)
         row.exactPeriodS = theory.periodS;
     if (row.periodS && row.exactPeriodS && *row.exactPeriodS > 0)
@@ -25,6 +26,43 @@ SeriesRowFigures seriesRowFigures(const SeriesRun &run)
         row.longestIntervalMs =
             std::max(row.longestIntervalMs, run.timesMs[i] - run.timesMs[i - 1]);
     return row;
+}
+
+namespace {
+
+bool takesPartInLessons(const SeriesRowFigures &row)
+{
+    return row.swings && row.inFit && row.periodS && std::isfinite(*row.periodS) &&
+           *row.periodS > 0;
+}
+
+} // namespace
+
+SeriesFigures seriesFigures(std::span<const SeriesRun> runs)
+{
+    SeriesFigures figures;
+    figures.rows.reserve(runs.size());
+    std::vector<const ReadingLine *> pooled;
+    for (const SeriesRun &run : runs) {
+        figures.rows.push_back(seriesRowFigures(run));
+        const SeriesRowFigures &row = figures.rows.back();
+        if (takesPartInLessons(row) && row.summary.readingLine.residualDegrees > 0)
+            pooled.push_back(&row.summary.readingLine);
+    }
+    figures.pooledReadingSigmaS = pooledReadingSigmaS(pooled);
+    figures.pooledRunCount = static_cast<int>(pooled.size());
+    if (!figures.pooledReadingSigmaS)
+        return figures;
+    for (SeriesRowFigures &row : figures.rows) {
+        const ReadingLine &line = row.summary.readingLine;
+        if (!takesPartInLessons(row) || line.residualDegrees == 0)
+            continue;
+        row.readingSigmaS = figures.pooledReadingSigmaS;
+        row.sigmaPooled = true;
+        if (const std::optional<double> uS = line.intervalUncertaintyS(row.readingSigmaS))
+            row.periodUncertaintyS = *uS / row.periodsPerInterval.value();
+    }
+    return figures;
 }
 
 bool periodImplausible(const SeriesRowFigures &row)
@@ -52,8 +90,7 @@ std::vector<LessonRun> lessonRuns(std::span<const SeriesRowFigures> rows)
         run.amplitudeRad = row.summary.theory.amplitudeRad;
         run.periodS = row.periodS.value_or(0);
         run.periodUncertaintyS = row.periodUncertaintyS;
-        run.usable = row.swings && row.inFit && row.periodS && std::isfinite(*row.periodS) &&
-                     *row.periodS > 0;
+        run.usable = takesPartInLessons(row);
         runs.push_back(run);
     }
     return runs;

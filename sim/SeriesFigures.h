@@ -26,14 +26,30 @@ struct SeriesRowFigures {
     // Only a swing has a swing period to set against T (not over the top,
     // not on the separatrix, not at rest).
     bool swings = false;
-    std::optional<double> periodS;            // mean interval / p
-    std::optional<double> periodUncertaintyS; // (s / sqrt n) / p, from two intervals
-    std::optional<double> exactPeriodS;       // T(amplitude)
-    std::optional<double> deviationPercent;   // (T - T(amplitude)) / T(amplitude)
+    std::optional<double> periodS; // the readings' line's interval / p
+    // u(interval) / p, from two intervals: with the series' pooled scatter of
+    // a reading where the run is one of those pooled, else its own.
+    std::optional<double> periodUncertaintyS;
+    std::optional<double> readingSigmaS; // the scatter of one reading that u(T) is made of
+    bool sigmaPooled = false;
+    std::optional<double> exactPeriodS;     // T(amplitude)
+    std::optional<double> deviationPercent; // (T - T(amplitude)) / T(amplitude)
     std::int64_t longestIntervalMs = 0;
 };
 
+// One run alone, with its own scatter.
 SeriesRowFigures seriesRowFigures(const SeriesRun &run);
+
+// Every run of a series, in order. The runs that take part in the lessons were
+// timed by one hand, whose scatter of a reading is one figure: it is pooled
+// over their residuals and each of them takes its u(T) from it. A run left
+// out keeps its own, so that a botched run cannot spoil the others' weights.
+struct SeriesFigures {
+    std::vector<SeriesRowFigures> rows;
+    std::optional<double> pooledReadingSigmaS;
+    int pooledRunCount = 0;
+};
+SeriesFigures seriesFigures(std::span<const SeriesRun> runs);
 
 // Timing its pendulum cannot have given: such a run comes in from a file out
 // of the fit, and its row says why.

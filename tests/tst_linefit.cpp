@@ -79,6 +79,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 Q_DECLARE_METATYPE(QList<FitPoint>)
 Q_DECLARE_METATYPE(FitStatus)
 Q_DECLARE_METATYPE(Weighting)
+Q_DECLARE_METATYPE(FitAgreement)
 
 class TestLineFit : public QObject
 {
@@ -362,6 +363,31 @@ private slots:
             QVERIFY(!fit.slopeSd && !fit.interceptSd && !fit.residualSd && !fit.rSquared &&
                     !fit.reducedChiSquare);
         }
+    }
+
+    // "About 1" is the middle 95 % of chi^2/nu at the fit's degrees of freedom;
+    // the bounds from a table of chi^2 quantiles (nu = 4: 0.484 and 11.143,
+    // nu = 30: 16.791 and 46.979).
+    void whatChiSquareSays_data()
+    {
+        QTest::addColumn<double>("reducedChiSquare");
+        QTest::addColumn<int>("degrees");
+        QTest::addColumn<FitAgreement>("agreement");
+        QTest::addRow("4: far below") << 0.47 / 4 << 4 << FitAgreement::TooClose;
+        QTest::addRow("4: low, yet as likely as not") << 0.50 / 4 << 4 << FitAgreement::AsExpected;
+        QTest::addRow("4: high, yet as likely") << 11.0 / 4 << 4 << FitAgreement::AsExpected;
+        QTest::addRow("4: far above") << 11.3 / 4 << 4 << FitAgreement::TooScattered;
+        QTest::addRow("30: a low value many points cannot give")
+            << 16.5 / 30 << 30 << FitAgreement::TooClose;
+        QTest::addRow("30: a high one") << 47.2 / 30 << 30 << FitAgreement::TooScattered;
+        QTest::addRow("30: about 1") << 1.0 << 30 << FitAgreement::AsExpected;
+    }
+    void whatChiSquareSays()
+    {
+        QFETCH(double, reducedChiSquare);
+        QFETCH(int, degrees);
+        QFETCH(FitAgreement, agreement);
+        QCOMPARE(fitAgreement(reducedChiSquare, degrees), agreement);
     }
 };
 

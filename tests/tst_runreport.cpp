@@ -101,13 +101,23 @@ private slots:
 
         const QString modelPeriodUnknown =
             QStringLiteral("Perióda modelu \\(z prechodov θ = 0\\):  —");
-        const QStringList swingFigures{"L [cm]",           "θ₀ [°]",
-                                       "v₀ [cm/s]",        "g [m/s²]",
-                                       "T₀ [s]",           "θₘ [°]",
-                                       "T(θₘ) [s]",        "perióda modelu [s]",
-                                       "počet intervalov", "merania po zastavení",
-                                       "Δt̄ [s]",           "s [s]",
-                                       "s/√n [s]",         "Δt̄ / T"};
+        const QStringList swingFigures{"L [cm]",
+                                       "θ₀ [°]",
+                                       "v₀ [cm/s]",
+                                       "g [m/s²]",
+                                       "T₀ [s]",
+                                       "θₘ [°]",
+                                       "T(θₘ) [s]",
+                                       "perióda modelu [s]",
+                                       "počet intervalov",
+                                       "merania po zastavení",
+                                       "Δt̄ [s]",
+                                       "s [s]",
+                                       "s/√n [s]",
+                                       "Δt z priamky [s]",
+                                       "u(Δt) z priamky [s]",
+                                       "σ merania [s]",
+                                       "Δt̄ / T"};
         QStringList turnFigures = swingFigures;
         turnFigures.replace(5, "čas otáčky [s]");
         turnFigures.removeAt(6);
@@ -128,11 +138,37 @@ private slots:
             << QStringList{"Malé kmity:  T₀ = 2π√\\(L/g\\) = 2\\.0064 s",
                            "Amplitúda z energie:  θₘ = 10\\.00°",
                            "Presná perióda:  T\\(θₘ\\) = 2\\.0102 s", modelPeriodUnknown}
-            << QStringList{"Počet intervalov:  n = 2",
-                           "Priemerný interval:  Δt̄ = 1\\.005 s",
+            << QStringList{"Počet intervalov:  n = 2", "Priemerný interval:  Δt̄ = 1\\.005 s",
                            "Smerodajná odchýlka:  s = 0\\.000 s",
                            "Stredná chyba priemeru:  s/√n = 0\\.000 s",
+                           // Equal intervals are no perfect hand: the clock's 10 ms tick
+                           // still leaves each reading 10 ms/√12 uncertain.
+                           "Interval z priamky t = t₀ \\+ k·Δt cez časy meraní:  "
+                           "Δt = 1\\.0050 ± 0\\.0020 s",
+                           "Rozptyl merania okolo priamky:  σ = 0\\.0000 s, menej ako dovolia "
+                           "hodiny s krokom 10 ms; počíta sa s 10 ms/√12 = 0\\.0029 s",
+                           "Neistotou intervalu \\(a periódy\\) je ± z priamky, nie s/√n\\.",
                            "Pomer  Δt̄ / T = 0\\.500  \\(meriate každú polovicu periódy\\)",
+                           "    T = presná perióda T\\(θₘ\\), 2\\.0102 s"}
+            << swingFigures;
+        // A hand's scatter: one late reading (1.050 s) lengthens one interval and
+        // shortens the next, which s counts twice and the line's slope hardly.
+        QTest::addRow("a swing timed by a scattered hand")
+            << std::optional<RunParameters>(RunParameters{10, 0, 100})
+            << QList<std::uint32_t>{0, 1050, 2010, 3020, 4020}
+            << QStringList{"Malé kmity:  T₀ = 2π√\\(L/g\\) = 2\\.0064 s",
+                           "Amplitúda z energie:  θₘ = 10\\.00°",
+                           "Presná perióda:  T\\(θₘ\\) = 2\\.0102 s", modelPeriodUnknown}
+            << QStringList{"Počet intervalov:  n = 4",
+                           "Priemerný interval:  .*",
+                           "Smerodajná odchýlka:  s = 0\\.037 s",
+                           "Stredná chyba priemeru:  s/√n = 0\\.018 s",
+                           "Interval z priamky t = t₀ \\+ k·Δt cez časy meraní:  "
+                           "Δt = 1\\.0010 ± 0\\.0068 s",
+                           "Rozptyl merania okolo priamky:  σ = 0\\.0215 s",
+                           "Neistotou intervalu \\(a periódy\\) je ± z priamky, nie s/√n\\.",
+                           "s/√n je väčšia, lebo susedné intervaly majú spoločné meranie: .*",
+                           "Pomer  .*",
                            "    T = presná perióda T\\(θₘ\\), 2\\.0102 s"}
             << swingFigures;
         // Timed every turn, to the millisecond: the ratio is within a hair of 1.
@@ -149,6 +185,9 @@ private slots:
                            "Priemerný interval:  Δt̄ = \\d+\\.\\d{3} s",
                            "Smerodajná odchýlka:  s = 0\\.000 s",
                            "Stredná chyba priemeru:  s/√n = 0\\.000 s",
+                           "Interval z priamky .*",
+                           "Rozptyl merania okolo priamky: .*",
+                           "Neistotou intervalu .*",
                            "Pomer  Δt̄ / T = (0\\.99\\d|1\\.00\\d)  \\(meriate každú otáčku\\)",
                            "    T = teoretický čas otáčky, \\d+\\.\\d{4} s"}
             << turnFigures;

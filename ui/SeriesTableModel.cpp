@@ -10,16 +10,13 @@ SeriesTableModel::SeriesTableModel(SeriesDocument &document, QObject *parent)
 void SeriesTableModel::follow()
 {
     beginResetModel();
-    rows.clear();
-    rows.reserve(document.size());
-    for (const SeriesRun &run : document.runs())
-        rows.push_back(seriesRowFigures(run));
+    worked = seriesFigures(document.runs());
     endResetModel();
 }
 
 int SeriesTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(worked.rows.size());
 }
 
 int SeriesTableModel::columnCount(const QModelIndex &parent) const
@@ -41,7 +38,7 @@ QVariant SeriesTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const SeriesRowFigures &row = rows[static_cast<std::size_t>(index.row())];
+    const SeriesRowFigures &row = worked.rows[static_cast<std::size_t>(index.row())];
     const auto column = SeriesColumn(index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -74,8 +71,13 @@ bool SeriesTableModel::setData(const QModelIndex &index, const QVariant &value, 
 
 QVariant SeriesTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= int(SeriesColumn::Count))
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(SeriesColumn::Count))
+        return {};
+    if (role == Qt::ToolTipRole) {
+        const QString tip = SeriesReport::columnToolTip(SeriesColumn(section));
+        return tip.isEmpty() ? QVariant() : tip;
+    }
+    if (role != Qt::DisplayRole)
         return {};
     return SeriesReport::columnTitle(SeriesColumn(section));
 }

@@ -7,7 +7,6 @@
 #include "report/SeriesReport.h"
 
 #include <QAbstractTableModel>
-#include <vector>
 
 class SeriesDocument;
 
@@ -20,7 +19,7 @@ public:
 
     // Takes the series in as it is now.
     void follow();
-    const std::vector<SeriesRowFigures> &figures() const { return rows; }
+    const SeriesFigures &figures() const { return worked; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -31,5 +30,5 @@ public:
 
 private:
     SeriesDocument &document;
-    std::vector<SeriesRowFigures> rows;
+    SeriesFigures worked;
 };

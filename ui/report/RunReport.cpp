@@ -99,12 +99,39 @@ ReportSection RunReport::intervals() const
                          tr("Smerodajná odchýlka:  s = —"))
               << seconds(statistics.standardErrorS, tr("Stredná chyba priemeru:  s/√n = %1 s"),
                          tr("Stredná chyba priemeru:  s/√n = —"));
+        lines << lineLines();
         if (summary.intervalRatio)
             lines << ratioLine() << QStringLiteral("    ") + referenceLine();
     }
     if (summary.untimedReadingCount > 0)
         lines << tr("Meraní po zastavení behu: %1 (nezapočítané)").arg(summary.untimedReadingCount);
     return {intervalsTitle(), lines};
+}
+
+QStringList RunReport::lineLines() const
+{
+    const ReadingLine &line = worked.readingLine;
+    const std::optional<double> uS = line.intervalUncertaintyS();
+    if (!line.intervalS || !uS || !line.readingSigmaS)
+        return {};
+    QStringList lines;
+    //: The slope of the least-squares line through each reading's time against its number
+    lines << tr("Interval z priamky t = t₀ + k·Δt cez časy meraní:  Δt = %1 ± %2 s")
+                 .arg(fixed(*line.intervalS, 4), fixed(*uS, 4));
+    if (*line.readingSigmaS < ResolutionSigmaS)
+        //: %1: the residuals' scatter, %2: the floor the clock's 10 ms ticks set
+        lines << tr("Rozptyl merania okolo priamky:  σ = %1 s, menej ako dovolia hodiny s krokom "
+                    "10 ms; počíta sa s 10 ms/√12 = %2 s")
+                     .arg(fixed(*line.readingSigmaS, 4), fixed(ResolutionSigmaS, 4));
+    else
+        lines << tr("Rozptyl merania okolo priamky:  σ = %1 s").arg(fixed(*line.readingSigmaS, 4));
+    lines << tr("Neistotou intervalu (a periódy) je ± z priamky, nie s/√n.");
+    const std::optional<double> &standardError = worked.intervals.standardErrorS;
+    if (standardError && *standardError > *uS)
+        lines << tr("s/√n je väčšia, lebo susedné intervaly majú spoločné meranie: jeho chyba "
+                    "jeden interval predĺži a druhý skráti, takže sa v priemere ruší, no v s sa "
+                    "počíta dvakrát.");
+    return lines;
 }
 
 QString RunReport::ratioLine() const
@@ -307,6 +334,11 @@ ReportTable RunReport::figures(const NumberFormat &number) const
     row(QStringLiteral("Δt̄ [s]"), number(statistics.meanS, 4));
     row(QStringLiteral("s [s]"), number(statistics.sampleStdDevS, 4));
     row(QStringLiteral("s/√n [s]"), number(statistics.standardErrorS, 4));
+    const ReadingLine &line = summary.readingLine;
+    //: The copied figures: the slope of the line through the readings' times
+    row(tr("Δt z priamky [s]"), number(line.intervalS, 5));
+    row(tr("u(Δt) z priamky [s]"), number(line.intervalUncertaintyS(), 5));
+    row(tr("σ merania [s]"), number(line.readingSigmaS, 4));
     row(QStringLiteral("Δt̄ / T"), number(summary.intervalRatio, 4));
     return table;
 }

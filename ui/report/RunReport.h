@@ -69,6 +69,8 @@ public:
     QString tabSeparatedText(const QLocale &locale) const;
 
 private:
+    // The interval from the readings' line, and which uncertainty is the period's.
+    QStringList lineLines() const;
     QString ratioLine() const;
     QString referenceLine() const;
 

@@ -61,7 +61,9 @@ QString periodsNumber(PeriodsPerInterval periods, const NumberFormat &number)
 
 } // namespace
 
-SeriesReport::SeriesReport(std::span<const SeriesRowFigures> rows) : rows(rows)
+SeriesReport::SeriesReport(const SeriesFigures &figures)
+    : rows(figures.rows), pooledReadingSigmaS(figures.pooledReadingSigmaS),
+      pooledRunCount(figures.pooledRunCount)
 {
     const std::vector<LessonRun> runs = lessonRuns(rows);
     gravityLesson = gravityFromLength(runs);
@@ -101,6 +103,24 @@ QString SeriesReport::columnTitle(SeriesColumn column)
         //: The table's column of check boxes: the run takes part in the fits
         return tr("vo výpočte");
     case SeriesColumn::Count:
+        break;
+    }
+    return {};
+}
+
+QString SeriesReport::columnToolTip(SeriesColumn column)
+{
+    switch (column) {
+    case SeriesColumn::Mean:
+        return tr("Priemerný interval medzi susednými meraniami.");
+    case SeriesColumn::Period:
+        return tr("Perióda: sklon priamky preloženej časmi meraní podľa ich poradia "
+                  "(t = t₀ + k·Δt), delený p.");
+    case SeriesColumn::Uncertainty:
+        return tr("Neistota periódy zo sklonu priamky. Rozptyl jedného merania je spoločný pre "
+                  "všetky behy vo výpočte (jedna ruka), nikdy nie menší ako 10 ms/√12, ktoré "
+                  "dovolia hodiny.");
+    default:
         break;
     }
     return {};
@@ -280,13 +300,35 @@ QStringList SeriesReport::gravityLines() const
         //: %1: in per cent
         lines << tr("Odchýlka od 9.80665 m/s²: %1 %").arg(deviationPercent);
     if (fits.weighted()) {
-        if (measuredG.fit.reducedChiSquare)
+        if (const std::optional<double> chi = measuredG.fit.reducedChiSquare) {
             lines << tr("u(b) z neistôt behov; zhoda s priamkou χ²/ν = %1 (priemerný štvorec "
                         "odchýlky bodu od priamky meranej jeho neistotou; okolo 1: neistoty "
                         "vysvetľujú rozptyl bodov)")
-                         .arg(fixed(*measuredG.fit.reducedChiSquare, 2));
-        else
+                         .arg(fixed(*chi, 2));
+            switch (fitAgreement(*chi, measuredG.fit.degreesOfFreedom)) {
+            case FitAgreement::AsExpected:
+                break;
+            case FitAgreement::TooClose:
+                lines << tr("χ²/ν je oveľa menšie ako 1: body ležia bližšie pri priamke, ako "
+                            "ich neistoty hovoria, neistoty sú asi nadhodnotené.");
+                break;
+            case FitAgreement::TooScattered:
+                lines << tr("χ²/ν je oveľa väčšie ako 1: body sa od priamky odchyľujú viac, ako "
+                            "ich neistoty vysvetlia; niektorý beh má chybu, ktorú u(T) "
+                            "nezachytí (dĺžka, zlé p, vynechané meranie).");
+                break;
+            }
+        } else {
             lines << tr("u(b) z neistôt behov.");
+        }
+        if (pooledReadingSigmaS && measuredG.uGMPerS2)
+            //: %n: the runs the scatter is pooled over, %1: the scatter of one reading in s,
+            //: %2: the uncertainty of g it gives, in m/s²
+            lines << tr("Rozptyl jedného merania ruky σ = %1 s (z odchýlok meraní od priamky, "
+                        "spoločne za %n behov) dáva u(g) = %2 m/s².",
+                        nullptr, pooledRunCount)
+                         .arg(fixed(*pooledReadingSigmaS, 3),
+                              measured(measuredG.gMPerS2, measuredG.uGMPerS2).second);
     } else {
         //: %n: the degrees of freedom, the number of points less one
         lines << tr("u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).", nullptr,

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,14 +38,16 @@ class SeriesReport
     Q_DECLARE_TR_FUNCTIONS(SeriesReport)
 
 public:
-    // Both lessons worked out once from the rows.
-    explicit SeriesReport(std::span<const SeriesRowFigures> rows);
+    // Both lessons worked out once from the rows, which must outlive the report.
+    explicit SeriesReport(const SeriesFigures &figures);
 
     const GravityLesson &gravity() const { return gravityLesson; }
     const std::vector<AmplitudePoint> &amplitude() const { return amplitudePoints; }
 
     // The symbols and units stand as they are in every language.
     static QString columnTitle(SeriesColumn column);
+    // What the column's figure is, where its symbol cannot say; empty otherwise.
+    static QString columnToolTip(SeriesColumn column);
     // What a cell shows (numbers as the program writes them), or with a
     // locale's format what the copied table holds.
     static QString cellText(const SeriesRowFigures &row, int number, SeriesColumn column,
@@ -68,6 +71,8 @@ private:
     QStringList amplitudeLines() const;
 
     std::span<const SeriesRowFigures> rows;
+    std::optional<double> pooledReadingSigmaS;
+    int pooledRunCount = 0;
     GravityLesson gravityLesson;
     std::vector<AmplitudePoint> amplitudePoints;
 };
