@@ -99,6 +99,26 @@ private slots:
         QCOMPARE(*figures.rows[0].periodS, *first.intervalS / 0.5);
     }
 
+    // Runs whose intervals all came out equal still weigh by the clock's
+    // resolution: the fit stays weighted and u(g) is small but not 0.
+    void equalIntervalsKeepTheFitWeighted()
+    {
+        const std::vector<SeriesRun> runs{{RunParameters{5, 0, 50},
+                                           {0, 710, 1420, 2130, 2840, 3550},
+                                           PeriodsPerInterval{1},
+                                           true},
+                                          {RunParameters{5, 0, 100},
+                                           {0, 1000, 2000, 3000, 4000, 5000},
+                                           PeriodsPerInterval{1},
+                                           true}};
+        const SeriesFigures figures = seriesFigures(runs);
+        QCOMPARE(*figures.pooledReadingSigmaS, 0.0);
+        const GravityLesson lesson = gravityFromLength(lessonRuns(figures.rows));
+        QVERIFY(lesson.fits);
+        QCOMPARE(lesson.fits->weighting, GravityWeighting::ByUncertainty);
+        QVERIFY(*lesson.fits->measured.uGMPerS2 > 0);
+    }
+
     // A thousand lessons of five lengths, each timed every half period by a
     // hand that scatters each reading by 60 ms, on the 10 ms clock. An honest
     // u(g) holds the true g within +-u(g) in about 68 % of them, and the fit's
