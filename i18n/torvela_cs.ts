@@ -1048,6 +1048,28 @@ perioda je nekonečná.</translation>
             <numerusform>Rozptyl jednoho měření ruky σ = %1 s (z odchylek měření od přímky, společně za %n běhů) dává u(g) = %2 m/s².</numerusform>
         </translation>
     </message>
+    <message>
+        <source>oneskorenie [s]</source>
+        <extracomment>The table&apos;s column of the hand&apos;s mean lag behind the bob&apos;s real moments</extracomment>
+        <translation>zpoždění [s]</translation>
+    </message>
+    <message>
+        <source>rozptyl [s]</source>
+        <extracomment>The table&apos;s column of the scatter of the hand&apos;s lag</extracomment>
+        <translation>rozptyl [s]</translation>
+    </message>
+    <message>
+        <source>O koľko priemerne stlačenia Meraj prišli po okamihoch, keď kyvadlo naozaj prešlo (záporné: pred nimi): sústavná chyba ruky, v intervaloch sa ruší.</source>
+        <translation>O kolik v průměru stisknutí Meraj přišla po okamžicích, kdy kyvadlo opravdu prošlo (záporné: před nimi): soustavná chyba ruky, v intervalech se ruší.</translation>
+    </message>
+    <message>
+        <source>Smerodajná odchýlka stlačení od ich okamihov: náhodná chyba ruky, z ktorej je u(T).</source>
+        <translation>Směrodatná odchylka stisknutí od jejich okamžiků: náhodná chyba ruky, ze které je u(T).</translation>
+    </message>
+    <message>
+        <source>Oneskorenie a rozptyl ruky sú len pri behu nameranom v tomto spustení programu: z jeho záznamu pohybu sa vie, kedy kyvadlo naozaj prešlo. Súbor záznam pohybu nemá, a beh s menej ako tromi meraniami alebo s meraniami, ktoré sa nedržia prechodov ani bodov obratu, ho nedá.</source>
+        <translation>Zpoždění a rozptyl ruky jsou jen u běhu naměřeného v tomto spuštění programu: z jeho záznamu pohybu se ví, kdy kyvadlo opravdu prošlo. Soubor záznam pohybu nemá a běh s méně než třemi měřeními nebo s měřeními, která se nedrží průchodů ani bodů obratu, ho nedá.</translation>
+    </message>
 </context>
 <context>
     <name>SeriesWindow</name>

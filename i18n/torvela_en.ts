@@ -1043,6 +1043,28 @@ the period is infinite.</translation>
             <numerusform>The hand&apos;s scatter of one reading, σ = %1 s (from the readings&apos; deviations from the line, pooled over %n runs), gives u(g) = %2 m/s².</numerusform>
         </translation>
     </message>
+    <message>
+        <source>oneskorenie [s]</source>
+        <extracomment>The table&apos;s column of the hand&apos;s mean lag behind the bob&apos;s real moments</extracomment>
+        <translation>lag [s]</translation>
+    </message>
+    <message>
+        <source>rozptyl [s]</source>
+        <extracomment>The table&apos;s column of the scatter of the hand&apos;s lag</extracomment>
+        <translation>scatter [s]</translation>
+    </message>
+    <message>
+        <source>O koľko priemerne stlačenia Meraj prišli po okamihoch, keď kyvadlo naozaj prešlo (záporné: pred nimi): sústavná chyba ruky, v intervaloch sa ruší.</source>
+        <translation>How long on average the presses of Meraj came after the moments the bob really passed (negative: before them): the hand&apos;s systematic error, which cancels in the intervals.</translation>
+    </message>
+    <message>
+        <source>Smerodajná odchýlka stlačení od ich okamihov: náhodná chyba ruky, z ktorej je u(T).</source>
+        <translation>The standard deviation of the presses from their moments: the hand&apos;s random error, which u(T) is made of.</translation>
+    </message>
+    <message>
+        <source>Oneskorenie a rozptyl ruky sú len pri behu nameranom v tomto spustení programu: z jeho záznamu pohybu sa vie, kedy kyvadlo naozaj prešlo. Súbor záznam pohybu nemá, a beh s menej ako tromi meraniami alebo s meraniami, ktoré sa nedržia prechodov ani bodov obratu, ho nedá.</source>
+        <translation>The hand&apos;s lag and scatter are known only for a run measured in this session of the program: its record of the motion tells when the bob really passed. A file has no record of the motion, and a run with fewer than three readings, or with readings that keep to neither the passes nor the turning points, gives none.</translation>
+    </message>
 </context>
 <context>
     <name>SeriesWindow</name>

@@ -86,7 +86,7 @@ std::vector<std::int64_t> timesFromReadings(std::span<const std::uint32_t> readi
 
 Series::AddResult Series::addRun(std::uint64_t runNumber, const RunParameters &parameters,
                                  std::span<const std::uint32_t> readingsMs,
-                                 PeriodsPerInterval periods)
+                                 PeriodsPerInterval periods, std::optional<HandLag> handLag)
 {
     if (readingsMs.size() < MinSeriesReadings)
         return AddResult::TooFewReadings;
@@ -101,7 +101,7 @@ Series::AddResult Series::addRun(std::uint64_t runNumber, const RunParameters &p
         return AddResult::Full;
     if (!isOffered(periods))
         periods = PeriodsPerInterval{};
-    seriesRuns.push_back({parameters, timesFromReadings(readingsMs), periods, true});
+    seriesRuns.push_back({parameters, timesFromReadings(readingsMs), periods, true, handLag});
     sources.push_back(source);
     changed();
     return AddResult::Added;

@@ -38,12 +38,23 @@ std::string periodsPerIntervalLabel(PeriodsPerInterval periods);
 // none when either is not a positive finite number.
 std::optional<PeriodsPerInterval> guessPeriodsPerInterval(double meanIntervalS, double periodS);
 
+// How a recorded run's readings lay against the moments the bob really passed:
+// the hand's mean lag and the scatter about it, in s.
+struct HandLag {
+    double lagS = 0;
+    double scatterS = 0;
+    bool operator==(const HandLag &) const = default;
+};
+
 struct SeriesRun {
     RunParameters parameters;
     // Each reading in ms from the run's first one: 0 first, never decreasing.
     std::vector<std::int64_t> timesMs;
     PeriodsPerInterval periodsPerInterval;
     bool inFit = true;
+    // Only a run recorded in this session, whose samples told when the bob
+    // passed; a file keeps no samples, so its runs have none.
+    std::optional<HandLag> handLag = std::nullopt;
     bool operator==(const SeriesRun &) const = default;
 };
 
@@ -72,7 +83,8 @@ public:
     // runNumber()); the same run with the same values and as many readings as
     // one already in the series is that run again. A p not offered counts as 1.
     AddResult addRun(std::uint64_t runNumber, const RunParameters &parameters,
-                     std::span<const std::uint32_t> readingsMs, PeriodsPerInterval periods);
+                     std::span<const std::uint32_t> readingsMs, PeriodsPerInterval periods,
+                     std::optional<HandLag> handLag = std::nullopt);
 
     enum class AppendResult { Appended, TooManyRuns, InvalidRun };
     // A file's runs, at the end; all or none. Into an empty series this is

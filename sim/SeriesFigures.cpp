@@ -9,6 +9,7 @@ SeriesRowFigures seriesRowFigures(const SeriesRun &run)
     row.summary = summarize(run.parameters, run.timesMs);
     row.periodsPerInterval = run.periodsPerInterval;
     row.inFit = run.inFit;
+    row.handLag = run.handLag;
     const SwingTheory &theory = row.summary.theory;
     row.swings = theory.kind == SwingTheory::Kind::Swing;
     const double periods = run.periodsPerInterval.value();

@@ -35,6 +35,7 @@ struct SeriesRowFigures {
     std::optional<double> exactPeriodS;     // T(amplitude)
     std::optional<double> deviationPercent; // (T - T(amplitude)) / T(amplitude)
     std::int64_t longestIntervalMs = 0;
+    std::optional<HandLag> handLag; // as the run keeps it
 };
 
 // One run alone, with its own scatter.

@@ -30,7 +30,10 @@ enum SeriesColumn {
     LengthColumn = 1,
     PeriodsColumn = 7,
     PeriodColumn = 8,
-    InFitColumn = 12
+    DeviationColumn = 11,
+    LagColumn = 12,
+    ScatterColumn = 13,
+    InFitColumn = 14
 };
 
 QString cell(const QTableView *table, int row, int column)
@@ -238,9 +241,9 @@ private slots:
             folder, "round.csv", QByteArray::fromStdString(writeSeriesCsv({&round, 1})))}));
         const QTableView *table = find<QTableView>(*series, "seriesTable");
         QCOMPARE(table->model()->rowCount(), 4);
-        QCOMPARE(cell(table, 3, 11), QStringLiteral("cez horný bod"));
+        QCOMPARE(cell(table, 3, DeviationColumn), QStringLiteral("cez horný bod"));
         QVERIFY(table->model()
-                    ->index(3, 11)
+                    ->index(3, DeviationColumn)
                     .data(Qt::ToolTipRole)
                     .toString()
                     .contains(QStringLiteral("nepočíta")));
@@ -315,7 +318,7 @@ private slots:
         QCOMPARE(cell(table, 0, PeriodColumn).toDouble(), std::round(halfP * 5000) / 10000);
 
         for (int row : {0, 1})
-            QVERIFY(table->model()->setData(table->model()->index(row, 12), Qt::Unchecked,
+            QVERIFY(table->model()->setData(table->model()->index(row, InFitColumn), Qt::Unchecked,
                                             Qt::CheckStateRole));
         QVERIFY2(find<QLabel>(*series, "resultText")->text().contains(QStringLiteral("len jeden")),
                  qPrintable(find<QLabel>(*series, "resultText")->text()));

@@ -43,7 +43,7 @@ QVariant SeriesTableModel::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole) {
-        const QString tip = SeriesReport::rowToolTip(row);
+        const QString tip = SeriesReport::cellToolTip(row, column);
         return tip.isEmpty() ? QVariant() : tip;
     }
     if (role == Qt::CheckStateRole && column == SeriesColumn::InFit)

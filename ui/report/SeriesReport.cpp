@@ -99,6 +99,12 @@ QString SeriesReport::columnTitle(SeriesColumn column)
     case SeriesColumn::Deviation:
         //: The table's column of T's deviation from T(θₘ), in per cent
         return tr("odchýlka [%]");
+    case SeriesColumn::Lag:
+        //: The table's column of the hand's mean lag behind the bob's real moments
+        return tr("oneskorenie [s]");
+    case SeriesColumn::Scatter:
+        //: The table's column of the scatter of the hand's lag
+        return tr("rozptyl [s]");
     case SeriesColumn::InFit:
         //: The table's column of check boxes: the run takes part in the fits
         return tr("vo výpočte");
@@ -120,6 +126,12 @@ QString SeriesReport::columnToolTip(SeriesColumn column)
         return tr("Neistota periódy zo sklonu priamky. Rozptyl jedného merania je spoločný pre "
                   "všetky behy vo výpočte (jedna ruka), nikdy nie menší ako 10 ms/√12, ktoré "
                   "dovolia hodiny.");
+    case SeriesColumn::Lag:
+        return tr("O koľko priemerne stlačenia Meraj prišli po okamihoch, keď kyvadlo naozaj "
+                  "prešlo (záporné: pred nimi): sústavná chyba ruky, v intervaloch sa ruší.");
+    case SeriesColumn::Scatter:
+        return tr("Smerodajná odchýlka stlačení od ich okamihov: náhodná chyba ruky, z ktorej "
+                  "je u(T).");
     default:
         break;
     }
@@ -156,6 +168,10 @@ QString SeriesReport::cellText(const SeriesRowFigures &row, int number, SeriesCo
         return shown(row.exactPeriodS, 4);
     case SeriesColumn::Deviation:
         return row.swings ? shown(row.deviationPercent, 2) : noSwingReason(summary.theory);
+    case SeriesColumn::Lag:
+        return row.handLag ? shown(row.handLag->lagS, 3) : QString();
+    case SeriesColumn::Scatter:
+        return row.handLag ? shown(row.handLag->scatterS, 3) : QString();
     case SeriesColumn::InFit:
         if (row.inFit)
             //: The copied table's word for a run in the fits
@@ -208,6 +224,21 @@ QString SeriesReport::implausibleExplanation(const SeriesRowFigures &row)
     reasons << tr("Preto sa pri otváraní súboru nezaradí do výpočtu; zaškrtnite ho, len ak sú "
                   "jeho časy naozaj správne.");
     return reasons.join(QLatin1Char('\n'));
+}
+
+QString SeriesReport::noHandLagExplanation()
+{
+    return tr("Oneskorenie a rozptyl ruky sú len pri behu nameranom v tomto spustení programu: "
+              "z jeho záznamu pohybu sa vie, kedy kyvadlo naozaj prešlo. Súbor záznam pohybu "
+              "nemá, a beh s menej ako tromi meraniami alebo s meraniami, ktoré sa nedržia "
+              "prechodov ani bodov obratu, ho nedá.");
+}
+
+QString SeriesReport::cellToolTip(const SeriesRowFigures &row, SeriesColumn column)
+{
+    if ((column == SeriesColumn::Lag || column == SeriesColumn::Scatter) && !row.handLag)
+        return noHandLagExplanation();
+    return rowToolTip(row);
 }
 
 QString SeriesReport::rowToolTip(const SeriesRowFigures &row)

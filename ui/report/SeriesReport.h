@@ -29,6 +29,8 @@ enum class SeriesColumn {
     Uncertainty,
     Exact,
     Deviation,
+    Lag,
+    Scatter,
     InFit,
     Count
 };
@@ -59,6 +61,10 @@ public:
     static QString implausibleExplanation(const SeriesRowFigures &row);
     // What holding the pointer over the row says: both of the above.
     static QString rowToolTip(const SeriesRowFigures &row);
+    // Why a run has no lag and scatter of the hand.
+    static QString noHandLagExplanation();
+    // Over one cell: why its figure is missing, where it is, else the row's.
+    static QString cellToolTip(const SeriesRowFigures &row, SeriesColumn column);
 
     // The lesson's result, a line a sentence or formula.
     QStringList lessonLines(SeriesLesson lesson) const;
