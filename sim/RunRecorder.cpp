@@ -92,14 +92,6 @@ std::optional<double> RunRecorder::swingStartEnergyJPerKg() const
     return swingStartEnergy;
 }
 
-double RunRecorder::resetEnergyJPerKg() const
-{
-    PendulumState start;
-    reset(start, startedFrom.angleDeg, startedFrom.speedCmPerS, startedFrom.lengthCm);
-    return energyPerKg(start.theta[0], start.omega[0], startedFrom.lengthCm, ModelGravity)
-        .totalJPerKg();
-}
-
 ExactSwing RunRecorder::exactSwing() const
 {
     return exactSwingFromStart(startedFrom.angleDeg, startedFrom.speedCmPerS, startedFrom.lengthCm,

@@ -50,8 +50,6 @@ public:
     Energy energyOf(const ThetaSample &sample) const;
     // E0: at the swing's first sample; none before it.
     std::optional<double> swingStartEnergyJPerKg() const;
-    // At the reset itself, before the first step.
-    double resetEnergyJPerKg() const;
     // The frictionless motion from the start of the last reset, with the
     // model's g: what the stepped swing would do if the step lost nothing.
     // Only once there has been a reset.
@@ -59,6 +57,7 @@ public:
     // Measured from the samples of the swing in force.
     EnergyLoss swingEnergyLoss() const { return swingLoss.loss(); }
     std::optional<BottomPass> swingLatestPass() const { return swingLoss.latestPass(); }
+    std::optional<double> swingLossSinceSet() const { return swingLoss.lossSinceSet(); }
     std::optional<double> swingLatestPeriodMeanEnergyJPerKg() const
     {
         return swingLoss.latestPeriodMeanEnergyJPerKg();

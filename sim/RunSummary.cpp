@@ -18,10 +18,8 @@ RunSummary summarize(const RunRecorder &recorder)
     // What only the recorder knows: the energy the swing has kept.
     summary.swingEnergyLoss = recorder.swingEnergyLoss();
     const std::optional<BottomPass> pass = recorder.swingLatestPass();
-    if (summary.parameters.lengthCm > 0 && pass) {
-        if (const auto ratio = energyRatio(pass->energyJPerKg, recorder.resetEnergyJPerKg()))
-            summary.energyLostSinceReset = 1 - *ratio;
-    }
+    if (summary.parameters.lengthCm > 0)
+        summary.energyLostSinceReset = recorder.swingLossSinceSet();
     const std::optional<double> periodEnergy = recorder.swingLatestPeriodMeanEnergyJPerKg();
     if (summary.parameters.lengthCm > 0 && pass && periodEnergy) {
         // The state on the bottom with that energy, all of it the bob's speed.

@@ -54,9 +54,9 @@ struct RunSummary {
     bool periodGapNeedsWord = false;
 
     // Of the swing in force, from its samples: the loss a period, and since the
-    // reset, 1 - E / E_reset at the latest pass through the bottom, where the
-    // energy is clear of the wobble within a swing (and the figure changes only
-    // twice a period); none before a pass, or without energy.
+    // reset, read at the passes through the bottom as the loss a period is
+    // (EnergyLossMeter::lossSinceSet), so that the two agree; it changes only
+    // twice a period; none before a pass, or without energy.
     EnergyLoss swingEnergyLoss;
     std::optional<double> energyLostSinceReset;
     // The exact period at the energy the model swung with over its latest

@@ -132,9 +132,12 @@ private slots:
         QVERIFY2(std::abs(*loss.perPeriod / direct - 1) < 1e-3,
                  qPrintable(QString("%1 against %2").arg(*loss.perPeriod).arg(direct)));
 
-        // The summary passes it on, with the loss since the reset at the
-        // latest pass through the bottom, read off the model's states either
-        // side of it (the energy is flat there).
+        // The summary passes it on, with the loss since the reset read at the
+        // passes through the bottom as the loss a period is, so that the two
+        // agree: the loss a period times the periods since the reset. Read
+        // against the energy the swing was set with (at a turning point) it
+        // would count the step's wobble within a swing, and come out some 70 %
+        // larger here.
         const RunSummary summary = summarize(lab.runRecorder());
         QCOMPARE(summary.swingEnergyLoss.perPeriod, loss.perPeriod);
         std::size_t after = lab.sampled.size() - 1;
@@ -142,15 +145,19 @@ private slots:
                (lab.sampled[after - 1].theta[0] > 0) == (lab.sampled[after].theta[0] > 0))
             --after;
         QVERIFY(after > 0);
-        const PendulumState &before = lab.sampled[after - 1], &past = lab.sampled[after];
-        const double f = before.theta[0] / (before.theta[0] - past.theta[0]);
-        const double atPass = (1 - f) * modelEnergy(before) + f * modelEnergy(past);
-        const double sinceReset = 1 - atPass / turningEnergies[0];
+        // Tick i of the run is 10 ms after tick i - 1; the run started within
+        // two steps of the reset.
+        const double f = lab.sampled[after - 1].theta[0] /
+                         (lab.sampled[after - 1].theta[0] - lab.sampled[after].theta[0]);
+        const double passS = (after - 1 + f) * 0.010;
+        const double periods = passS / *lab.runRecorder().modelPeriodS();
         QVERIFY(summary.energyLostSinceReset);
-        // Omega is kept as a float: a part in 10^7 of the energy, 10^-4 of its loss.
-        QVERIFY2(std::abs(*summary.energyLostSinceReset / sinceReset - 1) < 1e-3,
-                 qPrintable(
-                     QString("%1 against %2").arg(*summary.energyLostSinceReset).arg(sinceReset)));
+        const double expected = *loss.perPeriod * periods;
+        QVERIFY2(std::abs(*summary.energyLostSinceReset / expected - 1) < 0.1,
+                 qPrintable(QString("%1 since the reset, %2 a period over %3 periods")
+                                .arg(*summary.energyLostSinceReset)
+                                .arg(*loss.perPeriod)
+                                .arg(periods)));
     }
 
     // A reset during a run starts the swing over, on another rod: the energy,
