@@ -818,6 +818,25 @@ perioda je nekonečná.</translation>
     </message>
 </context>
 <context>
+    <name>SeriesLegend</name>
+    <message>
+        <source>behy: T² ± u(T²)</source>
+        <translation>běhy: T² ± u(T²)</translation>
+    </message>
+    <message>
+        <source>priamka T² = b·L cez počiatok</source>
+        <translation>přímka T² = b·L počátkem</translation>
+    </message>
+    <message>
+        <source>behy: T/T₀ ± u</source>
+        <translation>běhy: T/T₀ ± u</translation>
+    </message>
+    <message>
+        <source>presná T/T₀</source>
+        <translation>přesná T/T₀</translation>
+    </message>
+</context>
+<context>
     <name>SeriesReport</name>
     <message>
         <source>cez horný bod</source>

@@ -815,6 +815,25 @@ the period is infinite.</translation>
     </message>
 </context>
 <context>
+    <name>SeriesLegend</name>
+    <message>
+        <source>behy: T² ± u(T²)</source>
+        <translation>runs: T² ± u(T²)</translation>
+    </message>
+    <message>
+        <source>priamka T² = b·L cez počiatok</source>
+        <translation>line T² = b·L through the origin</translation>
+    </message>
+    <message>
+        <source>behy: T/T₀ ± u</source>
+        <translation>runs: T/T₀ ± u</translation>
+    </message>
+    <message>
+        <source>presná T/T₀</source>
+        <translation>exact T/T₀</translation>
+    </message>
+</context>
+<context>
     <name>SeriesReport</name>
     <message>
         <source>cez horný bod</source>

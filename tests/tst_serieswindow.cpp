@@ -4,7 +4,9 @@
 #include "SeriesFile.h"
 #include "SeriesWindow.h"
 #include "SwingTheory.h"
+#include "plot/PlotExport.h"
 #include "plot/PlotStyle.h"
+#include "plot/SeriesPlot.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -269,6 +271,24 @@ private slots:
             for (int x = 0; x < saved.width(); ++x)
                 dark += qGray(saved.pixel(x, y)) < 64;
         QVERIFY(dark > 100);
+        // Its title gives the lesson's result, and a legend below the plot
+        // says what its marks are: the fitted line's colour in the last rows.
+        QVERIFY2(series->graphTitle().contains(QStringLiteral("g = 4π²/b = ")),
+                 qPrintable(series->graphTitle()));
+        const QImage rgb = saved.convertToFormat(QImage::Format_RGB32);
+        const QColor line = PlotStyle::print().curveColours.at(2);
+        int legendLine = 0;
+        for (int y = saved.height() - 2 * SeriesLegend::height(series->font()); y < saved.height();
+             ++y)
+            for (int x = 0; x < saved.width(); ++x)
+                legendLine += rgb.pixelColor(x, y) == line;
+        QVERIFY2(legendLine > 20, qPrintable(QString::number(legendLine)));
+        // A title wider than the graph wraps onto a second line, not cut off.
+        const int titleHeight =
+            exportTitleHeight(series->font(), series->graphTitle(), graph->width());
+        QVERIFY(titleHeight > exportTitleHeight(series->font()));
+        QCOMPARE(saved.height(),
+                 2 * (titleHeight + graph->height() + SeriesLegend::height(series->font())));
     }
 
     void savedGraphDrawsLinesAsTheResultsWindowDoes_data()

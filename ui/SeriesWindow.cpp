@@ -8,6 +8,8 @@
 #include "WindowKeys.h"
 #include "Wording.h"
 #include "plot/PlotExport.h"
+#include "plot/PlotStyle.h"
+#include "plot/SeriesPlot.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -272,10 +274,18 @@ bool SeriesWindow::saveGraph(const QString &path)
 {
     // Twice the screen's density, under a line that says what it shows, as
     // the results window saves its graphs.
-    const QImage image = exportGraph(
-        graph->size(), 2 * devicePixelRatioF(),
-        QStringLiteral("%1: %2").arg(windowTitle(), lessonSelector->currentText()), font(),
-        [this](QPainter &painter, const QRect &area) { graph->paintForExport(painter, area); });
+    // The legend below the plot: in a report the window's sentences are not
+    // beside it to say what its marks are.
+    const int legendHeight = SeriesLegend::height(font());
+    const QImage image =
+        exportGraph(graph->size() + QSize(0, legendHeight), 2 * devicePixelRatioF(), graphTitle(),
+                    font(), [this, legendHeight](QPainter &painter, const QRect &area) {
+                        graph->paintForExport(painter, area.adjusted(0, 0, 0, -legendHeight));
+                        SeriesLegend::paint(painter,
+                                            QRect(area.left(), area.bottom() - legendHeight + 1,
+                                                  area.width(), legendHeight),
+                                            shownLesson(), PlotStyle::print(), font());
+                    });
     if (const std::optional<QString> reason = writePngFile(path, image)) {
         const QString message = saveFailureMessage(path, *reason);
         emit saveFailed(message);
@@ -284,6 +294,14 @@ bool SeriesWindow::saveGraph(const QString &path)
     }
     lastFolder = QFileInfo(path).absolutePath();
     return true;
+}
+
+QString SeriesWindow::graphTitle() const
+{
+    const QString title =
+        QStringLiteral("%1: %2").arg(windowTitle(), lessonSelector->currentText());
+    const QString result = SeriesReport(model->figures()).resultFormula(shownLesson());
+    return result.isEmpty() ? title : QStringLiteral("%1 — %2").arg(title, result);
 }
 
 QString SeriesWindow::tabSeparatedText(const QLocale &locale) const

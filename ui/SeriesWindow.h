@@ -44,6 +44,8 @@ public:
     bool saveSeries(const QString &path, CsvDialect dialect);
     bool openFiles(const QStringList &paths);
     bool saveGraph(const QString &path);
+    // The saved graph's title line: the lesson, and its result where it has one.
+    QString graphTitle() const;
 
     // The table and both lessons' results as tab-separated text, numbers with
     // the locale's decimal separator, for a spreadsheet of it.

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -16,15 +17,24 @@ QFont titleFont(const QFont &font)
 
 } // namespace
 
-int exportTitleHeight(const QFont &font)
+int exportTitleHeight(const QFont &font, const QString &title, int width)
 {
-    return QFontMetrics(titleFont(font)).height() + 2 * TitlePadding;
+    const QFontMetrics metrics(titleFont(font));
+    int textHeight = metrics.height();
+    if (!title.isEmpty() && width > 4 * TitlePadding)
+        textHeight =
+            std::max(textHeight, metrics
+                                     .boundingRect(QRect(0, 0, width - 4 * TitlePadding, 1 << 20),
+                                                   Qt::TextWordWrap, title)
+                                     .height());
+    return textHeight + 2 * TitlePadding;
 }
 
 QImage exportGraph(const QSize &graphSize, qreal scale, const QString &title, const QFont &font,
                    const std::function<void(QPainter &, const QRect &)> &paintGraph)
 {
-    const int titleHeight = exportTitleHeight(font);
+    // A title wider than the graph wraps rather than being cut off.
+    const int titleHeight = exportTitleHeight(font, title, graphSize.width());
     const QSize size(graphSize.width(), graphSize.height() + titleHeight);
     QImage image(size * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
@@ -34,7 +44,7 @@ QImage exportGraph(const QSize &graphSize, qreal scale, const QString &title, co
     painter.setFont(titleFont(font));
     painter.setPen(Qt::black);
     painter.drawText(QRect(TitlePadding * 2, 0, size.width() - TitlePadding * 4, titleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, title);
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, title);
     paintGraph(painter, QRect(QPoint(0, titleHeight), graphSize));
     return image;
 }

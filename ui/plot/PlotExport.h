@@ -9,8 +9,9 @@
 #include <QString>
 #include <functional>
 
-// The title line's height in logical pixels: the graph is drawn this far down.
-int exportTitleHeight(const QFont &font);
+// The title's height in logical pixels, wrapped to the width: the graph is
+// drawn this far down. Without a title, one line's.
+int exportTitleHeight(const QFont &font, const QString &title = {}, int width = 0);
 
 // An image of (graphSize + the title line) times scale device pixels, white,
 // with the title in bold at its top left and the graph drawn below it by

@@ -187,19 +187,23 @@ void PlotPainter::drawErrorBars(std::span<const PlotErrorPoint> points, const QP
     painter.save();
     clipToPlot();
     painter.setPen(pen);
-    painter.setBrush(pen.color());
-    for (const PlotErrorPoint &point : points) {
-        const double x = frame.mapX(point.x);
-        const double low = frame.mapY(point.y - std::abs(point.yError));
-        const double high = frame.mapY(point.y + std::abs(point.yError));
-        if (std::abs(point.yError) > 0) {
-            painter.drawLine(QPointF(x, low), QPointF(x, high));
-            painter.drawLine(QPointF(x - CapHalfWidth, low), QPointF(x + CapHalfWidth, low));
-            painter.drawLine(QPointF(x - CapHalfWidth, high), QPointF(x + CapHalfWidth, high));
-        }
-        painter.drawEllipse(QPointF(x, frame.mapY(point.y)), DotRadius, DotRadius);
-    }
+    for (const PlotErrorPoint &point : points)
+        drawErrorMark(painter, frame.map({point.x, point.y}),
+                      frame.mapY(point.y - std::abs(point.yError)),
+                      frame.mapY(point.y + std::abs(point.yError)));
     painter.restore();
+}
+
+void drawErrorMark(QPainter &painter, QPointF point, double lowY, double highY)
+{
+    const double x = point.x();
+    if (lowY != highY) {
+        painter.drawLine(QPointF(x, lowY), QPointF(x, highY));
+        painter.drawLine(QPointF(x - CapHalfWidth, lowY), QPointF(x + CapHalfWidth, lowY));
+        painter.drawLine(QPointF(x - CapHalfWidth, highY), QPointF(x + CapHalfWidth, highY));
+    }
+    painter.setBrush(painter.pen().color());
+    painter.drawEllipse(point, DotRadius, DotRadius);
 }
 
 void PlotPainter::drawLine(double intercept, double slope, const QPen &pen)

@@ -19,6 +19,11 @@ class QPainter;
 inline constexpr QPointF PlotBreak(std::numeric_limits<double>::quiet_NaN(),
                                    std::numeric_limits<double>::quiet_NaN());
 
+// One measured point in device coordinates, as every graph and legend marks
+// it: a small disc, and a vertical bar from lowY to highY with short caps
+// where they differ; in the painter's pen, the disc filled with its colour.
+void drawErrorMark(QPainter &painter, QPointF point, double lowY, double highY);
+
 // A measured value with its uncertainty, in data units.
 struct PlotErrorPoint {
     double x = 0;

@@ -89,3 +89,51 @@ void paintAmplitudePlot(QPainter &painter, const QRect &area,
             {point.amplitudeDeg, point.periodRatio, point.periodRatioUncertainty.value_or(0)});
     plot.drawErrorBars(bars, style.inkPen());
 }
+
+int SeriesLegend::height(const QFont &font)
+{
+    return QFontMetrics(font).height() * 3 / 2;
+}
+
+void SeriesLegend::paint(QPainter &painter, const QRect &area, SeriesLesson lesson,
+                         const PlotStyle &style, const QFont &font)
+{
+    struct Entry {
+        std::optional<QPen> line; // none: a run's point with its error bar
+        QString text;
+    };
+    std::vector<Entry> entries;
+    if (lesson == SeriesLesson::GravityFromLength) {
+        entries = {{std::nullopt, tr("behy: T² ± u(T²)")},
+                   {style.curvePen(2), tr("priamka T² = b·L cez počiatok")}};
+    } else {
+        entries = {{std::nullopt, tr("behy: T/T₀ ± u")},
+                   {style.curvePen(0), tr("presná T/T₀")},
+                   {style.dashedCurvePen(1), QStringLiteral("1 + θₘ²/16")}};
+    }
+    painter.save();
+    painter.fillRect(area, style.background);
+    painter.setFont(font);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics metrics(font);
+    const int sample = metrics.height() * 2;
+    const int gap = metrics.height();
+    const double middle = area.center().y() + 0.5;
+    int x = area.left() + gap;
+    for (const Entry &entry : entries) {
+        if (entry.line) {
+            painter.setPen(*entry.line);
+            painter.drawLine(QPointF(x, middle), QPointF(x + sample, middle));
+        } else {
+            const double half = metrics.height() / 2.0 - 1;
+            painter.setPen(style.inkPen());
+            drawErrorMark(painter, QPointF(x + sample / 2.0, middle), middle + half, middle - half);
+        }
+        x += sample + gap / 2;
+        painter.setPen(style.ink);
+        const QRect text(x, area.top(), metrics.horizontalAdvance(entry.text) + 1, area.height());
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+        x = text.right() + 2 * gap;
+    }
+    painter.restore();
+}

@@ -6,6 +6,8 @@
 
 #include "SeriesLessons.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 class QFont;
@@ -20,3 +22,16 @@ void paintGravityPlot(QPainter &painter, const QRect &area, const GravityLesson 
 void paintAmplitudePlot(QPainter &painter, const QRect &area,
                         const std::vector<AmplitudePoint> &points, const PlotStyle &style,
                         const QFont &font);
+
+// What the marks of a lesson's graph stand for, in one row across `area`:
+// the runs' points with their error bars and each line in its pen. A picture
+// or a page that leaves the window needs it; the window's own sentences say it.
+class SeriesLegend
+{
+    Q_DECLARE_TR_FUNCTIONS(SeriesLegend)
+
+public:
+    static int height(const QFont &font);
+    static void paint(QPainter &painter, const QRect &area, SeriesLesson lesson,
+                      const PlotStyle &style, const QFont &font);
+};

@@ -256,6 +256,16 @@ QStringList SeriesReport::lessonLines(SeriesLesson lesson) const
     return lesson == SeriesLesson::GravityFromLength ? gravityLines() : amplitudeLines();
 }
 
+QString SeriesReport::resultFormula(SeriesLesson lesson) const
+{
+    if (lesson != SeriesLesson::GravityFromLength || !gravityLesson.fits)
+        return {};
+    const GravityEstimate &g = gravityLesson.fits->measured;
+    // A formula, the same in every language.
+    return QStringLiteral("g = 4π²/b = %1")
+        .arg(withUncertainty(g.gMPerS2, g.uGMPerS2, QStringLiteral("m/s²")));
+}
+
 QStringList SeriesReport::amplitudeLines() const
 {
     QStringList lines;
@@ -318,10 +328,7 @@ QStringList SeriesReport::gravityLines() const
         break;
     }
     const GravityEstimate &measuredG = fits.measured;
-    // A formula, the same in every language.
-    lines << QStringLiteral("g = 4π²/b = %1")
-                 .arg(withUncertainty(measuredG.gMPerS2, measuredG.uGMPerS2,
-                                      QStringLiteral("m/s²")));
+    lines << resultFormula(SeriesLesson::GravityFromLength);
     const QString deviationPercent = signedFixed(measuredG.deviationPercent, 2);
     if (measuredG.deviationInU)
         //: %1: in per cent, %2: in multiples of g's uncertainty u(g)

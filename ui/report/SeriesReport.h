@@ -68,6 +68,9 @@ public:
 
     // The lesson's result, a line a sentence or formula.
     QStringList lessonLines(SeriesLesson lesson) const;
+    // The result in one formula for a graph's title: g with its uncertainty
+    // for the g lesson once there is a fit; empty otherwise.
+    QString resultFormula(SeriesLesson lesson) const;
     // The table and both lessons' results as tab-separated text, numbers with
     // the locale's decimal separator, for a spreadsheet of it.
     QString tabSeparatedText(const QLocale &locale) const;
