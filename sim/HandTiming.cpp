@@ -83,8 +83,9 @@ offsetsTo(const std::vector<double> &events, const std::vector<Reading> &reading
             --nearest;
         // The spacing on the reading's side of its moment.
         const bool before = aimed < events[nearest];
-        const std::size_t other = before ? (nearest > 0 ? nearest - 1 : 1)
-                                         : (nearest + 1 < events.size() ? nearest + 1 : nearest - 1);
+        const std::size_t other = before
+                                      ? (nearest > 0 ? nearest - 1 : 1)
+                                      : (nearest + 1 < events.size() ? nearest + 1 : nearest - 1);
         const double localSpacingS = std::abs(events[nearest] - events[other]);
         if (std::abs(aimed - events[nearest]) > localSpacingS / 4)
             return std::nullopt;

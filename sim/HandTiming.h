@@ -19,8 +19,8 @@ struct HandTiming {
     // Why there is nothing to show, if there is not.
     enum class Missing {
         Nothing,
-        TooFewReadings, // fewer than MinReadings timed readings in the swing in force
-        BobAtRest,      // nothing passes, nothing turns
+        TooFewReadings,   // fewer than MinReadings timed readings in the swing in force
+        BobAtRest,        // nothing passes, nothing turns
         NoEventsFollowed, // the readings keep to neither kind of moment
     };
     struct Offset {
@@ -33,9 +33,9 @@ struct HandTiming {
     Missing missing = Missing::TooFewReadings;
     Events events = Events::BottomPasses;
     std::vector<Offset> offsets;
-    double lagS = 0;       // the mean offset
-    double scatterS = 0;   // the offsets' standard deviation, with n - 1
-    double earlyShare = 0; // of the readings, those before their moment, 0 to 1
+    double lagS = 0;          // the mean offset
+    double scatterS = 0;      // the offsets' standard deviation, with n - 1
+    double earlyShare = 0;    // of the readings, those before their moment, 0 to 1
     double eventSpacingS = 0; // the mean time between two moments of the kind timed
     // The latest timed reading, while no moment of either kind has followed it
     // yet: its nearest moment may still come, and the timing be worked out again.

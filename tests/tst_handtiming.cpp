@@ -101,15 +101,15 @@ private slots:
         QTest::addColumn<int>("beforeReset"); // readings at steady times before a reset
         QTest::addColumn<HandTiming::Missing>("missing");
         QTest::addColumn<HandTiming::Events>("events");
-        QTest::addColumn<double>("tolerance"); // of the lag and of the scatter
+        QTest::addColumn<double>("tolerance");  // of the lag and of the scatter
         QTest::addColumn<double>("earlyShare"); // -1: not checked
 
         using M = HandTiming::Missing;
         using E = HandTiming::Events;
         // Moments on whole milliseconds, so the readings can lie on them exactly.
-        QTest::addRow("at the bottom passes") << Motion::Swinging << 1.6 << Placing::AtBottomPasses
-                                              << 0.0 << 0.0 << 8 << 0 << 0 << M::Nothing
-                                              << E::BottomPasses << 1e-6 << -1.0;
+        QTest::addRow("at the bottom passes")
+            << Motion::Swinging << 1.6 << Placing::AtBottomPasses << 0.0 << 0.0 << 8 << 0 << 0
+            << M::Nothing << E::BottomPasses << 1e-6 << -1.0;
         QTest::addRow("at the turning points")
             << Motion::Swinging << 1.6 << Placing::AtTurningPoints << 0.0 << 0.0 << 8 << 0 << 0
             << M::Nothing << E::TurningPoints << 1e-6 << -1.0;
@@ -120,8 +120,8 @@ private slots:
                 << Motion::Swinging << periodS << Placing::AtBottomPasses << 0.2 << 0.0 << 10 << 0
                 << 0 << M::Nothing << E::BottomPasses << 1e-3 << 0.0;
             QTest::addRow("turning points + 0.150 s, %g cm", lengthCm)
-                << Motion::Swinging << periodS << Placing::AtTurningPoints << 0.15 << 0.0 << 10
-                << 0 << 0 << M::Nothing << E::TurningPoints << 1e-3 << 0.0;
+                << Motion::Swinging << periodS << Placing::AtTurningPoints << 0.15 << 0.0 << 10 << 0
+                << 0 << M::Nothing << E::TurningPoints << 1e-3 << 0.0;
         }
         QTest::addRow("bottom passes - 0.050 s: all early")
             << Motion::Swinging << 2.0 << Placing::AtBottomPasses << -0.05 << 0.0 << 6 << 0 << 0
@@ -130,21 +130,21 @@ private slots:
         QTest::addRow("seeded scatter of 0.040 s")
             << Motion::Swinging << 2.0 << Placing::AtBottomPasses << 0.15 << 0.04 << 40 << 0 << 0
             << M::Nothing << E::BottomPasses << 3 * 0.04 / std::sqrt(39.0) << -1.0;
-        QTest::addRow("over the top") << Motion::GoingRound << 0.8 << Placing::AtBottomPasses
-                                      << 0.12 << 0.0 << 6 << 0 << 0 << M::Nothing
-                                      << E::BottomPasses << 1e-3 << 0.0;
+        QTest::addRow("over the top")
+            << Motion::GoingRound << 0.8 << Placing::AtBottomPasses << 0.12 << 0.0 << 6 << 0 << 0
+            << M::Nothing << E::BottomPasses << 1e-3 << 0.0;
         QTest::addRow("readings after the stop left out")
             << Motion::Swinging << 1.6 << Placing::AtBottomPasses << 0.1 << 0.0 << 5 << 4 << 0
             << M::Nothing << E::BottomPasses << 1e-6 << 0.0;
         QTest::addRow("readings before a reset left out")
             << Motion::Swinging << 1.6 << Placing::AtBottomPasses << 0.1 << 0.0 << 5 << 0 << 3
             << M::Nothing << E::BottomPasses << 1e-6 << 0.0;
-        QTest::addRow("two readings") << Motion::Swinging << 1.6 << Placing::AtBottomPasses << 0.0
-                                      << 0.0 << 2 << 5 << 0 << M::TooFewReadings
-                                      << E::BottomPasses << 0.0 << -1.0;
-        QTest::addRow("a bob at rest") << Motion::AtRest << 1.6 << Placing::Steady << 0.0 << 0.0
-                                       << 6 << 0 << 0 << M::BobAtRest << E::BottomPasses << 0.0
-                                       << -1.0;
+        QTest::addRow("two readings")
+            << Motion::Swinging << 1.6 << Placing::AtBottomPasses << 0.0 << 0.0 << 2 << 5 << 0
+            << M::TooFewReadings << E::BottomPasses << 0.0 << -1.0;
+        QTest::addRow("a bob at rest")
+            << Motion::AtRest << 1.6 << Placing::Steady << 0.0 << 0.0 << 6 << 0 << 0 << M::BobAtRest
+            << E::BottomPasses << 0.0 << -1.0;
         QTest::addRow("readings that follow no passes")
             << Motion::Swinging << 1.6 << Placing::Steady << 0.0 << 0.0 << 10 << 0 << 0
             << M::NoEventsFollowed << E::BottomPasses << 0.0 << -1.0;
