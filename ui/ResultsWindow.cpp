@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -215,15 +216,24 @@ QWidget *ResultsWindow::createGraphViews()
     accuracyText->setObjectName(QStringLiteral("accuracyText"));
     accuracyText->setTextFormat(Qt::PlainText);
     accuracyText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Several sentences: wrapped, at the height they take at the window's width.
     accuracyText->setWordWrap(true);
+    // Several sentences, wrapped: in a box of four lines that scrolls, so
+    // that the page's height does not follow its width (see makeNote).
+    auto *accuracyBox = new QScrollArea(this);
+    accuracyBox->setObjectName(QStringLiteral("accuracyBox"));
+    accuracyBox->setWidget(accuracyText);
+    accuracyBox->setWidgetResizable(true);
+    accuracyBox->setFrameShape(QFrame::NoFrame);
+    accuracyBox->setFocusPolicy(Qt::NoFocus);
+    accuracyBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    accuracyBox->setFixedHeight(4 * fontMetrics().lineSpacing());
     connect(accuracyGraph, &AccuracyGraph::timingChanged, this, [this](const HandTiming &timing) {
         accuracyText->setText(TimingReport::sentences(timing).join(QLatin1Char(' ')));
     });
     //: A tab's name; it also begins the title line of a saved graph.
     addView(tr("Presnosť merania"),
             //: Ends the file name of a saved accuracy graph: one word, no spaces or slashes.
-            tr("presnost"), accuracyGraph, accuracyText);
+            tr("presnost"), accuracyGraph, accuracyBox);
 
     // Only the graph shown follows the run; one chosen is brought up to date at once.
     connect(graphViews, &QTabWidget::currentChanged, this, &ResultsWindow::followShownGraph);

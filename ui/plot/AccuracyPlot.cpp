@@ -25,10 +25,11 @@ PlotFrame frameFor(const QRect &area, const HandTiming &timing, const QFont &fon
         low = std::min(low, timing.lagS - timing.scatterS);
         high = std::max(high, timing.lagS + timing.scatterS);
     }
-    // A tenth to spare, so that no point sits on the frame.
-    const double spare = (high - low) / 10;
+    // A tenth to spare below, so that no point sits on the frame, and a third
+    // above, so that none hides under the legend at the top right.
+    const double range = high - low;
     const AxisScale x = roundAxis(0, static_cast<double>(lastNumber) + 1, 6);
-    const AxisScale y = roundAxis(low - spare, high + spare, 5);
+    const AxisScale y = roundAxis(low - range / 10, high + range / 3, 5);
     return PlotFrame(area, PlotFrame::marginsFor(QFontMetrics(font), x, y), x, y);
 }
 
