@@ -48,7 +48,6 @@ void paintAccuracyPlot(QPainter &painter, const QRect &area, const HandTiming &t
     //: The accuracy graph's upward axis: each reading less the moment it was meant to catch.
     plot.drawAxes(QStringLiteral("n"), QCoreApplication::translate("AccuracyPlot", "odchýlka [s]"));
     if (!timing.available()) {
-        plot.drawLine(0, 0, style.inkPen());
         plot.drawNote(note);
         return;
     }
