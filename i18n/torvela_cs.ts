@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="sk_SK">
 <context>
+    <name>AccuracyGraph</name>
+    <message>
+        <source>Presnosť merania</source>
+        <translation>Přesnost měření</translation>
+    </message>
+</context>
+<context>
+    <name>AccuracyPlot</name>
+    <message>
+        <source>odchýlka [s]</source>
+        <extracomment>The accuracy graph&apos;s upward axis: each reading less the moment it was meant to catch.</extracomment>
+        <translation>odchylka [s]</translation>
+    </message>
+    <message>
+        <source>oneskorenie</source>
+        <extracomment>The graph&apos;s legend: the mean offset of the readings, the hand&apos;s lag.</extracomment>
+        <translation>zpoždění</translation>
+    </message>
+    <message>
+        <source>± s</source>
+        <extracomment>The graph&apos;s legend: one standard deviation either side of the lag.</extracomment>
+        <translation>± s</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Neznáma chyba.</source>
@@ -362,6 +387,16 @@
         <source>faza</source>
         <extracomment>Ends the file name of a saved phase portrait: one word, no spaces or slashes.</extracomment>
         <translation>faze</translation>
+    </message>
+    <message>
+        <source>Presnosť merania</source>
+        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
+        <translation>Přesnost měření</translation>
+    </message>
+    <message>
+        <source>presnost</source>
+        <extracomment>Ends the file name of a saved accuracy graph: one word, no spaces or slashes.</extracomment>
+        <translation>presnost</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1297,71 @@ perioda je nekonečná.</translation>
     <message>
         <source>Graf uhla v čase</source>
         <translation>Graf úhlu v čase</translation>
+    </message>
+</context>
+<context>
+    <name>TimingReport</name>
+    <message>
+        <source>Presnosť merania sa zobrazí od troch meraní počas kyvu.</source>
+        <translation>Přesnost měření se zobrazí od tří měření během kyvu.</translation>
+    </message>
+    <message>
+        <source>Kyvadlo visí v pokoji: neprechádza dolnou polohou ani sa neobracia, a tak nie je čo merať.</source>
+        <translation>Kyvadlo visí v klidu: neprochází dolní polohou ani se neobrací, a tak není co měřit.</translation>
+    </message>
+    <message>
+        <source>Merania nesledujú prechody dolnou polohou ani body obratu: niektoré sú od najbližšieho z nich ďalej než štvrtinu času medzi nimi.</source>
+        <translation>Měření nesledují průchody dolní polohou ani body obratu: některá jsou od nejbližšího z nich dál než čtvrtinu času mezi nimi.</translation>
+    </message>
+    <message>
+        <source>prechody dolnou polohou</source>
+        <translation>průchody dolní polohou</translation>
+    </message>
+    <message>
+        <source>body obratu</source>
+        <translation>body obratu</translation>
+    </message>
+    <message>
+        <source>Merania zodpovedajú prechodom kyvadla dolnou polohou (jeden každých %1 s).</source>
+        <extracomment>%1 is the time between two such moments in seconds.</extracomment>
+        <translation>Měření odpovídají průchodům kyvadla dolní polohou (jeden každých %1 s).</translation>
+    </message>
+    <message>
+        <source>Merania zodpovedajú bodom obratu kyvadla (jeden každých %1 s).</source>
+        <translation>Měření odpovídají bodům obratu kyvadla (jeden každých %1 s).</translation>
+    </message>
+    <message>
+        <source>Ruka meria v priemere o %1 s neskoro (oneskorenie).</source>
+        <translation>Ruka měří v průměru o %1 s pozdě (zpoždění).</translation>
+    </message>
+    <message>
+        <source>Ruka meria v priemere o %1 s skoro (predstih).</source>
+        <translation>Ruka měří v průměru o %1 s brzy (předstih).</translation>
+    </message>
+    <message>
+        <source>Merania sú okolo toho rozptýlené so smerodajnou odchýlkou s = %1 s; skôr než kyvadlo prišlo %2 % z nich.</source>
+        <extracomment>%1 is the standard deviation of the readings&apos; offsets in seconds, %2 a percentage.</extracomment>
+        <translation>Měření jsou kolem toho rozptýlena se směrodatnou odchylkou s = %1 s; dřív než kyvadlo přišlo %2 % z nich.</translation>
+    </message>
+    <message>
+        <source>Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté neskôr. Rozptyl sa neodčíta a práve z neho je neistota u(T).</source>
+        <translation>Zpoždění se v periodě odečte: každý interval začíná i končí o totéž později. Rozptyl se neodečte a právě z něj je nejistota u(T).</translation>
+    </message>
+    <message>
+        <source>oneskorenie ruky [s]</source>
+        <translation>zpoždění ruky [s]</translation>
+    </message>
+    <message>
+        <source>rozptyl ruky s [s]</source>
+        <translation>rozptyl ruky s [s]</translation>
+    </message>
+    <message>
+        <source>podiel skorých meraní</source>
+        <translation>podíl předčasných měření</translation>
+    </message>
+    <message>
+        <source>merané okamihy</source>
+        <translation>měřené okamžiky</translation>
     </message>
 </context>
 <context>

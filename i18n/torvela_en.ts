@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sk_SK">
 <context>
+    <name>AccuracyGraph</name>
+    <message>
+        <source>Presnosť merania</source>
+        <translation>Timing Accuracy</translation>
+    </message>
+</context>
+<context>
+    <name>AccuracyPlot</name>
+    <message>
+        <source>odchýlka [s]</source>
+        <extracomment>The accuracy graph&apos;s upward axis: each reading less the moment it was meant to catch.</extracomment>
+        <translation>offset [s]</translation>
+    </message>
+    <message>
+        <source>oneskorenie</source>
+        <extracomment>The graph&apos;s legend: the mean offset of the readings, the hand&apos;s lag.</extracomment>
+        <translation>lag</translation>
+    </message>
+    <message>
+        <source>± s</source>
+        <extracomment>The graph&apos;s legend: one standard deviation either side of the lag.</extracomment>
+        <translation>± s</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Neznáma chyba.</source>
@@ -361,6 +386,16 @@
         <source>faza</source>
         <extracomment>Ends the file name of a saved phase portrait: one word, no spaces or slashes.</extracomment>
         <translation>phase</translation>
+    </message>
+    <message>
+        <source>Presnosť merania</source>
+        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
+        <translation>Timing Accuracy</translation>
+    </message>
+    <message>
+        <source>presnost</source>
+        <extracomment>Ends the file name of a saved accuracy graph: one word, no spaces or slashes.</extracomment>
+        <translation>accuracy</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1289,71 @@ the period is infinite.</translation>
     <message>
         <source>Graf uhla v čase</source>
         <translation>Graph of the angle over time</translation>
+    </message>
+</context>
+<context>
+    <name>TimingReport</name>
+    <message>
+        <source>Presnosť merania sa zobrazí od troch meraní počas kyvu.</source>
+        <translation>Timing accuracy is shown from three readings taken during the swing.</translation>
+    </message>
+    <message>
+        <source>Kyvadlo visí v pokoji: neprechádza dolnou polohou ani sa neobracia, a tak nie je čo merať.</source>
+        <translation>The pendulum hangs at rest: it neither passes the bottom nor turns, so there is nothing to time.</translation>
+    </message>
+    <message>
+        <source>Merania nesledujú prechody dolnou polohou ani body obratu: niektoré sú od najbližšieho z nich ďalej než štvrtinu času medzi nimi.</source>
+        <translation>The readings follow neither the passes through the bottom nor the turning points: some lie further from the nearest of them than a quarter of the time between them.</translation>
+    </message>
+    <message>
+        <source>prechody dolnou polohou</source>
+        <translation>passes through the bottom</translation>
+    </message>
+    <message>
+        <source>body obratu</source>
+        <translation>turning points</translation>
+    </message>
+    <message>
+        <source>Merania zodpovedajú prechodom kyvadla dolnou polohou (jeden každých %1 s).</source>
+        <extracomment>%1 is the time between two such moments in seconds.</extracomment>
+        <translation>The readings match the pendulum&apos;s passes through the bottom (one every %1 s).</translation>
+    </message>
+    <message>
+        <source>Merania zodpovedajú bodom obratu kyvadla (jeden každých %1 s).</source>
+        <translation>The readings match the pendulum&apos;s turning points (one every %1 s).</translation>
+    </message>
+    <message>
+        <source>Ruka meria v priemere o %1 s neskoro (oneskorenie).</source>
+        <translation>On average the hand times %1 s late (a lag).</translation>
+    </message>
+    <message>
+        <source>Ruka meria v priemere o %1 s skoro (predstih).</source>
+        <translation>On average the hand times %1 s early (a lead).</translation>
+    </message>
+    <message>
+        <source>Merania sú okolo toho rozptýlené so smerodajnou odchýlkou s = %1 s; skôr než kyvadlo prišlo %2 % z nich.</source>
+        <extracomment>%1 is the standard deviation of the readings&apos; offsets in seconds, %2 a percentage.</extracomment>
+        <translation>The readings scatter about it with a standard deviation s = %1 s; %2 % of them came before the pendulum did.</translation>
+    </message>
+    <message>
+        <source>Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté neskôr. Rozptyl sa neodčíta a práve z neho je neistota u(T).</source>
+        <translation>The lag cancels in the period: every interval starts and ends late by the same. The scatter does not cancel, and it is what the uncertainty u(T) is made of.</translation>
+    </message>
+    <message>
+        <source>oneskorenie ruky [s]</source>
+        <translation>hand&apos;s lag [s]</translation>
+    </message>
+    <message>
+        <source>rozptyl ruky s [s]</source>
+        <translation>hand&apos;s scatter s [s]</translation>
+    </message>
+    <message>
+        <source>podiel skorých meraní</source>
+        <translation>share of early readings</translation>
+    </message>
+    <message>
+        <source>merané okamihy</source>
+        <translation>moments timed</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "AccuracyGraph.h"
 #include "Application.h"
 #include "EnergyGraph.h"
 #include "PhaseGraph.h"
@@ -6,8 +7,10 @@
 #include "RunRecorder.h"
 #include "RunSummary.h"
 #include "ThetaGraph.h"
+#include "plot/AccuracyPlot.h"
 #include "plot/PlotExport.h"
 #include "plot/PlotStyle.h"
+#include "report/TimingReport.h"
 
 #include <QAbstractItemModel>
 #include <QBackingStore>
@@ -523,6 +526,7 @@ private slots:
         QTest::addRow("angle") << int(Qt::Key_1) << "kyvadlo-L100-u10-v0-uhol.png";
         QTest::addRow("energy") << int(Qt::Key_2) << "kyvadlo-L100-u10-v0-energia.png";
         QTest::addRow("phase portrait") << int(Qt::Key_3) << "kyvadlo-L100-u10-v0-faza.png";
+        QTest::addRow("timing accuracy") << int(Qt::Key_4) << "kyvadlo-L100-u10-v0-presnost.png";
     }
 
     void graphFileNamePerView()
@@ -540,6 +544,93 @@ private slots:
         QCOMPARE(results->proposedGraphFileName(), name);
         QCOMPARE(results->proposedFileName(QStringLiteral("csv")),
                  QStringLiteral("kyvadlo-L100-u10-v0.csv"));
+    }
+
+    // Meraj pressed a known time after the first tick past each pass through
+    // the bottom: the fourth view (Alt+4) finds the passes, the lag and its
+    // scatter, says so beneath, and draws the points and the band where they belong.
+    void accuracyOfKnownPresses()
+    {
+        Program program;
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        QTest::keyClick(results, Qt::Key_4, Qt::AltModifier);
+        auto *views = find<QTabWidget>(*results, "graphViews");
+        QCOMPARE(views->currentIndex(), 3);
+        QCOMPARE(views->tabText(3), QStringLiteral("Presnosť merania"));
+        const QLabel *text = find<QLabel>(*results, "accuracyText");
+        QCOMPARE(text->text(),
+                 QStringLiteral("Presnosť merania sa zobrazí od troch meraní počas kyvu."));
+
+        Experiment &experiment = program.experiment;
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
+        // Each tick followed as the window follows it live, ten times less often.
+        int ticks = 0;
+        const auto tick = [&] {
+            experiment.runFor(Experiment::TickMs);
+            if (++ticks % 10 == 0)
+                results->refresh();
+        };
+        const int lagsMs[] = {150, 250, 200, 150, 250};
+        for (const int lagMs : lagsMs) {
+            const double before = experiment.pendulum().theta[0];
+            while ((experiment.pendulum().theta[0] < 0) == (before < 0))
+                tick();
+            for (int ms = 0; ms < lagMs; ms += Experiment::TickMs)
+                tick();
+            QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"),
+                              Qt::LeftButton);
+        }
+        for (int ms = 0; ms < 1000; ms += Experiment::TickMs)
+            tick();
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
+        results->refresh();
+
+        // What the window shows is the timing of the whole run, worked out afresh.
+        const HandTiming timing = handTiming(experiment.runRecorder());
+        QCOMPARE(text->text(), TimingReport::sentences(timing).join(QLatin1Char(' ')));
+        QCOMPARE(timing.events, HandTiming::Events::BottomPasses);
+        // Each press came 0 to 10 ms after its pass, and then its lag.
+        QVERIFY2(timing.lagS >= 0.2 && timing.lagS <= 0.21, qPrintable(text->text()));
+        QVERIFY2(std::abs(timing.scatterS - 0.05) <= 0.006, qPrintable(text->text()));
+        for (const char *words :
+             {"Merania zodpovedajú prechodom kyvadla dolnou polohou (jeden každých 1.00",
+              "Ruka meria v priemere o 0.20", "s neskoro (oneskorenie).",
+              "smerodajnou odchýlkou s = 0.0", "skôr než kyvadlo prišlo 0 % z nich.",
+              "Oneskorenie sa v perióde odčíta", "z neho je neistota u(T)."})
+            QVERIFY2(text->text().contains(QString::fromUtf8(words)), qPrintable(text->text()));
+
+        auto *graph = find<AccuracyGraph>(*results, "accuracyGraph");
+        QVERIFY(graph->isVisible());
+        const QImage frame = graph->grab().toImage();
+        const qreal scale = frame.devicePixelRatio();
+        const PlotFrame plot = AccuracyPlot::frameFor(graph->rect(), timing, graph->font());
+        const PlotStyle screen = PlotStyle::screen(graph->palette());
+        const auto colourAt = [&](double n, double offsetS) {
+            return frame.pixelColor(int(plot.mapX(n) * scale), int(plot.mapY(offsetS) * scale));
+        };
+        for (const HandTiming::Offset &offset : timing.offsets)
+            QVERIFY2(isCurve(colourAt(double(offset.number), offset.offsetS)),
+                     qPrintable(QStringLiteral("reading %1").arg(offset.number)));
+        const QColor band = screen.lightCurvePen(1).color();
+        // Left of the first point: the band within one s of the lag, not past it.
+        QCOMPARE(colourAt(0.5, timing.lagS + 0.7 * timing.scatterS), band);
+        QCOMPARE(colourAt(0.5, timing.lagS - 0.7 * timing.scatterS), band);
+        QVERIFY(colourAt(0.5, timing.lagS + 1.5 * timing.scatterS) != band);
+        QVERIFY(colourAt(0.5, timing.lagS - 1.5 * timing.scatterS) != band);
+        QVERIFY(colourAt(0.5, 0) != band);
+        // The copied text carries the same figures, as rows of a name and a value.
+        const QStringList copied =
+            results->tabSeparatedText(QLocale(QLocale::English)).split(QLatin1Char('\n'));
+        QVERIFY(copied.contains(QStringLiteral("oneskorenie ruky [s]\t") +
+                                QString::number(timing.lagS, 'f', 3)));
+        QVERIFY(copied.contains(QStringLiteral("rozptyl ruky s [s]\t") +
+                                QString::number(timing.scatterS, 'f', 3)));
+        QVERIFY(copied.contains(QStringLiteral("podiel skorých meraní\t0.00")));
+        QVERIFY(copied.contains(QStringLiteral("merané okamihy\tprechody dolnou polohou")));
+        // The saved picture's name says which view it is.
+        QCOMPARE(results->proposedGraphFileName(),
+                 QStringLiteral("kyvadlo-L100-u10-v0-presnost.png"));
     }
 
     void failedSaveLeavesNoFile_data()

@@ -4,12 +4,14 @@
 #include "RunRecorder.h"
 #include "SwingTheory.h"
 #include "report/RunReport.h"
+#include "report/TimingReport.h"
 
 #include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
 Q_DECLARE_METATYPE(std::optional<RunParameters>)
+Q_DECLARE_METATYPE(HandTiming)
 
 namespace {
 
@@ -219,6 +221,84 @@ private slots:
         QCOMPARE(report.energyLoss(), QStringLiteral("Energia sa zobrazí od prvého kroku behu."));
         QVERIFY(report.periodNote().isEmpty());
         QVERIFY(report.boundNote().isEmpty());
+    }
+    // The hand's timing in words, and as the clipboard's rows: late or early,
+    // the moments timed, or why nothing can be said.
+    void timingInWords_data()
+    {
+        QTest::addColumn<HandTiming>("timing");
+        QTest::addColumn<QStringList>("sentences");
+        QTest::addColumn<QStringList>("values"); // lag, scatter, early share, moments
+
+        const auto timed = [](HandTiming::Events events, double lagS) {
+            HandTiming timing;
+            timing.missing = HandTiming::Missing::Nothing;
+            timing.events = events;
+            timing.offsets = {{1, lagS}, {2, lagS}, {3, lagS}};
+            timing.lagS = lagS;
+            timing.scatterS = 0.0314;
+            timing.earlyShare = 0.25;
+            timing.eventSpacingS = 1.0051;
+            return timing;
+        };
+        const QString cancels = QStringLiteral(
+            "Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté neskôr. "
+            "Rozptyl sa neodčíta a práve z neho je neistota u(T).");
+        QTest::addRow("late to the bottom")
+            << timed(HandTiming::Events::BottomPasses, 0.2004)
+            << QStringList{"Merania zodpovedajú prechodom kyvadla dolnou polohou (jeden každých "
+                           "1.005 s).",
+                           "Ruka meria v priemere o 0.200 s neskoro (oneskorenie).",
+                           "Merania sú okolo toho rozptýlené so smerodajnou odchýlkou s = 0.031 "
+                           "s; skôr než kyvadlo prišlo 25 % z nich.",
+                           cancels}
+            << QStringList{"0,200", "0,031", "0,25", "prechody dolnou polohou"};
+        QTest::addRow("early to the turning points")
+            << timed(HandTiming::Events::TurningPoints, -0.05)
+            << QStringList{"Merania zodpovedajú bodom obratu kyvadla (jeden každých 1.005 s).",
+                           "Ruka meria v priemere o 0.050 s skoro (predstih).",
+                           "Merania sú okolo toho rozptýlené so smerodajnou odchýlkou s = 0.031 "
+                           "s; skôr než kyvadlo prišlo 25 % z nich.",
+                           cancels}
+            << QStringList{"-0,050", "0,031", "0,25", "body obratu"};
+        const auto missing = [](HandTiming::Missing why) {
+            HandTiming timing;
+            timing.missing = why;
+            return timing;
+        };
+        const QString tooFew =
+            QStringLiteral("Presnosť merania sa zobrazí od troch meraní počas kyvu.");
+        const QString atRest =
+            QStringLiteral("Kyvadlo visí v pokoji: neprechádza dolnou polohou ani sa neobracia, "
+                           "a tak nie je čo merať.");
+        const QString noPasses = QStringLiteral(
+            "Merania nesledujú prechody dolnou polohou ani body obratu: niektoré sú od "
+            "najbližšieho z nich ďalej než štvrtinu času medzi nimi.");
+        QTest::addRow("too few readings") << missing(HandTiming::Missing::TooFewReadings)
+                                          << QStringList{tooFew} << QStringList{"", "", "", tooFew};
+        QTest::addRow("a bob at rest") << missing(HandTiming::Missing::BobAtRest)
+                                       << QStringList{atRest} << QStringList{"", "", "", atRest};
+        QTest::addRow("no passes followed")
+            << missing(HandTiming::Missing::NoEventsFollowed) << QStringList{noPasses}
+            << QStringList{"", "", "", noPasses};
+    }
+
+    void timingInWords()
+    {
+        QFETCH(HandTiming, timing);
+        QFETCH(QStringList, sentences);
+        QFETCH(QStringList, values);
+        QCOMPARE(TimingReport::sentences(timing), sentences);
+        const ReportTable table =
+            TimingReport::figures(timing, NumberFormat(QLocale(QLocale::Slovak)));
+        QStringList names, cells;
+        for (const QStringList &row : table.rows) {
+            names << row.value(0);
+            cells << row.value(1);
+        }
+        QCOMPARE(names, (QStringList{"oneskorenie ruky [s]", "rozptyl ruky s [s]",
+                                     "podiel skorých meraní", "merané okamihy"}));
+        QCOMPARE(cells, values);
     }
 };
 

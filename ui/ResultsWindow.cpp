@@ -1,5 +1,6 @@
 #include "ResultsWindow.h"
 
+#include "AccuracyGraph.h"
 #include "EnergyGraph.h"
 #include "FileWriting.h"
 #include "PhaseGraph.h"
@@ -11,6 +12,7 @@
 #include "WindowKeys.h"
 #include "plot/PlotExport.h"
 #include "report/RunReport.h"
+#include "report/TimingReport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,6 +27,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -155,7 +158,7 @@ QWidget *ResultsWindow::createGraphViews()
             layout->addWidget(below);
         const int index = graphViews->addTab(page, name);
         viewFileWords.append(fileWord);
-        // Alt+1, 2, 3, as a browser's tabs, from anywhere in the window.
+        // Alt+1, 2, 3, 4, as a browser's tabs, from anywhere in the window.
         const QKeySequence key(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + index));
         graphViews->setTabToolTip(index, key.toString(QKeySequence::NativeText));
         auto *choose = new QAction(this);
@@ -207,6 +210,31 @@ QWidget *ResultsWindow::createGraphViews()
                      tr("Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie "
                         "od otáčania dokola; bodka je terajší stav.")));
 
+    accuracyGraph = new AccuracyGraph(recorder, this);
+    accuracyGraph->setObjectName(QStringLiteral("accuracyGraph"));
+    accuracyText = new QLabel(this);
+    accuracyText->setObjectName(QStringLiteral("accuracyText"));
+    accuracyText->setTextFormat(Qt::PlainText);
+    accuracyText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    accuracyText->setWordWrap(true);
+    // Several sentences, wrapped: in a box of four lines that scrolls, so
+    // that the page's height does not follow its width (see makeNote).
+    auto *accuracyBox = new QScrollArea(this);
+    accuracyBox->setObjectName(QStringLiteral("accuracyBox"));
+    accuracyBox->setWidget(accuracyText);
+    accuracyBox->setWidgetResizable(true);
+    accuracyBox->setFrameShape(QFrame::NoFrame);
+    accuracyBox->setFocusPolicy(Qt::NoFocus);
+    accuracyBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    accuracyBox->setFixedHeight(4 * fontMetrics().lineSpacing());
+    connect(accuracyGraph, &AccuracyGraph::timingChanged, this, [this](const HandTiming &timing) {
+        accuracyText->setText(TimingReport::sentences(timing).join(QLatin1Char(' ')));
+    });
+    //: A tab's name; it also begins the title line of a saved graph.
+    addView(tr("Presnosť merania"),
+            //: Ends the file name of a saved accuracy graph: one word, no spaces or slashes.
+            tr("presnost"), accuracyGraph, accuracyBox);
+
     // Only the graph shown follows the run; one chosen is brought up to date at once.
     connect(graphViews, &QTabWidget::currentChanged, this, &ResultsWindow::followShownGraph);
     return graphViews;
@@ -219,6 +247,8 @@ RunGraph *ResultsWindow::shownGraph() const
         return energyGraph;
     case 2:
         return phaseGraph;
+    case 3:
+        return accuracyGraph;
     default:
         return graph;
     }

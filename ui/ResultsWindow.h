@@ -1,8 +1,8 @@
 // The results window: the current run's readings worked out next to what the
 // physics says, three graphs of the swing (the angle, the energy, the phase
-// portrait), and the data out. It reads the run from the run recorder and
-// shows it in the words of a RunReport; it refreshes only while it is shown,
-// and only the graph shown.
+// portrait) and one of how the hand timed it, and the data out. It reads the
+// run from the run recorder and shows it in the words of a RunReport; it
+// refreshes only while it is shown, and only the graph shown.
 #pragma once
 
 #include "Csv.h"
@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 
+class AccuracyGraph;
 class EnergyGraph;
 class PhaseGraph;
 class QCheckBox;
@@ -93,6 +94,8 @@ private:
     QCheckBox *exactMotionBox;
     EnergyGraph *energyGraph;
     PhaseGraph *phaseGraph;
+    AccuracyGraph *accuracyGraph;
+    QLabel *accuracyText; // the sentences under it
     QPushButton *copyButton;
     QPushButton *saveCsvButton;
     QPushButton *saveGraphButton;

@@ -39,6 +39,8 @@ WORDS = {
         "series button": "Séria meraní…", "copy": "Kopírovať", "save csv": "Uložiť CSV…",
         "save graph": "Uložiť graf…", "angle tab": "Uhol θ v čase", "energy tab": "Energia",
         "phase tab": "Fázový portrét", "exact motion": "Presný pohyb (čiarkovane)",
+        "accuracy tab": "Presnosť merania",
+        "accuracy too few": "Presnosť merania sa zobrazí od troch meraní počas kyvu.",
         "runs": "Behy série", "lesson": "Úloha:", "open": "Otvoriť…",
         "save series": "Uložiť sériu…",
         "parameters": "Parametre behu", "physics": "Čo hovorí fyzika",
@@ -61,6 +63,8 @@ WORDS["en"] = {
     "series button": "Measurement Series…", "copy": "Copy", "save csv": "Save CSV…",
     "save graph": "Save Graph…", "angle tab": "Angle θ over Time", "energy tab": "Energy",
     "phase tab": "Phase Portrait", "exact motion": "Exact motion (dashed)",
+    "accuracy tab": "Timing Accuracy",
+    "accuracy too few": "Timing accuracy is shown from three readings taken during the swing.",
     "runs": "Runs in the series", "lesson": "Task:", "open": "Open…",
     "save series": "Save Series…",
     "parameters": "Run parameters", "physics": "What physics says",
@@ -82,6 +86,8 @@ WORDS["cs"] = {
     "series button": "Série měření…", "copy": "Kopírovat", "save csv": "Uložit CSV…",
     "save graph": "Uložit graf…", "angle tab": "Úhel θ v čase", "energy tab": "Energie",
     "phase tab": "Fázový portrét", "exact motion": "Přesný pohyb (čárkovaně)",
+    "accuracy tab": "Přesnost měření",
+    "accuracy too few": "Přesnost měření se zobrazí od tří měření během kyvu.",
     "runs": "Běhy série", "lesson": "Úloha:", "open": "Otevřít…",
     "save series": "Uložit sérii…",
     "parameters": "Parametry běhu", "physics": "Co říká fyzika",
@@ -138,7 +144,8 @@ def window_controls():
                           ("push button", word("series button")), ("push button", word("copy")),
                           ("push button", word("save csv")), ("push button", word("save graph")),
                           ("page tab", word("angle tab")), ("page tab", word("energy tab")),
-                          ("page tab", word("phase tab")), ("check box", word("exact motion"))],
+                          ("page tab", word("phase tab")), ("page tab", word("accuracy tab")),
+                          ("check box", word("exact motion"))],
         # On Linux Qt gives a combo box its current choice as its name, and its
         # label by a labelled-by relation, which screen readers say first.
         word("series"): [("table", word("runs")), ("combo box", word("lesson")),
@@ -396,6 +403,17 @@ class ScreenReader(unittest.TestCase):
         self.assertIsNotNone(mean, statistics)
         self.assertAlmostEqual(float(mean.group(1)), (times[2] - times[0]) / 2, delta=0.006)
 
+
+    def test_the_accuracy_view_says_why_it_shows_nothing(self):
+        self.open_results()
+        results = self.frame(word("results"))
+        self.desktop.key("alt+4")
+
+        # Only the view shown is showing: its sentence is found once Alt+4 chose it.
+        def sentences():
+            return [n.name for n in walk(results) if n.getRoleName() == "label"]
+        poll(lambda: word("accuracy too few") in sentences(),
+             lambda: f"the accuracy view's sentence among {sentences()}")
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])

@@ -370,6 +370,70 @@ class Torvela(unittest.TestCase):
         finally:
             eye.close()
 
+    def test_the_hand_is_held_against_the_bobs_passes(self):
+        """Meraj pressed from outside a known lag after each pass through the
+        bottom that the screen shows: the results window reads that lag back."""
+        lag = 0.2
+        readings = 8
+        self.main.click(*START)
+        self.wait_moving()
+        ox, oy = self.main.origin
+        row_y = oy + PIVOT[1] + 3 * DEFAULTS["length"]  # the bob's centre row at the bottom
+        left = ox + PIVOT[0] - 120
+        meraj = (ox + MERAJ[0], oy + MERAJ[1])
+        # The pointer waits on Meraj, so that a press is a press and nothing more.
+        self.desktop.run("xdotool", "mousemove", str(meraj[0]), str(meraj[1]))
+        poll(lambda: self.desktop.pointer() == meraj, "the pointer on Meraj")
+        eye = self.desktop.eye()
+        try:
+            def side():
+                dark = [x for x, pixel in enumerate(eye.row(left, row_y, 240)) if max(pixel) < 48]
+                return None if not dark else (sum(dark) / len(dark) + left - ox > 307.5)
+            previous = None
+            # The first pass is only watched: the bob may have crossed long before it was seen.
+            seen = -1
+            due = []  # when to press, a lag after each pass seen
+            late = []  # how much later than due each press went, on a busy machine
+            last_look = time.monotonic()
+            end = time.monotonic() + 20 + readings * 2.5
+            while len(late) < readings:
+                if time.monotonic() > end:
+                    self.fail(f"saw {seen} passes through the bottom, pressed {len(late)}")
+                looked = time.monotonic()
+                now = side()
+                if previous is not None and now is not None and now != previous:
+                    seen += 1
+                    # The screen changed between this look and the one before.
+                    if seen > 0:
+                        due.append((last_look + looked) / 2 + lag)
+                last_look = looked
+                if now is not None:
+                    previous = now
+                if due and time.monotonic() >= due[0]:
+                    late.append(time.monotonic() - due.pop(0))
+                    eye.press()
+        finally:
+            eye.close()
+        lines = self.wait_log(1 + readings)
+        self.main.click(*STOP)
+        self.assertEqual(len([line for line in lines if " - " in line]), readings, lines)
+
+        self.desktop.key("ctrl+r")
+        results = self.desktop.wait_window(RESULTS)
+        self.desktop.wait_active(results)
+
+        def copy():
+            self.desktop.wait_active(results)
+            self.desktop.key("ctrl+c")
+        rows = dict(line.split("\t", 1) for line in
+                    self.desktop.copied_text(copy).splitlines() if line.count("\t") == 1)
+        self.assertEqual(rows["merané okamihy"], "prechody dolnou polohou", rows)
+        measured = float(rows["oneskorenie ruky [s]"].replace(",", "."))
+        pressed = lag + sum(late) / len(late)
+        print(f"\n  lag pressed {pressed:.3f} s, read back {measured:.3f} s, "
+              f"scatter {rows['rozptyl ruky s [s]']} s", file=sys.stderr)
+        self.assertAlmostEqual(measured, pressed, delta=0.015)
+
     def copied_series_text(self, series):
         """The series window's table and results, as Kopírovať puts them."""
         def copy():

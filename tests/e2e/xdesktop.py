@@ -164,6 +164,7 @@ class Eye:
         if not self.display:
             raise AssertionError(f"cannot open the display {display}")
         self.root = self.x11.XDefaultRootWindow(self.display)
+        self.xtst = None
         self.width = width
         # One image, filled again at every look: nothing to free in between.
         self.image = self.x11.XGetImage(self.display, self.root, 0, 0, width, 1,
@@ -178,6 +179,20 @@ class Eye:
                               self.ZPIXMAP, self.image, 0, 0)
         data = ctypes.string_at(self.image.contents.data, width * 4)
         return [(data[i + 2], data[i + 1], data[i]) for i in range(0, width * 4, 4)]
+
+    def press(self, button=1):
+        """A press and release of a mouse button where the pointer is, through
+        the XTEST extension as xdotool's, but without starting a process: the
+        server has it within a millisecond, where xdotool takes tens of them
+        (hundreds on a busy machine) to start."""
+        if not self.xtst:
+            self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+            self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint,
+                                                       ctypes.c_int, ctypes.c_ulong]
+            self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeButtonEvent(self.display, button, 1, 0)
+        self.xtst.XTestFakeButtonEvent(self.display, button, 0, 0)
+        self.x11.XFlush(self.display)
 
     def close(self):
         if self.display:

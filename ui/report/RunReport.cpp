@@ -1,8 +1,10 @@
 #include "RunReport.h"
 
+#include "HandTiming.h"
 #include "ModelClock.h"
 #include "RunData.h"
 #include "RunRecorder.h"
+#include "TimingReport.h"
 
 #include <cmath>
 #include <optional>
@@ -359,6 +361,16 @@ QString RunReport::tabSeparatedText(const QLocale &locale) const
 {
     const NumberFormat numbers(locale);
     QStringList rows = tabSeparatedRows(readings(numbers));
-    rows << QString() << tabSeparatedRows(figures(numbers));
+    // The hand's timing after the counts of the readings, so that the
+    // intervals' statistics still close the column of names.
+    ReportTable figureTable = figures(numbers);
+    const QString afterName = tr("merania po zastavení");
+    qsizetype at = 0;
+    while (at < figureTable.rows.size() && figureTable.rows[at].value(0) != afterName)
+        ++at;
+    at = at < figureTable.rows.size() ? at + 1 : figureTable.rows.size();
+    for (const QStringList &row : TimingReport::figures(handTiming(recorder), numbers).rows)
+        figureTable.rows.insert(at++, row);
+    rows << QString() << tabSeparatedRows(figureTable);
     return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

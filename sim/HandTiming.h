@@ -1,0 +1,58 @@
+// The hand held against the truth: when the bob really passed the bottom or
+// turned, found from the recorded samples between two ticks, and how far
+// each timed reading lay from the moment it was meant to catch. The lag (the
+// mean offset) is the same in every reading and cancels in an interval; the
+// scatter is what makes the intervals differ, and so what u(T) is made of.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class RunRecorder;
+
+struct HandTiming {
+    // The moments a student times: both come every half period of a swing,
+    // a quarter period apart; over the top only the bottom passes, once a turn.
+    enum class Events { BottomPasses, TurningPoints };
+    // Why there is nothing to show, if there is not.
+    enum class Missing {
+        Nothing,
+        TooFewReadings,   // fewer than MinReadings timed readings in the swing in force
+        BobAtRest,        // nothing passes, nothing turns
+        NoEventsFollowed, // the readings keep to neither kind of moment
+    };
+    struct Offset {
+        std::size_t number = 0; // the reading's number in the run, from 1
+        double offsetS = 0;     // the reading less its moment: late is positive
+    };
+
+    static constexpr std::size_t MinReadings = 3;
+
+    Missing missing = Missing::TooFewReadings;
+    Events events = Events::BottomPasses;
+    std::vector<Offset> offsets;
+    double lagS = 0;          // the mean offset
+    double scatterS = 0;      // the offsets' standard deviation, with n - 1
+    double earlyShare = 0;    // of the readings, those before their moment, 0 to 1
+    double eventSpacingS = 0; // the mean time between two moments of the kind timed
+    // The latest timed reading, while no moment of either kind has followed it
+    // yet: its nearest moment may still come, and the timing be worked out again.
+    std::optional<std::uint32_t> awaitingEventAfterMs;
+
+    bool available() const { return missing == Missing::Nothing; }
+};
+
+// A hand's lag is told apart from a lead to the other kind of moment by
+// taking the one nearer this: a person reacts late, by 0.1 to 0.3 s. A kind
+// is taken where its lag lies within a quarter of its spacing of it.
+inline constexpr double TypicalLagS = 0.1;
+
+// From the swing in force alone: its samples and the readings taken while the
+// clock ran since it began.
+HandTiming handTiming(const RunRecorder &recorder);
+
+// Whether the swing in force has passed the bottom or turned after clockMs:
+// what a view waiting on awaitingEventAfterMs asks, from the newest samples back.
+bool eventAfter(const RunRecorder &recorder, std::uint32_t clockMs);

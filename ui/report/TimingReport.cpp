@@ -1,0 +1,65 @@
+#include "TimingReport.h"
+
+#include <cmath>
+
+QString TimingReport::missingReason(const HandTiming &timing)
+{
+    switch (timing.missing) {
+    case HandTiming::Missing::Nothing:
+        break;
+    case HandTiming::Missing::TooFewReadings:
+        return tr("Presnosť merania sa zobrazí od troch meraní počas kyvu.");
+    case HandTiming::Missing::BobAtRest:
+        return tr("Kyvadlo visí v pokoji: neprechádza dolnou polohou ani sa neobracia, a tak "
+                  "nie je čo merať.");
+    case HandTiming::Missing::NoEventsFollowed:
+        return tr("Merania nesledujú prechody dolnou polohou ani body obratu: niektoré sú od "
+                  "najbližšieho z nich ďalej než štvrtinu času medzi nimi.");
+    }
+    return {};
+}
+
+QString TimingReport::eventsName(HandTiming::Events events)
+{
+    return events == HandTiming::Events::BottomPasses ? tr("prechody dolnou polohou")
+                                                      : tr("body obratu");
+}
+
+QStringList TimingReport::sentences(const HandTiming &timing)
+{
+    if (!timing.available())
+        return {missingReason(timing)};
+    QStringList lines;
+    //: %1 is the time between two such moments in seconds.
+    lines << (timing.events == HandTiming::Events::BottomPasses
+                  ? tr("Merania zodpovedajú prechodom kyvadla dolnou polohou (jeden každých %1 s).")
+                  : tr("Merania zodpovedajú bodom obratu kyvadla (jeden každých %1 s)."))
+                 .arg(fixed(timing.eventSpacingS, 3));
+    const QString lag = fixed(std::abs(timing.lagS), 3);
+    lines << (timing.lagS >= 0 ? tr("Ruka meria v priemere o %1 s neskoro (oneskorenie).").arg(lag)
+                               : tr("Ruka meria v priemere o %1 s skoro (predstih).").arg(lag));
+    //: %1 is the standard deviation of the readings' offsets in seconds, %2 a percentage.
+    lines << tr("Merania sú okolo toho rozptýlené so smerodajnou odchýlkou s = %1 s; skôr než "
+                "kyvadlo prišlo %2 % z nich.")
+                 .arg(fixed(timing.scatterS, 3), fixed(100 * timing.earlyShare, 0));
+    lines << tr("Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté "
+                "neskôr. Rozptyl sa neodčíta a práve z neho je neistota u(T).");
+    // What the line's residuals say of one reading, and how many periods an
+    // interval would need to halve u(T), follow here once the fit gives them.
+    return lines;
+}
+
+ReportTable TimingReport::figures(const HandTiming &timing, const NumberFormat &numbers)
+{
+    ReportTable table;
+    const bool available = timing.available();
+    const auto value = [available](double v) {
+        return available ? std::optional<double>(v) : std::nullopt;
+    };
+    table.rows << QStringList{tr("oneskorenie ruky [s]"), numbers(value(timing.lagS), 3)}
+               << QStringList{tr("rozptyl ruky s [s]"), numbers(value(timing.scatterS), 3)}
+               << QStringList{tr("podiel skorých meraní"), numbers(value(timing.earlyShare), 2)}
+               << QStringList{tr("merané okamihy"),
+                              available ? eventsName(timing.events) : missingReason(timing)};
+    return table;
+}

@@ -1,0 +1,29 @@
+// The words on how a hand timed the run: late or early and by how much, how
+// scattered, which moments it kept to, and why the lag cancels in a period
+// while the scatter does not; or why nothing can be said. The results window's
+// accuracy view, its clipboard text and a lab protocol read the same words.
+#pragma once
+
+#include "HandTiming.h"
+#include "ReportNumbers.h"
+#include "ReportParts.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class TimingReport
+{
+    Q_DECLARE_TR_FUNCTIONS(TimingReport)
+
+public:
+    // The sentences under the view, one an item.
+    static QStringList sentences(const HandTiming &timing);
+    // Why nothing is shown, in one sentence; empty when the timing is available.
+    static QString missingReason(const HandTiming &timing);
+    // The kind of moment timed, as a table's cell says it.
+    static QString eventsName(HandTiming::Events events);
+    // The lag, the scatter, the early share and the moments timed as rows of a
+    // name and a value; empty values where nothing can be said.
+    static ReportTable figures(const HandTiming &timing, const NumberFormat &numbers);
+};
