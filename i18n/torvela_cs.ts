@@ -648,20 +648,6 @@ perioda je nekonečná.</translation>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
     </message>
     <message>
-        <source>Interval z priamky t = t₀ + k·Δt cez časy meraní:  Δt = %1 ± %2 s</source>
-        <extracomment>The slope of the least-squares line through each reading&apos;s time against its number</extracomment>
-        <translation>Interval z přímky t = t₀ + k·Δt časy měření:  Δt = %1 ± %2 s</translation>
-    </message>
-    <message>
-        <source>Rozptyl merania okolo priamky:  σ = %1 s, menej ako dovolia hodiny s krokom 10 ms; počíta sa s 10 ms/√12 = %2 s</source>
-        <extracomment>%1: the residuals&apos; scatter, %2: the floor the clock&apos;s 10 ms ticks set</extracomment>
-        <translation>Rozptyl měření kolem přímky:  σ = %1 s, méně, než dovolí hodiny s krokem 10 ms; počítá se s 10 ms/√12 = %2 s</translation>
-    </message>
-    <message>
-        <source>Rozptyl merania okolo priamky:  σ = %1 s</source>
-        <translation>Rozptyl měření kolem přímky:  σ = %1 s</translation>
-    </message>
-    <message>
         <source>Neistotou intervalu (a periódy) je ± z priamky, nie s/√n.</source>
         <translation>Nejistotou intervalu (a periody) je ± z přímky, ne s/√n.</translation>
     </message>
@@ -681,6 +667,20 @@ perioda je nekonečná.</translation>
     <message>
         <source>σ merania [s]</source>
         <translation>σ měření [s]</translation>
+    </message>
+    <message>
+        <source>Z priamky t = t₀ + k·Δt cez merania:  Δt = %1 ± %2 s</source>
+        <extracomment>The slope of the least-squares line through each reading&apos;s time against its number</extracomment>
+        <translation>Z přímky t = t₀ + k·Δt měřeními:  Δt = %1 ± %2 s</translation>
+    </message>
+    <message>
+        <source>Rozptyl okolo priamky:  σ = %1 s, pod rozlíšením hodín: počíta sa 10 ms/√12 = %2 s</source>
+        <extracomment>%1: the residuals&apos; scatter, %2: the floor the clock&apos;s 10 ms ticks set</extracomment>
+        <translation>Rozptyl kolem přímky:  σ = %1 s, pod rozlišením hodin: počítá se 10 ms/√12 = %2 s</translation>
+    </message>
+    <message>
+        <source>Rozptyl okolo priamky:  σ = %1 s</source>
+        <translation>Rozptyl kolem přímky:  σ = %1 s</translation>
     </message>
 </context>
 <context>
@@ -839,6 +839,10 @@ perioda je nekonečná.</translation>
         <source>Riadok %1: %2.</source>
         <extracomment>%1: the line&apos;s number, %2: why the file is refused (lower case, no full stop)</extracomment>
         <translation>Řádek %1: %2.</translation>
+    </message>
+    <message>
+        <source>oneskorenie alebo rozptyl ruky sa v behu mení</source>
+        <translation>zpoždění nebo rozptyl ruky se v běhu mění</translation>
     </message>
 </context>
 <context>
@@ -1121,8 +1125,8 @@ perioda je nekonečná.</translation>
         <translation>Směrodatná odchylka stisknutí od jejich okamžiků: náhodná chyba ruky, ze které je u(T).</translation>
     </message>
     <message>
-        <source>Oneskorenie a rozptyl ruky sú len pri behu nameranom v tomto spustení programu: z jeho záznamu pohybu sa vie, kedy kyvadlo naozaj prešlo. Súbor záznam pohybu nemá, a beh s menej ako tromi meraniami alebo s meraniami, ktoré sa nedržia prechodov ani bodov obratu, ho nedá.</source>
-        <translation>Zpoždění a rozptyl ruky jsou jen u běhu naměřeného v tomto spuštění programu: z jeho záznamu pohybu se ví, kdy kyvadlo opravdu prošlo. Soubor záznam pohybu nemá a běh s méně než třemi měřeními nebo s měřeními, která se nedrží průchodů ani bodů obratu, ho nedá.</translation>
+        <source>Oneskorenie a rozptyl ruky má len beh nameraný v Torvele: z jeho záznamu pohybu sa vie, kedy kyvadlo naozaj prešlo, a súbor série ich potom uchová. Nemá ich beh zo súboru jedného behu ani zo staršieho súboru, beh s menej ako tromi meraniami a beh, ktorého merania sa nedržia prechodov ani bodov obratu.</source>
+        <translation>Zpoždění a rozptyl ruky má jen běh naměřený v Torvele: z jeho záznamu pohybu se ví, kdy kyvadlo opravdu prošlo, a soubor série je pak uchová. Nemá je běh ze souboru jednoho běhu ani ze staršího souboru, běh s méně než třemi měřeními ani běh, jehož měření se nedrží průchodů ani bodů obratu.</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1366,16 @@ perioda je nekonečná.</translation>
     <message>
         <source>merané okamihy</source>
         <translation>měřené okamžiky</translation>
+    </message>
+    <message>
+        <source>Odchýlky meraní od priamky t = t₀ + k·Δt dávajú σ = %1 s na meranie: ten istý rozptyl ruky, zistený bez znalosti okamihov, keď kyvadlo naozaj prešlo.</source>
+        <extracomment>%1: the scatter of one reading about the least-squares line, in s</extracomment>
+        <translation>Odchylky měření od přímky t = t₀ + k·Δt dávají σ = %1 s na měření: týž rozptyl ruky, zjištěný bez znalosti okamžiků, kdy kyvadlo opravdu prošlo.</translation>
+    </message>
+    <message>
+        <source>Interval cez dvakrát viac periód (p = %2 namiesto %1) by pri rovnakom počte meraní znížil u(T) na polovicu.</source>
+        <extracomment>%1 and %2: periods one interval spans, now and twice as many</extracomment>
+        <translation>Interval přes dvakrát více period (p = %2 místo %1) by při stejném počtu měření snížil u(T) na polovinu.</translation>
     </message>
 </context>
 <context>

@@ -645,20 +645,6 @@ the period is infinite.</translation>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
     </message>
     <message>
-        <source>Interval z priamky t = t₀ + k·Δt cez časy meraní:  Δt = %1 ± %2 s</source>
-        <extracomment>The slope of the least-squares line through each reading&apos;s time against its number</extracomment>
-        <translation>Interval from the line t = t₀ + k·Δt through the reading times:  Δt = %1 ± %2 s</translation>
-    </message>
-    <message>
-        <source>Rozptyl merania okolo priamky:  σ = %1 s, menej ako dovolia hodiny s krokom 10 ms; počíta sa s 10 ms/√12 = %2 s</source>
-        <extracomment>%1: the residuals&apos; scatter, %2: the floor the clock&apos;s 10 ms ticks set</extracomment>
-        <translation>Scatter of a reading about the line:  σ = %1 s, less than a clock of 10 ms steps allows; 10 ms/√12 = %2 s is used</translation>
-    </message>
-    <message>
-        <source>Rozptyl merania okolo priamky:  σ = %1 s</source>
-        <translation>Scatter of a reading about the line:  σ = %1 s</translation>
-    </message>
-    <message>
         <source>Neistotou intervalu (a periódy) je ± z priamky, nie s/√n.</source>
         <translation>The uncertainty of the interval (and of the period) is the ± from the line, not s/√n.</translation>
     </message>
@@ -678,6 +664,20 @@ the period is infinite.</translation>
     <message>
         <source>σ merania [s]</source>
         <translation>σ of a reading [s]</translation>
+    </message>
+    <message>
+        <source>Z priamky t = t₀ + k·Δt cez merania:  Δt = %1 ± %2 s</source>
+        <extracomment>The slope of the least-squares line through each reading&apos;s time against its number</extracomment>
+        <translation>From the line t = t₀ + k·Δt through the readings:  Δt = %1 ± %2 s</translation>
+    </message>
+    <message>
+        <source>Rozptyl okolo priamky:  σ = %1 s, pod rozlíšením hodín: počíta sa 10 ms/√12 = %2 s</source>
+        <extracomment>%1: the residuals&apos; scatter, %2: the floor the clock&apos;s 10 ms ticks set</extracomment>
+        <translation>Scatter about the line:  σ = %1 s, below the clock&apos;s resolution: 10 ms/√12 = %2 s is used</translation>
+    </message>
+    <message>
+        <source>Rozptyl okolo priamky:  σ = %1 s</source>
+        <translation>Scatter about the line:  σ = %1 s</translation>
     </message>
 </context>
 <context>
@@ -836,6 +836,10 @@ the period is infinite.</translation>
         <source>Riadok %1: %2.</source>
         <extracomment>%1: the line&apos;s number, %2: why the file is refused (lower case, no full stop)</extracomment>
         <translation>Line %1: %2.</translation>
+    </message>
+    <message>
+        <source>oneskorenie alebo rozptyl ruky sa v behu mení</source>
+        <translation>the hand&apos;s lag or scatter changes within the run</translation>
     </message>
 </context>
 <context>
@@ -1116,8 +1120,8 @@ the period is infinite.</translation>
         <translation>The standard deviation of the presses from their moments: the hand&apos;s random error, which u(T) is made of.</translation>
     </message>
     <message>
-        <source>Oneskorenie a rozptyl ruky sú len pri behu nameranom v tomto spustení programu: z jeho záznamu pohybu sa vie, kedy kyvadlo naozaj prešlo. Súbor záznam pohybu nemá, a beh s menej ako tromi meraniami alebo s meraniami, ktoré sa nedržia prechodov ani bodov obratu, ho nedá.</source>
-        <translation>The hand&apos;s lag and scatter are known only for a run measured in this session of the program: its record of the motion tells when the bob really passed. A file has no record of the motion, and a run with fewer than three readings, or with readings that keep to neither the passes nor the turning points, gives none.</translation>
+        <source>Oneskorenie a rozptyl ruky má len beh nameraný v Torvele: z jeho záznamu pohybu sa vie, kedy kyvadlo naozaj prešlo, a súbor série ich potom uchová. Nemá ich beh zo súboru jedného behu ani zo staršieho súboru, beh s menej ako tromi meraniami a beh, ktorého merania sa nedržia prechodov ani bodov obratu.</source>
+        <translation>Only a run measured in Torvela has the hand&apos;s lag and scatter: its record of the motion tells when the bob really passed, and a series file then keeps them. A run from a one-run file or an older file has none, nor has a run with fewer than three readings or one whose readings keep to neither the passes nor the turning points.</translation>
     </message>
 </context>
 <context>
@@ -1354,6 +1358,16 @@ the period is infinite.</translation>
     <message>
         <source>merané okamihy</source>
         <translation>moments timed</translation>
+    </message>
+    <message>
+        <source>Odchýlky meraní od priamky t = t₀ + k·Δt dávajú σ = %1 s na meranie: ten istý rozptyl ruky, zistený bez znalosti okamihov, keď kyvadlo naozaj prešlo.</source>
+        <extracomment>%1: the scatter of one reading about the least-squares line, in s</extracomment>
+        <translation>The readings&apos; deviations from the line t = t₀ + k·Δt give σ = %1 s a reading: the same scatter of the hand, found without knowing when the bob really passed.</translation>
+    </message>
+    <message>
+        <source>Interval cez dvakrát viac periód (p = %2 namiesto %1) by pri rovnakom počte meraní znížil u(T) na polovicu.</source>
+        <extracomment>%1 and %2: periods one interval spans, now and twice as many</extracomment>
+        <translation>An interval over twice as many periods (p = %2 instead of %1) would halve u(T) with the same number of readings.</translation>
     </message>
 </context>
 <context>

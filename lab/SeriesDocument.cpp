@@ -1,5 +1,6 @@
 #include "SeriesDocument.h"
 
+#include "HandTiming.h"
 #include "RunRecorder.h"
 #include "RunSummary.h"
 #include "SeriesFigures.h"
@@ -7,6 +8,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -77,8 +79,17 @@ Series::AddResult SeriesDocument::addRun(const RunRecorder &recorder)
     // 1 where there is no swing period to go by.
     const PeriodsPerInterval periods =
         guessPeriods(summarize(recorder)).value_or(PeriodsPerInterval{});
+    // Only now, while the recorder still holds the samples, can the readings
+    // be held against the moments the bob really passed.
+    const HandTiming timing = handTiming(recorder);
+    std::optional<HandLag> lag;
+    // As a file keeps them, to a tenth of a ms, so that a series saved or
+    // restored is the series it was.
+    const auto kept = [](double s) { return std::round(s * 1e4) / 1e4; };
+    if (timing.available())
+        lag = HandLag{kept(timing.lagS), kept(timing.scatterS)};
     const Series::AddResult result = lessonSeries.addRun(
-        recorder.runNumber(), recorder.parameters(), recorder.data().timedReadings(), periods);
+        recorder.runNumber(), recorder.parameters(), recorder.data().timedReadings(), periods, lag);
     if (result == Series::AddResult::Added)
         afterChange();
     return result;

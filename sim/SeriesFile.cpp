@@ -5,6 +5,7 @@
 #include "ResultsText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -13,6 +14,15 @@ namespace {
 
 constexpr std::string_view SeriesColumns[] = {
     "run", "n", "t_s", "length_cm", "angle_deg", "speed_cm_s", "periods_per_interval", "in_fit"};
+// The same, when a run recorded in the program keeps its hand's lag and
+// scatter: a file of such a series keeps them too, so a series restored or
+// opened again has lost nothing. Files without them are written as before.
+constexpr std::string_view SeriesColumnsWithHand[] = {
+    "run",    "n",     "t_s",      "length_cm", "angle_deg", "speed_cm_s", "periods_per_interval",
+    "in_fit", "lag_s", "scatter_s"};
+// The hand's figures are written to a tenth of a ms, and a restored run keeps
+// them as written.
+constexpr int HandDecimals = 4;
 
 // The first fault found, in the text's CSV form or in its values alike;
 // readSeriesCsv turns it into the file's refusal.
@@ -135,6 +145,30 @@ public:
         return field == "1";
     }
 
+    // A hand's figure in s: none where empty; at most HandDecimals decimals
+    // are kept, as written, and a value of a million seconds or more is none
+    // a hand gives.
+    std::optional<double> handSeconds(std::string_view column, std::string_view field,
+                                      bool mayBeNegative) const
+    {
+        if (field.empty())
+            return std::nullopt;
+        const DecimalText number = decimal(column, field);
+        if (number.negative && !mayBeNegative && !isZero(number))
+            refuse(column, field, SIM_TEXT("SeriesFile", "pole %1 „%2“ je záporné"));
+        if (number.whole.size() > 6)
+            refuse(column, field, OutOfRange);
+        std::int64_t scaled = digitsValue(number.whole);
+        for (int i = 0; i < HandDecimals; ++i)
+            scaled = scaled * 10 +
+                     (std::size_t(i) < number.fraction.size() ? number.fraction[i] - '0' : 0);
+        if (number.fraction.size() > std::size_t(HandDecimals) &&
+            number.fraction[HandDecimals] >= '5')
+            ++scaled;
+        const double value = static_cast<double>(scaled) / 1e4;
+        return number.negative ? -value : value;
+    }
+
     // dt_s: derived from t_s and not kept, but still a number where given.
     void ignoredNumber(std::string_view column, std::string_view field) const
     {
@@ -190,6 +224,7 @@ struct Row {
     RunParameters parameters;
     PeriodsPerInterval periods;
     bool inFit = true;
+    std::optional<HandLag> handLag;
 };
 
 // Gathers the rows into runs and checks what holds across rows.
@@ -257,7 +292,7 @@ private:
             throw Refusal{line,
                           {SIM_TEXT("SeriesFile", "dĺžka %1 cm nie je v rozsahu %2 až %3 cm"),
                            {formatInt(lengthCm), formatInt(MinLengthCm), formatInt(MaxLengthCm)}}};
-        runs.push_back({row.parameters, {row.timeMs}, row.periods, row.inFit});
+        runs.push_back({row.parameters, {row.timeMs}, row.periods, row.inFit, row.handLag});
         runNumber = row.run;
         runLine = line;
     }
@@ -292,6 +327,9 @@ private:
             throw changes(
                 SIM_TEXT("SeriesFile", "príznak in_fit sa v behu mení (predtým %1, teraz %2)"),
                 run.inFit ? "1" : "0", row.inFit ? "1" : "0");
+        if (row.handLag != run.handLag)
+            throw Refusal{
+                line, {SIM_TEXT("SeriesFile", "oneskorenie alebo rozptyl ruky sa v behu mení")}};
     }
 
     void finishRun()
@@ -348,6 +386,29 @@ std::string periodsText(PeriodsPerInterval periods, char decimalMark)
     return text;
 }
 
+std::string secondsText(double seconds, char decimalMark)
+{
+    const long long scaled = std::llround(std::abs(seconds) * 1e4);
+    std::string text = seconds < 0 && scaled != 0 ? "-" : "";
+    text += formatInt(scaled / 10000);
+    text += decimalMark;
+    const std::string digits = std::to_string(10000 + scaled % 10000); // "1wxyz"
+    text.append(digits, 1, HandDecimals);
+    return text;
+}
+
+// ",lag,scatter" or ",," for a run without them.
+std::string handFields(const std::optional<HandLag> &lag, char separator, char decimalMark)
+{
+    std::string fields(1, separator);
+    if (lag)
+        fields += secondsText(lag->lagS, decimalMark);
+    fields += separator;
+    if (lag)
+        fields += secondsText(lag->scatterS, decimalMark);
+    return fields;
+}
+
 SeriesFileContents readDocument(std::string_view text)
 {
     SeriesFileContents contents;
@@ -361,6 +422,7 @@ SeriesFileContents readDocument(std::string_view text)
         throw Refusal{1, {SIM_TEXT("SeriesFile", "súbor je prázdny")}};
 
     std::optional<CsvReader> reader;
+    bool withHand = false;
     for (const CsvDialect dialect : CsvDialects) {
         reader.emplace(text, csvSeparator(dialect));
         bool read = false;
@@ -368,10 +430,12 @@ SeriesFileContents readDocument(std::string_view text)
             read = reader->next();
         } catch (const Refusal &) {
         }
-        if (read && (matches(reader->fields(), SeriesColumns) ||
+        if (read && matches(reader->fields(), SeriesColumnsWithHand))
+            withHand = true;
+        if (read && (withHand || matches(reader->fields(), SeriesColumns) ||
                      matches(reader->fields(), ReadingsCsvColumns))) {
-            contents.kind = matches(reader->fields(), SeriesColumns) ? SeriesFileKind::Series
-                                                                     : SeriesFileKind::OneRun;
+            contents.kind = matches(reader->fields(), ReadingsCsvColumns) ? SeriesFileKind::OneRun
+                                                                          : SeriesFileKind::Series;
             contents.dialect = dialect;
             break;
         }
@@ -386,8 +450,9 @@ SeriesFileContents readDocument(std::string_view text)
              {"run,n,t_s,…", "n,t_s,dt_s,…"}}};
 
     const bool series = contents.kind == SeriesFileKind::Series;
-    const std::size_t columnCount =
-        series ? std::size(SeriesColumns) : std::size(ReadingsCsvColumns);
+    const std::size_t columnCount = !series    ? std::size(ReadingsCsvColumns)
+                                    : withHand ? std::size(SeriesColumnsWithHand)
+                                               : std::size(SeriesColumns);
     const char mark = csvDecimalMark(contents.dialect);
     RunCollector collector(contents.kind);
     std::size_t lastLine = 1;
@@ -412,6 +477,18 @@ SeriesFileContents readDocument(std::string_view text)
             row.parameters.speedCmPerS = read.whole("speed_cm_s", fields[5]);
             row.periods = read.periods("periods_per_interval", fields[6]);
             row.inFit = read.flag("in_fit", fields[7]);
+            if (withHand) {
+                const std::optional<double> lagS = read.handSeconds("lag_s", fields[8], true);
+                const std::optional<double> scatterS =
+                    read.handSeconds("scatter_s", fields[9], false);
+                // Both or neither: a lag without its scatter is half a figure.
+                if (lagS.has_value() != scatterS.has_value())
+                    throw Refusal{line,
+                                  {SIM_TEXT("SeriesFile", "pole %1 je prázdne"),
+                                   {lagS ? "scatter_s" : "lag_s"}}};
+                if (lagS)
+                    row.handLag = HandLag{*lagS, *scatterS};
+            }
         } else {
             read.positiveWhole("n", fields[0]);
             row.timeMs = read.timeMs("t_s", fields[1]);
@@ -436,7 +513,12 @@ std::string SeriesFileError::sentence() const
 
 std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
 {
-    const std::vector<std::string> header(std::begin(SeriesColumns), std::end(SeriesColumns));
+    const bool withHand =
+        std::any_of(runs.begin(), runs.end(), [](const SeriesRun &run) { return run.handLag; });
+    const std::vector<std::string> header =
+        withHand ? std::vector<std::string>(std::begin(SeriesColumnsWithHand),
+                                            std::end(SeriesColumnsWithHand))
+                 : std::vector<std::string>(std::begin(SeriesColumns), std::end(SeriesColumns));
     std::string document = csvRow(header, dialect);
     const char separator = csvSeparator(dialect);
     const char mark = csvDecimalMark(dialect);
@@ -449,11 +531,12 @@ std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const SeriesRun &run = runs[r];
         const std::string runField = formatInt(static_cast<long long>(r) + 1) + separator;
-        const std::string rest = std::string(1, separator) + formatInt(run.parameters.lengthCm) +
-                                 separator + formatInt(run.parameters.angleDeg) + separator +
-                                 formatInt(run.parameters.speedCmPerS) + separator +
-                                 periodsText(run.periodsPerInterval, mark) + separator +
-                                 (run.inFit ? "1" : "0") + "\r\n";
+        const std::string rest =
+            std::string(1, separator) + formatInt(run.parameters.lengthCm) + separator +
+            formatInt(run.parameters.angleDeg) + separator + formatInt(run.parameters.speedCmPerS) +
+            separator + periodsText(run.periodsPerInterval, mark) + separator +
+            (run.inFit ? "1" : "0") + (withHand ? handFields(run.handLag, separator, mark) : "") +
+            "\r\n";
         for (std::size_t i = 0; i < run.timesMs.size(); ++i) {
             document += runField;
             document += formatInt(static_cast<long long>(i) + 1);

@@ -15,7 +15,9 @@
 #include <vector>
 
 enum class SeriesFileKind {
-    Series, // run,n,t_s,length_cm,angle_deg,speed_cm_s,periods_per_interval,in_fit
+    // run,n,t_s,length_cm,angle_deg,speed_cm_s,periods_per_interval,in_fit, and
+    // lag_s,scatter_s after them when a run keeps its hand's lag (HandLag)
+    Series,
     OneRun, // n,t_s,dt_s,length_cm,angle_deg,speed_cm_s, from the results window
 };
 
@@ -45,7 +47,9 @@ struct SeriesFileContents {
 // Header, then a row a reading: the run's and the reading's numbers from 1,
 // t_s with 2 decimals (3 for a time that is not whole centiseconds) and the
 // run's values repeated on each of its rows; CRLF line ends, no BOM. The runs
-// are as a Series holds them (isValidSeriesRun).
+// are as a Series holds them (isValidSeriesRun). Where any run keeps its
+// hand's lag, every row ends with lag_s and scatter_s to 4 decimals, empty
+// for a run without them.
 std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect = CsvDialect::Comma);
 
 // Either kind of file in either dialect, told by its header; a BOM, and CRLF or

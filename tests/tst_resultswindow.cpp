@@ -6,6 +6,7 @@
 #include "ResultsWindow.h"
 #include "RunRecorder.h"
 #include "RunSummary.h"
+#include "SeriesFigures.h"
 #include "ThetaGraph.h"
 #include "plot/AccuracyPlot.h"
 #include "plot/PlotExport.h"
@@ -588,7 +589,10 @@ private slots:
 
         // What the window shows is the timing of the whole run, worked out afresh.
         const HandTiming timing = handTiming(experiment.runRecorder());
-        QCOMPARE(text->text(), TimingReport::sentences(timing).join(QLatin1Char(' ')));
+        const RunSummary summary = summarize(experiment.runRecorder());
+        QCOMPARE(text->text(),
+                 TimingReport::sentences(timing, summary.readingLine, guessPeriods(summary))
+                     .join(QLatin1Char(' ')));
         QCOMPARE(timing.events, HandTiming::Events::BottomPasses);
         // Each press came 0 to 10 ms after its pass, and then its lag.
         QVERIFY2(timing.lagS >= 0.2 && timing.lagS <= 0.21, qPrintable(text->text()));
@@ -597,7 +601,10 @@ private slots:
              {"Merania zodpovedajú prechodom kyvadla dolnou polohou (jeden každých 1.00",
               "Ruka meria v priemere o 0.20", "s neskoro (oneskorenie).",
               "smerodajnou odchýlkou s = 0.0", "skôr než kyvadlo prišlo 0 % z nich.",
-              "Oneskorenie sa v perióde odčíta", "z neho je neistota u(T)."})
+              "Oneskorenie sa v perióde odčíta", "z neho je neistota u(T).",
+              // The same scatter from the line through the readings, and what
+              // timing every whole period instead of every half would do.
+              "dávajú σ = 0.0", "(p = 1 namiesto ½) by pri rovnakom počte meraní znížil u(T)"})
             QVERIFY2(text->text().contains(QString::fromUtf8(words)), qPrintable(text->text()));
 
         auto *graph = find<AccuracyGraph>(*results, "accuracyGraph");

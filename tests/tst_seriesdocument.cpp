@@ -220,6 +220,51 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    // A run added from the lab keeps how late and how scattered its readings
+    // were against the bob's real passes, which only its samples tell: Meraj
+    // pressed 150, 250 and 200 ms after the first ticks past three passes. A
+    // run timed every quarter period keeps to neither passes nor turns: none.
+    void aRecordedRunKeepsItsHandLag()
+    {
+        QTemporaryDir recovery;
+        SeriesDocument document(recovery.path());
+        PendulumLab lab;
+        lab.setInitialValuesSource([] { return RunParameters{10, 0, 100}; });
+        lab.applyInitialValues();
+        lab.start();
+        for (const int lagMs : {150, 250, 200, 150, 250}) {
+            const bool left = lab.pendulum().theta[0] < 0;
+            while ((lab.pendulum().theta[0] < 0) == left)
+                lab.tick();
+            for (int ms = 0; ms < lagMs; ms += PendulumLab::TickMs)
+                lab.tick();
+            lab.measure(10);
+        }
+        for (int tick = 0; tick < 100; ++tick)
+            lab.tick();
+        QCOMPARE(document.addRun(lab.runRecorder()), Series::AddResult::Added);
+        const std::optional<HandLag> lag = document.runs()[0].handLag;
+        QVERIFY(lag);
+        // Each press also came up to one tick after its pass.
+        QVERIFY2(lag->lagS >= 0.2 && lag->lagS <= 0.21, qPrintable(QString::number(lag->lagS)));
+        QVERIFY2(std::abs(lag->scatterS - 0.05) <= 0.006,
+                 qPrintable(QString::number(lag->scatterS)));
+
+        PendulumLab quarters;
+        recordRun(quarters, 70);
+        QCOMPARE(document.addRun(quarters.runRecorder()), Series::AddResult::Added);
+        QVERIFY(!document.runs()[1].handLag);
+
+        // Saved and opened again, the run has lost nothing.
+        const QString path = files.filePath("hand.csv");
+        QVERIFY(!document.save(path, CsvDialect::Comma));
+        SeriesDocument reopened(recovery.path());
+        QVERIFY(!reopened.open({path}));
+        QCOMPARE(reopened.size(), 2u);
+        QVERIFY(reopened.runs()[0] == document.runs()[0]);
+        QVERIFY(!reopened.runs()[1].handLag);
+    }
+
     // Adding the lab's run guesses p as the timing suggests; each edit is signalled.
     void addingAndEditingAreSignalled()
     {

@@ -86,6 +86,22 @@ private slots:
                      "2;2;1005,00;20;10;0;3;0"});
     }
 
+    // A run that keeps its hand's lag adds two columns to every row; a run
+    // without one has them empty, and a series of none is written as before.
+    void writtenFormWithTheHand()
+    {
+        std::vector<SeriesRun> runs = {run({10, 0, 100}, {0, 1005, 2010}, 1, true),
+                                       run({10, 0, 70}, {0, 840}, 1, false)};
+        runs[0].handLag = HandLag{-0.0123, 0.05};
+        QCOMPARE(writeSeriesCsv(runs, CsvDialect::Semicolon),
+                 crlf({"run;n;t_s;length_cm;angle_deg;speed_cm_s;periods_per_interval;in_fit;"
+                       "lag_s;scatter_s",
+                       "1;1;0,00;100;10;0;0,5;1;-0,0123;0,0500",
+                       "1;2;1,005;100;10;0;0,5;1;-0,0123;0,0500",
+                       "1;3;2,01;100;10;0;0,5;1;-0,0123;0,0500", "2;1;0,00;70;10;0;0,5;0;;",
+                       "2;2;0,84;70;10;0;0,5;0;;"}));
+    }
+
     void writtenForm()
     {
         QFETCH(CsvDialect, dialect);
@@ -112,6 +128,10 @@ private slots:
             QTest::addRow("%s: varied", name) << dialect << variedRuns();
             QTest::addRow("%s: every p", name) << dialect << everyP;
             QTest::addRow("%s: a full run", name) << dialect << fullRun;
+            std::vector<SeriesRun> withHand = variedRuns();
+            withHand[0].handLag = HandLag{0.2053, 0.0481};
+            withHand[2].handLag = HandLag{-0.01, 0};
+            QTest::addRow("%s: hands' lags", name) << dialect << withHand;
         }
     }
 
@@ -291,6 +311,24 @@ private slots:
         QTest::addRow("header with a column more")
             << crlf({S + ",note", r1 + ",", r2 + ","}) << 1 << HeaderReason;
         QTest::addRow("blank line first") << crlf({"", S, r1, r2}) << 1 << HeaderReason;
+
+        // The hand's columns
+        const std::string H = S + ",lag_s,scatter_s";
+        const std::string h1 = r1 + ",0.2,0.05";
+        QTest::addRow("a lag without its scatter")
+            << crlf({H, r1 + ",0.2,"}) << 2 << std::string("pole scatter_s je prázdne");
+        QTest::addRow("a scatter without its lag")
+            << crlf({H, r1 + ",,0.05"}) << 2 << std::string("pole lag_s je prázdne");
+        QTest::addRow("a negative scatter") << crlf({H, r1 + ",0.2,-0.05"}) << 2
+                                            << std::string("pole scatter_s „-0.05“ je záporné");
+        QTest::addRow("a lag of a million seconds")
+            << crlf({H, r1 + ",1000000,0.05"}) << 2
+            << std::string("pole lag_s „1000000“ je mimo rozsahu");
+        QTest::addRow("the lag changes within a run")
+            << crlf({H, h1, r2 + ",0.3,0.05"}) << 3
+            << std::string("oneskorenie alebo rozptyl ruky sa v behu mení");
+        QTest::addRow("the hand's columns on one row only")
+            << crlf({H, h1, r2}) << 3 << std::string("počet polí je 8, má byť 10");
 
         // Row shapes
         QTest::addRow("field missing")

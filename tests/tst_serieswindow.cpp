@@ -7,6 +7,7 @@
 #include "plot/PlotExport.h"
 #include "plot/PlotStyle.h"
 #include "plot/SeriesPlot.h"
+#include "report/SeriesReport.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -253,6 +254,23 @@ private slots:
     }
 
     // The saved graph is the lesson shown, at twice the density, under its title line.
+    // A file keeps no samples: its runs' lag and scatter cells stay empty and
+    // say why; the other cells' tooltips are the row's.
+    void aFilesRunsHaveNoHandLag()
+    {
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        const QTableView *table = find<QTableView>(*series, "seriesTable");
+        for (const int column : {LagColumn, ScatterColumn}) {
+            QCOMPARE(cell(table, 0, column), QString());
+            QCOMPARE(table->model()->index(0, column).data(Qt::ToolTipRole).toString(),
+                     SeriesReport::noHandLagExplanation());
+        }
+        QVERIFY(table->model()->index(0, LengthColumn).data(Qt::ToolTipRole).isNull());
+    }
+
     void savedGraph()
     {
         Program program;

@@ -8,6 +8,7 @@
 #include "ReadingsTableModel.h"
 #include "ResultsText.h"
 #include "RunRecorder.h"
+#include "SeriesFigures.h"
 #include "ThetaGraph.h"
 #include "WindowKeys.h"
 #include "plot/PlotExport.h"
@@ -68,6 +69,9 @@ void ResultsWindow::createControls()
     periodNote->setWordWrap(true);
     periodNote->hide();
     statisticsText = makeText(QStringLiteral("statisticsText"));
+    // Its sentences on which uncertainty is the period's would otherwise
+    // widen the window past a classroom laptop's screen.
+    statisticsText->setWordWrap(true);
     boundNote = makeText(QStringLiteral("boundNote"));
     boundNote->setWordWrap(true);
     boundNote->hide();
@@ -228,7 +232,10 @@ QWidget *ResultsWindow::createGraphViews()
     accuracyBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     accuracyBox->setFixedHeight(4 * fontMetrics().lineSpacing());
     connect(accuracyGraph, &AccuracyGraph::timingChanged, this, [this](const HandTiming &timing) {
-        accuracyText->setText(TimingReport::sentences(timing).join(QLatin1Char(' ')));
+        const RunSummary summary = summarize(recorder);
+        accuracyText->setText(
+            TimingReport::sentences(timing, summary.readingLine, guessPeriods(summary))
+                .join(QLatin1Char(' ')));
     });
     //: A tab's name; it also begins the title line of a saved graph.
     addView(tr("Presnosť merania"),

@@ -210,8 +210,7 @@ class Desktop:
         # Also the programs' XDG_RUNTIME_DIR, which must be private (0700).
         self.dir = tempfile.mkdtemp(prefix="torvela-e2e-")
         try:
-            self._start_reachable_server()
-            self._start_window_manager()
+            self._start_desktop()
         except BaseException:
             self.close()
             raise
@@ -238,23 +237,30 @@ class Desktop:
             env.pop(name, None)
         return env
 
-    def _start_reachable_server(self, attempts=3):
-        """Xvfb on a display that clients can open.
+    def _start_desktop(self, attempts=3):
+        """Xvfb on a display that clients can open, and openbox managing it.
 
-        Once in many runs on a shared CI machine, a display Xvfb had named
-        could not be opened by the first client; a server on another number
-        then works, so a few are tried before the desktop gives up.
+        Once in many runs on a machine where other X servers start and stop
+        beside ours, a display Xvfb had named could not be opened by openbox
+        even though a first client had just opened it; a desktop on a new
+        server then works, so a few are tried before giving up.
         """
         for attempt in range(1, attempts + 1):
             display = self._start_server()
             self.env = self._environment(display)
             failure = self._server_unreachable()
             if failure is None:
-                return
+                try:
+                    self._start_window_manager()
+                    return
+                except AssertionError as error:
+                    failure = str(error)
+                    self.stop(self.window_manager)
+            server_log = self.log(self.server)
             self.stop(self.server)
             if attempt == attempts:
-                raise AssertionError(f"no Xvfb display could be opened; the last, {display}: "
-                                     f"{failure}\n" + self.log(self.server))
+                raise AssertionError(f"no desktop could be started; the last, on {display}: "
+                                     f"{failure}\nXvfb: {server_log}")
 
     def _server_unreachable(self):
         """None once a client can open the display, else why not."""
@@ -306,7 +312,7 @@ class Desktop:
 
         def running():
             if self.window_manager.poll() is not None:
-                raise AssertionError("openbox ended: " + self.log("openbox"))
+                raise AssertionError("openbox ended: " + self.log(self.window_manager))
             return "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
         poll(running, "openbox to manage the screen")
 

@@ -118,15 +118,15 @@ QStringList RunReport::lineLines() const
         return {};
     QStringList lines;
     //: The slope of the least-squares line through each reading's time against its number
-    lines << tr("Interval z priamky t = t₀ + k·Δt cez časy meraní:  Δt = %1 ± %2 s")
+    lines << tr("Z priamky t = t₀ + k·Δt cez merania:  Δt = %1 ± %2 s")
                  .arg(fixed(*line.intervalS, 4), fixed(*uS, 4));
     if (*line.readingSigmaS < ResolutionSigmaS)
         //: %1: the residuals' scatter, %2: the floor the clock's 10 ms ticks set
-        lines << tr("Rozptyl merania okolo priamky:  σ = %1 s, menej ako dovolia hodiny s krokom "
-                    "10 ms; počíta sa s 10 ms/√12 = %2 s")
+        lines << tr("Rozptyl okolo priamky:  σ = %1 s, pod rozlíšením hodín: počíta sa "
+                    "10 ms/√12 = %2 s")
                      .arg(fixed(*line.readingSigmaS, 4), fixed(ResolutionSigmaS, 4));
     else
-        lines << tr("Rozptyl merania okolo priamky:  σ = %1 s").arg(fixed(*line.readingSigmaS, 4));
+        lines << tr("Rozptyl okolo priamky:  σ = %1 s").arg(fixed(*line.readingSigmaS, 4));
     lines << tr("Neistotou intervalu (a periódy) je ± z priamky, nie s/√n.");
     const std::optional<double> &standardError = worked.intervals.standardErrorS;
     if (standardError && *standardError > *uS)

@@ -228,10 +228,10 @@ QString SeriesReport::implausibleExplanation(const SeriesRowFigures &row)
 
 QString SeriesReport::noHandLagExplanation()
 {
-    return tr("Oneskorenie a rozptyl ruky sú len pri behu nameranom v tomto spustení programu: "
-              "z jeho záznamu pohybu sa vie, kedy kyvadlo naozaj prešlo. Súbor záznam pohybu "
-              "nemá, a beh s menej ako tromi meraniami alebo s meraniami, ktoré sa nedržia "
-              "prechodov ani bodov obratu, ho nedá.");
+    return tr("Oneskorenie a rozptyl ruky má len beh nameraný v Torvele: z jeho záznamu pohybu "
+              "sa vie, kedy kyvadlo naozaj prešlo, a súbor série ich potom uchová. Nemá ich beh "
+              "zo súboru jedného behu ani zo staršieho súboru, beh s menej ako tromi meraniami a "
+              "beh, ktorého merania sa nedržia prechodov ani bodov obratu.");
 }
 
 QString SeriesReport::cellToolTip(const SeriesRowFigures &row, SeriesColumn column)

@@ -25,7 +25,8 @@ QString TimingReport::eventsName(HandTiming::Events events)
                                                       : tr("body obratu");
 }
 
-QStringList TimingReport::sentences(const HandTiming &timing)
+QStringList TimingReport::sentences(const HandTiming &timing, const ReadingLine &line,
+                                    std::optional<PeriodsPerInterval> periods)
 {
     if (!timing.available())
         return {missingReason(timing)};
@@ -44,8 +45,21 @@ QStringList TimingReport::sentences(const HandTiming &timing)
                  .arg(fixed(timing.scatterS, 3), fixed(100 * timing.earlyShare, 0));
     lines << tr("Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté "
                 "neskôr. Rozptyl sa neodčíta a práve z neho je neistota u(T).");
-    // What the line's residuals say of one reading, and how many periods an
-    // interval would need to halve u(T), follow here once the fit gives them.
+    if (line.readingSigmaS)
+        //: %1: the scatter of one reading about the least-squares line, in s
+        lines << tr("Odchýlky meraní od priamky t = t₀ + k·Δt dávajú σ = %1 s na meranie: ten "
+                    "istý rozptyl ruky, zistený bez znalosti okamihov, keď kyvadlo naozaj prešlo.")
+                     .arg(fixed(*line.readingSigmaS, 3));
+    // u(T) is u(interval) / p, and u(interval) depends on the readings, not on
+    // how far apart they are: twice the periods an interval, half the u(T).
+    if (periods && line.intervalUncertaintyS() && periods->halves <= 50) {
+        const PeriodsPerInterval doubled{2 * periods->halves};
+        //: %1 and %2: periods one interval spans, now and twice as many
+        lines << tr("Interval cez dvakrát viac periód (p = %2 namiesto %1) by pri rovnakom počte "
+                    "meraní znížil u(T) na polovicu.")
+                     .arg(QString::fromStdString(periodsPerIntervalLabel(*periods)),
+                          QString::fromStdString(periodsPerIntervalLabel(doubled)));
+    }
     return lines;
 }
 

@@ -5,20 +5,26 @@
 #pragma once
 
 #include "HandTiming.h"
+#include "ReadingLine.h"
 #include "ReportNumbers.h"
 #include "ReportParts.h"
+#include "Series.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class TimingReport
 {
     Q_DECLARE_TR_FUNCTIONS(TimingReport)
 
 public:
-    // The sentences under the view, one an item.
-    static QStringList sentences(const HandTiming &timing);
+    // The sentences under the view, one an item. With the readings' line, also
+    // what its residuals say of one reading; with the periods an interval
+    // spans, how many would halve u(T).
+    static QStringList sentences(const HandTiming &timing, const ReadingLine &line = {},
+                                 std::optional<PeriodsPerInterval> periods = std::nullopt);
     // Why nothing is shown, in one sentence; empty when the timing is available.
     static QString missingReason(const HandTiming &timing);
     // The kind of moment timed, as a table's cell says it.
