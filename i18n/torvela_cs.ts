@@ -648,14 +648,6 @@ perioda je nekonečná.</translation>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
     </message>
     <message>
-        <source>Neistotou intervalu (a periódy) je ± z priamky, nie s/√n.</source>
-        <translation>Nejistotou intervalu (a periody) je ± z přímky, ne s/√n.</translation>
-    </message>
-    <message>
-        <source>s/√n je väčšia, lebo susedné intervaly majú spoločné meranie: jeho chyba jeden interval predĺži a druhý skráti, takže sa v priemere ruší, no v s sa počíta dvakrát.</source>
-        <translation>s/√n je větší, protože sousední intervaly mají společné měření: jeho chyba jeden interval prodlouží a druhý zkrátí, takže se v průměru ruší, ale v s se počítá dvakrát.</translation>
-    </message>
-    <message>
         <source>Δt z priamky [s]</source>
         <extracomment>The copied figures: the slope of the line through the readings&apos; times</extracomment>
         <translation>Δt z přímky [s]</translation>
@@ -669,18 +661,22 @@ perioda je nekonečná.</translation>
         <translation>σ měření [s]</translation>
     </message>
     <message>
-        <source>Z priamky t = t₀ + k·Δt cez merania:  Δt = %1 ± %2 s</source>
-        <extracomment>The slope of the least-squares line through each reading&apos;s time against its number</extracomment>
-        <translation>Z přímky t = t₀ + k·Δt měřeními:  Δt = %1 ± %2 s</translation>
+        <source>Z priamky t = t₀ + k·Δt:  Δt = %1 ± %2 s, σ merania %3 s</source>
+        <extracomment>The slope of the least-squares line through each reading&apos;s time against its number, its uncertainty, and the scatter of one reading about the line</extracomment>
+        <translation>Z přímky t = t₀ + k·Δt:  Δt = %1 ± %2 s, σ měření %3 s</translation>
     </message>
     <message>
-        <source>Rozptyl okolo priamky:  σ = %1 s, pod rozlíšením hodín: počíta sa 10 ms/√12 = %2 s</source>
-        <extracomment>%1: the residuals&apos; scatter, %2: the floor the clock&apos;s 10 ms ticks set</extracomment>
-        <translation>Rozptyl kolem přímky:  σ = %1 s, pod rozlišením hodin: počítá se 10 ms/√12 = %2 s</translation>
+        <source>σ pod rozlíšením hodín: ± počíta s 10 ms/√12 = %1 s.</source>
+        <extracomment>%1: the floor the clock&apos;s 10 ms ticks set on the scatter of one reading</extracomment>
+        <translation>σ pod rozlišením hodin: ± počítá s 10 ms/√12 = %1 s.</translation>
     </message>
     <message>
-        <source>Rozptyl okolo priamky:  σ = %1 s</source>
-        <translation>Rozptyl kolem přímky:  σ = %1 s</translation>
+        <source>Neistotou periódy je ± z priamky; s/√n je väčšia, lebo susedné intervaly zdieľajú meranie, ktorého chyba sa v ich priemere ruší.</source>
+        <translation>Nejistotou periody je ± z přímky; s/√n je větší, protože sousední intervaly sdílejí měření, jehož chyba se v jejich průměru ruší.</translation>
+    </message>
+    <message>
+        <source>Neistotou periódy je ± z priamky, nie s/√n.</source>
+        <translation>Nejistotou periody je ± z přímky, ne s/√n.</translation>
     </message>
 </context>
 <context>

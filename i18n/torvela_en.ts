@@ -645,14 +645,6 @@ the period is infinite.</translation>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
     </message>
     <message>
-        <source>Neistotou intervalu (a periódy) je ± z priamky, nie s/√n.</source>
-        <translation>The uncertainty of the interval (and of the period) is the ± from the line, not s/√n.</translation>
-    </message>
-    <message>
-        <source>s/√n je väčšia, lebo susedné intervaly majú spoločné meranie: jeho chyba jeden interval predĺži a druhý skráti, takže sa v priemere ruší, no v s sa počíta dvakrát.</source>
-        <translation>s/√n is larger because neighbouring intervals share a reading: its error lengthens one interval and shortens the next, so it cancels in the mean, but s counts it twice.</translation>
-    </message>
-    <message>
         <source>Δt z priamky [s]</source>
         <extracomment>The copied figures: the slope of the line through the readings&apos; times</extracomment>
         <translation>Δt from the line [s]</translation>
@@ -666,18 +658,22 @@ the period is infinite.</translation>
         <translation>σ of a reading [s]</translation>
     </message>
     <message>
-        <source>Z priamky t = t₀ + k·Δt cez merania:  Δt = %1 ± %2 s</source>
-        <extracomment>The slope of the least-squares line through each reading&apos;s time against its number</extracomment>
-        <translation>From the line t = t₀ + k·Δt through the readings:  Δt = %1 ± %2 s</translation>
+        <source>Z priamky t = t₀ + k·Δt:  Δt = %1 ± %2 s, σ merania %3 s</source>
+        <extracomment>The slope of the least-squares line through each reading&apos;s time against its number, its uncertainty, and the scatter of one reading about the line</extracomment>
+        <translation>From the line t = t₀ + k·Δt:  Δt = %1 ± %2 s, σ of a reading %3 s</translation>
     </message>
     <message>
-        <source>Rozptyl okolo priamky:  σ = %1 s, pod rozlíšením hodín: počíta sa 10 ms/√12 = %2 s</source>
-        <extracomment>%1: the residuals&apos; scatter, %2: the floor the clock&apos;s 10 ms ticks set</extracomment>
-        <translation>Scatter about the line:  σ = %1 s, below the clock&apos;s resolution: 10 ms/√12 = %2 s is used</translation>
+        <source>σ pod rozlíšením hodín: ± počíta s 10 ms/√12 = %1 s.</source>
+        <extracomment>%1: the floor the clock&apos;s 10 ms ticks set on the scatter of one reading</extracomment>
+        <translation>σ below the clock&apos;s resolution: ± uses 10 ms/√12 = %1 s.</translation>
     </message>
     <message>
-        <source>Rozptyl okolo priamky:  σ = %1 s</source>
-        <translation>Scatter about the line:  σ = %1 s</translation>
+        <source>Neistotou periódy je ± z priamky; s/√n je väčšia, lebo susedné intervaly zdieľajú meranie, ktorého chyba sa v ich priemere ruší.</source>
+        <translation>The period&apos;s uncertainty is the ± from the line; s/√n is larger because neighbouring intervals share a reading whose error cancels in their mean.</translation>
+    </message>
+    <message>
+        <source>Neistotou periódy je ± z priamky, nie s/√n.</source>
+        <translation>The period&apos;s uncertainty is the ± from the line, not s/√n.</translation>
     </message>
 </context>
 <context>

@@ -145,11 +145,10 @@ private slots:
                            "Stredná chyba priemeru:  s/√n = 0\\.000 s",
                            // Equal intervals are no perfect hand: the clock's 10 ms tick
                            // still leaves each reading 10 ms/√12 uncertain.
-                           "Z priamky t = t₀ \\+ k·Δt cez merania:  "
-                           "Δt = 1\\.0050 ± 0\\.0020 s",
-                           "Rozptyl okolo priamky:  σ = 0\\.0000 s, pod rozlíšením hodín: počíta "
-                           "sa 10 ms/√12 = 0\\.0029 s",
-                           "Neistotou intervalu \\(a periódy\\) je ± z priamky, nie s/√n\\.",
+                           "Z priamky t = t₀ \\+ k·Δt:  Δt = 1\\.0050 ± 0\\.0020 s, σ merania "
+                           "0\\.0000 s",
+                           "σ pod rozlíšením hodín: ± počíta s 10 ms/√12 = 0\\.0029 s\\.",
+                           "Neistotou periódy je ± z priamky, nie s/√n\\.",
                            "Pomer  Δt̄ / T = 0\\.500  \\(meriate každú polovicu periódy\\)",
                            "    T = presná perióda T\\(θₘ\\), 2\\.0102 s"}
             << swingFigures;
@@ -165,11 +164,9 @@ private slots:
                            "Priemerný interval:  .*",
                            "Smerodajná odchýlka:  s = 0\\.037 s",
                            "Stredná chyba priemeru:  s/√n = 0\\.018 s",
-                           "Z priamky t = t₀ \\+ k·Δt cez merania:  "
-                           "Δt = 1\\.0010 ± 0\\.0068 s",
-                           "Rozptyl okolo priamky:  σ = 0\\.0215 s",
-                           "Neistotou intervalu \\(a periódy\\) je ± z priamky, nie s/√n\\.",
-                           "s/√n je väčšia, lebo susedné intervaly majú spoločné meranie: .*",
+                           "Z priamky t = t₀ \\+ k·Δt:  Δt = 1\\.0010 ± 0\\.0068 s, σ merania "
+                           "0\\.0215 s",
+                           "Neistotou periódy je ± z priamky; s/√n je väčšia, lebo susedné .*",
                            "Pomer  .*",
                            "    T = presná perióda T\\(θₘ\\), 2\\.0102 s"}
             << swingFigures;
@@ -188,8 +185,8 @@ private slots:
                            "Smerodajná odchýlka:  s = 0\\.000 s",
                            "Stredná chyba priemeru:  s/√n = 0\\.000 s",
                            "Z priamky .*",
-                           "Rozptyl okolo priamky: .*",
-                           "Neistotou intervalu .*",
+                           "σ pod rozlíšením hodín: .*",
+                           "Neistotou periódy je ± z priamky, nie s/√n\\.",
                            "Pomer  Δt̄ / T = (0\\.99\\d|1\\.00\\d)  \\(meriate každú otáčku\\)",
                            "    T = teoretický čas otáčky, \\d+\\.\\d{4} s"}
             << turnFigures;

@@ -119,15 +119,26 @@ void ResultsWindow::createControls()
     readingsLayout->addWidget(table, 1);
     readingsLayout->addWidget(boundNote);
 
-    auto *facts = new QVBoxLayout;
+    // The facts scroll rather than push the window past a laptop's screen
+    // when a language, a note or a long run gives them more lines.
+    auto *factsPage = new QWidget(this);
+    auto *facts = new QVBoxLayout(factsPage);
+    facts->setContentsMargins(0, 0, 0, 0);
     facts->addWidget(makeGroup(RunReport::parametersTitle(), parametersText));
     facts->addWidget(makeGroup(RunReport::theoryTitle(), theoryText));
     facts->addWidget(makeGroup(RunReport::intervalsTitle(), statisticsText));
     facts->addStretch(1);
+    auto *factsBox = new QScrollArea(this);
+    factsBox->setObjectName(QStringLiteral("factsBox"));
+    factsBox->setWidget(factsPage);
+    factsBox->setWidgetResizable(true);
+    factsBox->setFrameShape(QFrame::NoFrame);
+    factsBox->setFocusPolicy(Qt::NoFocus);
+    factsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto *top = new QHBoxLayout;
     top->addWidget(makeGroup(RunReport::readingsTitle(), readings), 2);
-    top->addLayout(facts, 3);
+    top->addWidget(factsBox, 3);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(addToSeriesButton);

@@ -117,22 +117,20 @@ QStringList RunReport::lineLines() const
     if (!line.intervalS || !uS || !line.readingSigmaS)
         return {};
     QStringList lines;
-    //: The slope of the least-squares line through each reading's time against its number
-    lines << tr("Z priamky t = t₀ + k·Δt cez merania:  Δt = %1 ± %2 s")
-                 .arg(fixed(*line.intervalS, 4), fixed(*uS, 4));
+    //: The slope of the least-squares line through each reading's time against its
+    //: number, its uncertainty, and the scatter of one reading about the line
+    lines << tr("Z priamky t = t₀ + k·Δt:  Δt = %1 ± %2 s, σ merania %3 s")
+                 .arg(fixed(*line.intervalS, 4), fixed(*uS, 4), fixed(*line.readingSigmaS, 4));
     if (*line.readingSigmaS < ResolutionSigmaS)
-        //: %1: the residuals' scatter, %2: the floor the clock's 10 ms ticks set
-        lines << tr("Rozptyl okolo priamky:  σ = %1 s, pod rozlíšením hodín: počíta sa "
-                    "10 ms/√12 = %2 s")
-                     .arg(fixed(*line.readingSigmaS, 4), fixed(ResolutionSigmaS, 4));
-    else
-        lines << tr("Rozptyl okolo priamky:  σ = %1 s").arg(fixed(*line.readingSigmaS, 4));
-    lines << tr("Neistotou intervalu (a periódy) je ± z priamky, nie s/√n.");
+        //: %1: the floor the clock's 10 ms ticks set on the scatter of one reading
+        lines << tr("σ pod rozlíšením hodín: ± počíta s 10 ms/√12 = %1 s.")
+                     .arg(fixed(ResolutionSigmaS, 4));
     const std::optional<double> &standardError = worked.intervals.standardErrorS;
     if (standardError && *standardError > *uS)
-        lines << tr("s/√n je väčšia, lebo susedné intervaly majú spoločné meranie: jeho chyba "
-                    "jeden interval predĺži a druhý skráti, takže sa v priemere ruší, no v s sa "
-                    "počíta dvakrát.");
+        lines << tr("Neistotou periódy je ± z priamky; s/√n je väčšia, lebo susedné intervaly "
+                    "zdieľajú meranie, ktorého chyba sa v ich priemere ruší.");
+    else
+        lines << tr("Neistotou periódy je ± z priamky, nie s/√n.");
     return lines;
 }
 
