@@ -1124,6 +1124,11 @@ perioda je nekonečná.</translation>
         <source>Oneskorenie a rozptyl ruky má len beh nameraný v Torvele: z jeho záznamu pohybu sa vie, kedy kyvadlo naozaj prešlo, a súbor série ich potom uchová. Nemá ich beh zo súboru jedného behu ani zo staršieho súboru, beh s menej ako tromi meraniami a beh, ktorého merania sa nedržia prechodov ani bodov obratu.</source>
         <translation>Zpoždění a rozptyl ruky má jen běh naměřený v Torvele: z jeho záznamu pohybu se ví, kdy kyvadlo opravdu prošlo, a soubor série je pak uchová. Nemá je běh ze souboru jednoho běhu ani ze staršího souboru, běh s méně než třemi měřeními ani běh, jehož měření se nedrží průchodů ani bodů obratu.</translation>
     </message>
+    <message>
+        <source>σ merania ruky [s]</source>
+        <extracomment>The copied results: the hand&apos;s scatter of one reading, pooled over the runs</extracomment>
+        <translation>σ měření ruky [s]</translation>
+    </message>
 </context>
 <context>
     <name>SeriesWindow</name>

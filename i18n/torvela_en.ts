@@ -1119,6 +1119,11 @@ the period is infinite.</translation>
         <source>Oneskorenie a rozptyl ruky má len beh nameraný v Torvele: z jeho záznamu pohybu sa vie, kedy kyvadlo naozaj prešlo, a súbor série ich potom uchová. Nemá ich beh zo súboru jedného behu ani zo staršieho súboru, beh s menej ako tromi meraniami a beh, ktorého merania sa nedržia prechodov ani bodov obratu.</source>
         <translation>Only a run measured in Torvela has the hand&apos;s lag and scatter: its record of the motion tells when the bob really passed, and a series file then keeps them. A run from a one-run file or an older file has none, nor has a run with fewer than three readings or one whose readings keep to neither the passes nor the turning points.</translation>
     </message>
+    <message>
+        <source>σ merania ruky [s]</source>
+        <extracomment>The copied results: the hand&apos;s scatter of one reading, pooled over the runs</extracomment>
+        <translation>σ of a reading by hand [s]</translation>
+    </message>
 </context>
 <context>
     <name>SeriesWindow</name>

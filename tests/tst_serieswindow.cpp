@@ -220,6 +220,17 @@ private slots:
                  qPrintable(gravity));
         QVERIFY2(gravity.contains(QStringLiteral("Vplyv amplitúdy na g: -0.38 %")),
                  qPrintable(gravity));
+        // Whole milliseconds scatter far less than the clock's 10 ms tick:
+        // the hand's pooled scatter is next to nothing, the uncertainties
+        // rest on the tick, and χ²/ν says they are larger than the scatter.
+        QVERIFY2(
+            gravity.contains(QStringLiteral("Rozptyl jedného merania ruky σ = 0.000 s (z "
+                                            "odchýlok meraní od priamky, spoločne za 3 behy)")),
+            qPrintable(gravity));
+        QVERIFY2(gravity.contains(QStringLiteral("χ²/ν je oveľa menšie ako 1")),
+                 qPrintable(gravity));
+        QVERIFY(series->tabSeparatedText(QLocale::c())
+                    .contains(QStringLiteral("\nσ merania ruky [s]\t0.0003\n")));
 
         find<QComboBox>(*series, "lessonSelector")->setCurrentIndex(1);
         const QString amplitude = find<QLabel>(*series, "resultText")->text();

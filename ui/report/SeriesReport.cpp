@@ -423,6 +423,8 @@ QString SeriesReport::tabSeparatedText(const QLocale &locale) const
         row(QStringLiteral("u(g) [m/s²]"), number(fits.measured.uGMPerS2, 4));
         row(tr("odchýlka g [%]"), number(fits.measured.deviationPercent, 3));
         row(QStringLiteral("χ²/ν"), number(fits.measured.fit.reducedChiSquare, 3));
+        //: The copied results: the hand's scatter of one reading, pooled over the runs
+        row(tr("σ merania ruky [s]"), number(pooledReadingSigmaS, 4));
         row(QStringLiteral("a [s²]"), number(fits.withIntercept.intercept, 6));
         row(QStringLiteral("u(a) [s²]"), number(fits.withIntercept.interceptSd, 6));
         row(tr("b s absolútnym členom [s²/m]"), number(fits.withIntercept.slope, 6));
