@@ -52,6 +52,38 @@ class TestRunReport : public QObject
     Q_OBJECT
 
 private slots:
+    // A wrapping label never breaks a formula, nor a number from its unit or
+    // its uncertainty: the places the series window's result broke.
+    void keptTogether_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("kept");
+        const QString nbsp(QChar(0x00A0)), joiner(QChar(0x2060));
+        QTest::addRow("a weight's formula")
+            << "vážia viac (w = 1/u(T²)²):"
+            << "vážia viac (w" + nbsp + "=" + nbsp + "1/" + joiner + "u(T²)²):";
+        QTest::addRow("a distance in u")
+            << "odchýlka -66.8 u(g) a +1.5 u od krivky"
+            << "odchýlka -66.8" + nbsp + "u(g) a +1.5" + nbsp + "u od krivky";
+        QTest::addRow("a value with its uncertainty and unit")
+            << "g = 9.626 ± 0.012 m/s²"
+            << "g" + nbsp + "=" + nbsp + "9.626" + nbsp + "±" + nbsp + "0.012" + nbsp + "m/" +
+                   joiner + "s²";
+        QTest::addRow("a formula's fraction") << "1/AGM(1, cos(θₘ/2))"
+                                              << "1/" + joiner + "AGM(1, cos(θₘ/" + joiner + "2))";
+        QTest::addRow("per cent, degrees and ms")
+            << "-0.38 %, 10 °, 10 ms a 5 behov"
+            << "-0.38" + nbsp + "%, 10" + nbsp + "°, 10" + nbsp + "ms a 5 behov";
+        QTest::addRow("words and a lone slash stay as they are") << "3 stupne, a / b"
+                                                                 << "3 stupne, a / b";
+    }
+    void keptTogether()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, kept);
+        QCOMPARE(::keptTogether(line), kept);
+    }
+
     // Pasted into a spreadsheet of the locale, every number is a number: its
     // decimal separator, and no group separator, which would make it text.
     void copiedTextInALocale_data()

@@ -39,6 +39,16 @@ enum SeriesColumn {
     InFitColumn = 14
 };
 
+// The lesson's result as a reader reads it: the no-break spaces and word
+// joiners that keep its formulas whole on screen read as plain text.
+QString resultText(const QWidget &series)
+{
+    QString text = series.findChild<QLabel *>(QStringLiteral("resultText"))->text();
+    text.replace(QChar(0x00A0), QLatin1Char(' '));
+    text.remove(QChar(0x2060));
+    return text;
+}
+
 QString cell(const QTableView *table, int row, int column)
 {
     return table->model()->index(row, column).data().toString();
@@ -211,7 +221,7 @@ private slots:
                  QString::number(exactPeriodS(40, 10 * std::numbers::pi / 180), 'f', 4));
 
         // The readings are whole milliseconds: g within what that rounding allows.
-        const QString gravity = find<QLabel>(*series, "resultText")->text();
+        const QString gravity = resultText(*series);
         const QRegularExpressionMatch corrected =
             QRegularExpression(QStringLiteral("S korekciou na amplitúdu .*g = (\\d\\.\\d+) ±"))
                 .match(gravity);
@@ -233,7 +243,7 @@ private slots:
                     .contains(QStringLiteral("\nσ merania ruky [s]\t0.0003\n")));
 
         find<QComboBox>(*series, "lessonSelector")->setCurrentIndex(1);
-        const QString amplitude = find<QLabel>(*series, "resultText")->text();
+        const QString amplitude = resultText(*series);
         QVERIFY2(amplitude.contains(QStringLiteral("Beh 3: θₘ = 10.0°")), qPrintable(amplitude));
         const QImage graph = find<QWidget>(*series, "seriesGraph")->grab().toImage();
         QVERIFY(!graph.isNull());
@@ -247,7 +257,7 @@ private slots:
         QTemporaryDir folder;
         SeriesWindow *series = openSeries(program);
         QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
-        const QString fits = find<QLabel>(*series, "resultText")->text();
+        const QString fits = resultText(*series);
         SeriesRun round;
         round.parameters = {0, 200, 10};
         round.timesMs = {0, 690, 1380, 2070};
@@ -261,7 +271,7 @@ private slots:
                     .data(Qt::ToolTipRole)
                     .toString()
                     .contains(QStringLiteral("nepočíta")));
-        QCOMPARE(find<QLabel>(*series, "resultText")->text(), fits);
+        QCOMPARE(resultText(*series), fits);
     }
 
     // The saved graph is the lesson shown, at twice the density, under its title line.
@@ -369,8 +379,8 @@ private slots:
         for (int row : {0, 1})
             QVERIFY(table->model()->setData(table->model()->index(row, InFitColumn), Qt::Unchecked,
                                             Qt::CheckStateRole));
-        QVERIFY2(find<QLabel>(*series, "resultText")->text().contains(QStringLiteral("len jeden")),
-                 qPrintable(find<QLabel>(*series, "resultText")->text()));
+        QVERIFY2(resultText(*series).contains(QStringLiteral("len jeden")),
+                 qPrintable(resultText(*series)));
     }
 
     void deleteAndUndo()
@@ -413,7 +423,7 @@ private slots:
         QVERIFY(table->model()->setData(table->model()->index(2, InFitColumn), Qt::Unchecked,
                                         Qt::CheckStateRole));
         const QStringList rows = rowTexts(table);
-        const QString result = find<QLabel>(*series, "resultText")->text();
+        const QString result = resultText(*series);
 
         const QString saved = folder.filePath("saved.csv");
         QVERIFY(series->saveSeries(saved, dialect));
@@ -421,7 +431,7 @@ private slots:
         QCOMPARE(table->model()->rowCount(), 0);
         QVERIFY(series->openFiles({saved}));
         QCOMPARE(rowTexts(table), rows);
-        QCOMPARE(find<QLabel>(*series, "resultText")->text(), result);
+        QCOMPARE(resultText(*series), result);
     }
 
     // One bad file among several: nothing is added, and the message names it
@@ -616,10 +626,10 @@ private slots:
         QVERIFY(series && series->openFiles({lesson}));
         const QTableView *table = find<QTableView>(*series, "seriesTable");
         const QStringList before = rowTexts(table);
-        const QString fits = find<QLabel>(*series, "resultText")->text();
+        const QString fits = resultText(*series);
         QVERIFY(series->openFiles({lesson}));
         QCOMPARE(rowTexts(table), before);
-        QCOMPARE(find<QLabel>(*series, "resultText")->text(), fits);
+        QCOMPARE(resultText(*series), fits);
         const QString status = find<QLabel>(*series, "statusLine")->text();
         QVERIFY2(status.contains(QStringLiteral("zo súborov: 0.")) &&
                      status.contains(QStringLiteral("Preskočené 3 behy")),
@@ -652,7 +662,7 @@ private slots:
         QTemporaryDir folder;
         SeriesWindow *series = openSeries(program);
         QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
-        const QString fits = find<QLabel>(*series, "resultText")->text();
+        const QString fits = resultText(*series);
         SeriesRun odd;
         odd.parameters = {10, 0, 100};
         odd.timesMs.assign(timesMs.begin(), timesMs.end());
@@ -669,7 +679,7 @@ private slots:
         QVERIFY(table->model()->index(2, PeriodColumn).data(Qt::ToolTipRole).toString().isEmpty());
         const QString status = find<QLabel>(*series, "statusLine")->text();
         QVERIFY2(status.contains(QStringLiteral("1 beh mimo výpočtu")), qPrintable(status));
-        QCOMPARE(find<QLabel>(*series, "resultText")->text(), fits);
+        QCOMPARE(resultText(*series), fits);
     }
 
     void copiedTextFollowsTheLocale()

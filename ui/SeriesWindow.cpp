@@ -10,6 +10,7 @@
 #include "plot/PlotExport.h"
 #include "plot/PlotStyle.h"
 #include "plot/SeriesPlot.h"
+#include "report/ReportParts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -156,7 +157,10 @@ void SeriesWindow::refresh()
         graph->showGravity(report.gravity());
     else
         graph->showAmplitude(report.amplitude());
-    resultText->setText(report.lessonLines(lesson).join(QLatin1Char('\n')));
+    QStringList lines = report.lessonLines(lesson);
+    for (QString &line : lines)
+        line = keptTogether(line);
+    resultText->setText(lines.join(QLatin1Char('\n')));
 }
 
 SeriesLesson SeriesWindow::shownLesson() const

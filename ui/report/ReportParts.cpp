@@ -1,5 +1,7 @@
 #include "ReportParts.h"
 
+#include <QRegularExpression>
+
 QStringList tabSeparatedRows(const ReportTable &table)
 {
     QStringList rows;
@@ -9,4 +11,20 @@ QStringList tabSeparatedRows(const ReportTable &table)
     for (const QStringList &cells : table.rows)
         rows << cells.join(QLatin1Char('\t'));
     return rows;
+}
+
+QString keptTogether(const QString &line)
+{
+    static const QChar NoBreakSpace(0x00A0);
+    static const QChar WordJoiner(0x2060);
+    // A number's unit, or the u its distance is counted in.
+    static const QRegularExpression numberAndUnit(
+        QStringLiteral("(\\d) (?=(%|°|s²/m|s²|s\\b|ms\\b|m/s²|cm/s|cm\\b|m\\b|u\\b|u\\())"));
+    static const QRegularExpression aroundSign(QStringLiteral(" ([=±]) "));
+    static const QRegularExpression slashInFormula(QStringLiteral("(?<=[^\\s/])/(?=[^\\s/])"));
+    QString kept = line;
+    kept.replace(numberAndUnit, QStringLiteral("\\1") + NoBreakSpace);
+    kept.replace(aroundSign, NoBreakSpace + QStringLiteral("\\1") + NoBreakSpace);
+    kept.replace(slashInFormula, QStringLiteral("/") + WordJoiner);
+    return kept;
 }

@@ -23,3 +23,10 @@ struct ReportTable {
 // Each row's cells joined by tabs, the header first if there is one: what a
 // spreadsheet pasted into takes as its cells.
 QStringList tabSeparatedRows(const ReportTable &table);
+
+// The line as a wrapping label should break it: never inside a formula or
+// between a number and its unit or its uncertainty. Spaces around = and ±
+// and between a number and what measures it become no-break spaces, and a
+// slash between two characters of a formula joins them. For the eye only:
+// copied text keeps plain spaces.
+QString keptTogether(const QString &line);
