@@ -512,6 +512,7 @@ private slots:
         QTest::keyClicks(schoolClass, QStringLiteral("3.B"));
         QTest::keyClick(dialog, Qt::Key_Escape);
         QTRY_VERIFY(!window->findChild<ProtocolDialog *>());
+        Program::activate(*window);
 
         dialog = open();
         QVERIFY(dialog);

@@ -387,7 +387,9 @@ void ResultsWindow::openProtocol()
         {QStringLiteral("phaseGraphBox"), tr("&Fázový portrét"), shown == 2}};
     // Made on each way out from the run as it is then.
     auto *dialog = new ProtocolDialog(
-        this, QStringLiteral("%1-%2").arg(fileStem(), tr("protokol")), choices,
+        this,
+        //: Ends the file name a saved protocol is proposed with: one word, ASCII letters only.
+        QStringLiteral("%1-%2").arg(fileStem(), tr("protokol")), choices,
         [this](const ProtocolHeader &header, const QList<bool> &on) {
             return LabProtocol::ofRun(
                 recorder, {on.value(0), graph->isExactShown(), on.value(1), on.value(2)}, header);
