@@ -131,11 +131,11 @@ void ResultsWindow::createControls()
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(addToSeriesButton);
     buttons->addWidget(seriesButton);
+    buttons->addWidget(protocolButton);
     buttons->addStretch(1);
     buttons->addWidget(copyButton);
     buttons->addWidget(saveCsvButton);
     buttons->addWidget(saveGraphButton);
-    buttons->addWidget(protocolButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);

@@ -128,11 +128,11 @@ void SeriesWindow::createControls()
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(statusLine, 1);
+    buttons->addWidget(protocolButton);
     buttons->addWidget(openButton);
     buttons->addWidget(saveButton);
     buttons->addWidget(copyButton);
     buttons->addWidget(saveGraphButton);
-    buttons->addWidget(protocolButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(table, 2);
