@@ -141,6 +141,337 @@
     </message>
 </context>
 <context>
+    <name>LabProtocol</name>
+    <message>
+        <source>sk</source>
+        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the protocol writes its numbers with that language&apos;s decimal mark.</extracomment>
+        <translation>cs</translation>
+    </message>
+    <message>
+        <source>Graf %1: %2</source>
+        <extracomment>A graph&apos;s caption above it: %1 its number in the protocol, %2 what it shows</extracomment>
+        <translation>Graf %1: %2</translation>
+    </message>
+    <message>
+        <source>Meno:</source>
+        <translation>Jméno:</translation>
+    </message>
+    <message>
+        <source>Trieda:</source>
+        <translation>Třída:</translation>
+    </message>
+    <message>
+        <source>Dátum:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Spolupracovali:</source>
+        <translation>Spolupracovali:</translation>
+    </message>
+    <message>
+        <source>Pomôcky</source>
+        <translation>Pomůcky</translation>
+    </message>
+    <message>
+        <source>Simulované matematické kyvadlo programu Torvela: bodové závažie na nehmotnej tyči bez trenia, pohybová rovnica riešená po krokoch 10 ms. Čas meraný rukou tlačidlom Meraj na hodinách behu s krokom 10 ms.</source>
+        <translation>Simulované matematické kyvadlo programu Torvela: bodové závaží na nehmotné tyči bez tření, pohybová rovnice řešená po krocích 10 ms. Čas měřený rukou tlačítkem Meraj na hodinách běhu s krokem 10 ms.</translation>
+    </message>
+    <message>
+        <source>Diskusia</source>
+        <translation>Diskuse</translation>
+    </message>
+    <message>
+        <source>Určenie tiažového zrýchlenia matematickým kyvadlom</source>
+        <translation>Určení tíhového zrychlení matematickým kyvadlem</translation>
+    </message>
+    <message>
+        <source>Závislosť periódy matematického kyvadla od amplitúdy</source>
+        <translation>Závislost periody matematického kyvadla na amplitudě</translation>
+    </message>
+    <message>
+        <source>Úloha</source>
+        <translation>Úkol</translation>
+    </message>
+    <message>
+        <source>Zmerať periódu matematického kyvadla pri niekoľkých dĺžkach, z priamky T² = b·L určiť tiažové zrýchlenie g s jeho neistotou a porovnať ho s tabuľkovou hodnotou 9,80665 m/s².</source>
+        <translation>Změřit periodu matematického kyvadla při několika délkách, z přímky T² = b·L určit tíhové zrychlení g s jeho nejistotou a porovnat je s tabulkovou hodnotou 9,80665 m/s².</translation>
+    </message>
+    <message>
+        <source>Zmerať periódu matematického kyvadla pri rôznych amplitúdach a zistiť, do akej amplitúdy platí, že perióda od amplitúdy nezávisí.</source>
+        <translation>Změřit periodu matematického kyvadla při různých amplitudách a zjistit, do jaké amplitudy platí, že perioda na amplitudě nezávisí.</translation>
+    </message>
+    <message>
+        <source>Teória</source>
+        <translation>Teorie</translation>
+    </message>
+    <message>
+        <source>Perióda matematického kyvadla s dĺžkou L pri malých kmitoch je T₀ = 2π√(L/g).</source>
+        <translation>Perioda matematického kyvadla délky L při malých kmitech je T₀ = 2π√(L/g).</translation>
+    </message>
+    <message>
+        <source>Po umocnení T² = (4π²/g)·L: T² je priamo úmerné L, priamka T² = b·L má smernicu b = 4π²/g, a teda g = 4π²/b.</source>
+        <translation>Po umocnění T² = (4π²/g)·L: T² je přímo úměrné L, přímka T² = b·L má směrnici b = 4π²/g, a tedy g = 4π²/b.</translation>
+    </message>
+    <message>
+        <source>Pri amplitúde θₘ je perióda dlhšia: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ T₀·(1 + θₘ²/16), θₘ v radiánoch. Delením T pomerom T(θₘ)/T₀ sa meranie opraví na malé kmity.</source>
+        <translation>Při amplitudě θₘ je perioda delší: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ T₀·(1 + θₘ²/16), θₘ v radiánech. Dělením T poměrem T(θₘ)/T₀ se měření opraví na malé kmity.</translation>
+    </message>
+    <message>
+        <source>Neistota: u(T²) = 2·T·u(T), u(g) = g·u(b)/b.</source>
+        <translation>Nejistota: u(T²) = 2·T·u(T), u(g) = g·u(b)/b.</translation>
+    </message>
+    <message>
+        <source>Postup</source>
+        <translation>Postup</translation>
+    </message>
+    <message>
+        <source>1. V okne Nastavenia sme nastavili uhol do 10°, rýchlosť 0 a prvú dĺžku kyvadla.</source>
+        <translation>1. V okně Nastavenia jsme nastavili úhel do 10°, rychlost 0 a první délku kyvadla.</translation>
+    </message>
+    <message>
+        <source>1. V okne Nastavenia sme nastavili jednu dĺžku kyvadla, rýchlosť 0 a prvý z uhlov (napríklad 10°, 30°, 60°, 90°).</source>
+        <translation>1. V okně Nastavenia jsme nastavili jednu délku kyvadla, rychlost 0 a první z úhlů (například 10°, 30°, 60°, 90°).</translation>
+    </message>
+    <message>
+        <source>2. Stlačili sme Start a tlačidlo Meraj pri každom prechode závažia najnižším bodom (alebo po každom celom kmite).</source>
+        <translation>2. Stiskli jsme Start a tlačítko Meraj při každém průchodu závaží nejnižším bodem (nebo po každém celém kmitu).</translation>
+    </message>
+    <message>
+        <source>3. V okne výsledkov sme beh pridali do série (Pridať do série).</source>
+        <translation>3. V okně výsledků jsme běh přidali do série (Pridať do série).</translation>
+    </message>
+    <message>
+        <source>4. V tabuľke série sme skontrolovali p, počet celých periód v jednom meranom intervale: ½ pri každom prechode najnižším bodom, 1 pri každom celom kmite.</source>
+        <translation>4. V tabulce série jsme zkontrolovali p, počet celých period v jednom měřeném intervalu: ½ při každém průchodu nejnižším bodem, 1 při každém celém kmitu.</translation>
+    </message>
+    <message>
+        <source>5. Meranie sme zopakovali pre ďalšie dĺžky.</source>
+        <translation>5. Měření jsme zopakovali pro další délky.</translation>
+    </message>
+    <message>
+        <source>5. Meranie sme zopakovali pre ďalšie uhly.</source>
+        <translation>5. Měření jsme zopakovali pro další úhly.</translation>
+    </message>
+    <message>
+        <source>Namerané hodnoty</source>
+        <translation>Naměřené hodnoty</translation>
+    </message>
+    <message>
+        <source>Séria zatiaľ nemá žiadny beh.</source>
+        <translation>Série zatím nemá žádný běh.</translation>
+    </message>
+    <message>
+        <source>Oneskorenie a rozptyl ruky</source>
+        <translation>Zpoždění a rozptyl ruky</translation>
+    </message>
+    <message>
+        <source>Spracovanie: g z dĺžky kyvadla</source>
+        <translation>Zpracování: g z délky kyvadla</translation>
+    </message>
+    <message>
+        <source>Výpočet pre beh %1:</source>
+        <extracomment>%1: the run&apos;s number</extracomment>
+        <translation>Výpočet pro běh %1:</translation>
+    </message>
+    <message>
+        <source>g = 4π²·L/T² = 4π² · %1 m / %2 s² = %3 m/s² (len z tohto behu)</source>
+        <extracomment>A worked line: g from this one run alone</extracomment>
+        <translation>g = 4π²·L/T² = 4π² · %1 m / %2 s² = %3 m/s² (jen z tohoto běhu)</translation>
+    </message>
+    <message>
+        <source>Všetky behy vo výpočte:</source>
+        <translation>Všechny běhy ve výpočtu:</translation>
+    </message>
+    <message>
+        <source>T² v závislosti od L</source>
+        <translation>T² v závislosti na L</translation>
+    </message>
+    <message>
+        <source>Výsledok</source>
+        <translation>Výsledek</translation>
+    </message>
+    <message>
+        <source>relatívna neistota %1 %</source>
+        <extracomment>%1: the relative uncertainty of g in per cent</extracomment>
+        <translation>relativní nejistota %1 %</translation>
+    </message>
+    <message>
+        <source>Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 m/s², teda o %2 u(g): v rámci dvoch neistôt sa s ňou zhoduje.</source>
+        <extracomment>%1: g minus 9.80665 in m/s², %2: the same in uncertainties u(g)</extracomment>
+        <translation>Od tabulkové hodnoty 9,80665 m/s² se liší o %1 m/s², tedy o %2 u(g): v rámci dvou nejistot se s ní shoduje.</translation>
+    </message>
+    <message>
+        <source>Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 m/s², teda o %2 u(g): viac, ako neistota pripúšťa, s ňou sa nezhoduje.</source>
+        <translation>Od tabulkové hodnoty 9,80665 m/s² se liší o %1 m/s², tedy o %2 u(g): víc, než nejistota připouští, s ní se neshoduje.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri %1 dĺžkach kyvadla sme určili %2. S tabuľkovou hodnotou 9,80665 m/s² sa zhoduje v rámci dvoch neistôt.</source>
+        <translation>Měřením periody při %1 délkách kyvadla jsme určili %2. S tabulkovou hodnotou 9,80665 m/s² se shoduje v rámci dvou nejistot.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri %1 dĺžkach kyvadla sme určili %2. Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %3 u(g), viac, ako neistota pripúšťa: hľadajte chybu v meraní.</source>
+        <translation>Měřením periody při %1 délkách kyvadla jsme určili %2. Od tabulkové hodnoty 9,80665 m/s² se liší o %3 u(g), víc, než nejistota připouští: hledejte chybu v měření.</translation>
+    </message>
+    <message>
+        <source>Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 m/s² (%2 %); neistotu g sa určiť nepodarilo.</source>
+        <extracomment>%1: g minus 9.80665 in m/s², %2: the same in per cent</extracomment>
+        <translation>Od tabulkové hodnoty 9,80665 m/s² se liší o %1 m/s² (%2 %); nejistotu g se určit nepodařilo.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri %1 dĺžkach kyvadla sme určili %2, bez neistoty.</source>
+        <translation>Měřením periody při %1 délkách kyvadla jsme určili %2, bez nejistoty.</translation>
+    </message>
+    <message>
+        <source>S korekciou na amplitúdu: %1.</source>
+        <extracomment>%1: g corrected for the amplitude, as &quot;g = (… ± …) m/s²&quot;</extracomment>
+        <translation>S korekcí na amplitudu: %1.</translation>
+    </message>
+    <message>
+        <source>Po korekcii na amplitúdu vychádza %1, čo sa s tabuľkovou hodnotou zhoduje v rámci dvoch neistôt.</source>
+        <translation>Po korekci na amplitudu vychází %1, což se s tabulkovou hodnotou shoduje v rámci dvou nejistot.</translation>
+    </message>
+    <message>
+        <source>Po korekcii na amplitúdu vychádza %1.</source>
+        <translation>Po korekci na amplitudu vychází %1.</translation>
+    </message>
+    <message>
+        <source>Tiažové zrýchlenie sa z tejto série určiť nedá.</source>
+        <translation>Tíhové zrychlení se z této série určit nedá.</translation>
+    </message>
+    <message>
+        <source>Spracovanie: perióda a amplitúda</source>
+        <translation>Zpracování: perioda a amplituda</translation>
+    </message>
+    <message>
+        <source>T/T₀ v závislosti od θₘ</source>
+        <translation>T/T₀ v závislosti na θₘ</translation>
+    </message>
+    <message>
+        <source>Závislosť periódy od amplitúdy sa z tejto série určiť nedá: žiadny beh vo výpočte nekmitá s nameranou periódou.</source>
+        <translation>Závislost periody na amplitudě se z této série určit nedá: žádný běh ve výpočtu nekmitá s naměřenou periodou.</translation>
+    </message>
+    <message>
+        <source>Pomer T/T₀ sme zmerali pri amplitúdach od %1° do %2°: čím väčšia amplitúda, tým dlhšia perióda, ako predpovedá presná krivka T(θₘ)/T₀.</source>
+        <extracomment>%1, %2: the smallest and the largest amplitude in degrees</extracomment>
+        <translation>Poměr T/T₀ jsme změřili při amplitudách od %1° do %2°: čím větší amplituda, tím delší perioda, jak předpovídá přesná křivka T(θₘ)/T₀.</translation>
+    </message>
+    <message>
+        <source>Záver</source>
+        <translation>Závěr</translation>
+    </message>
+    <message>
+        <source>Zhrňte, čo meranie ukázalo.</source>
+        <translation>Shrňte, co měření ukázalo.</translation>
+    </message>
+    <message>
+        <source>Meranie periódy matematického kyvadla</source>
+        <translation>Měření periody matematického kyvadla</translation>
+    </message>
+    <message>
+        <source>Zmerať periódu kyvadla a porovnať ju s teóriou.</source>
+        <translation>Změřit periodu kyvadla a porovnat ji s teorií.</translation>
+    </message>
+    <message>
+        <source>Pri amplitúde θₘ je perióda dlhšia: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ T₀·(1 + θₘ²/16), θₘ v radiánoch.</source>
+        <translation>Při amplitudě θₘ je perioda delší: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ T₀·(1 + θₘ²/16), θₘ v radiánech.</translation>
+    </message>
+    <message>
+        <source>Perióda z meraní: T = Δt/p, kde Δt je sklon priamky t = t₀ + k·Δt preloženej časmi meraní a p počet periód v jednom intervale.</source>
+        <translation>Perioda z měření: T = Δt/p, kde Δt je směrnice přímky t = t₀ + k·Δt proložené časy měření a p počet period v jednom intervalu.</translation>
+    </message>
+    <message>
+        <source>1. V okne Nastavenia sme nastavili dĺžku kyvadla, počiatočný uhol a rýchlosť.</source>
+        <translation>1. V okně Nastavenia jsme nastavili délku kyvadla, počáteční úhel a rychlost.</translation>
+    </message>
+    <message>
+        <source>3. Merania a ich spracovanie sme prevzali z okna výsledkov.</source>
+        <translation>3. Měření a jejich zpracování jsme převzali z okna výsledků.</translation>
+    </message>
+    <message>
+        <source>Beh nemá žiadne meranie.</source>
+        <translation>Běh nemá žádné měření.</translation>
+    </message>
+    <message>
+        <source>Merania označené „%1“ prišli po zastavení behu, keď hodiny stáli: do výpočtu sa nepočítajú.</source>
+        <translation>Měření označená „%1“ přišla po zastavení běhu, když hodiny stály: do výpočtu se nepočítají.</translation>
+    </message>
+    <message>
+        <source>Perióda z meraní a teória</source>
+        <translation>Perioda z měření a teorie</translation>
+    </message>
+    <message>
+        <source>p = %1, teda %2</source>
+        <extracomment>%1: p as a number, %2: T with its uncertainty as &quot;T = (… ± …) s&quot;</extracomment>
+        <translation>p = %1, tedy %2</translation>
+    </message>
+    <message>
+        <source>oproti %1 = %2 s: %3 %, %4 u</source>
+        <extracomment>%1: a period&apos;s name, %2: its length in s, %3: T&apos;s difference from it in per cent, %4: the same in T&apos;s uncertainties u</extracomment>
+        <translation>oproti %1 = %2 s: %3 %, %4 u</translation>
+    </message>
+    <message>
+        <source>oproti %1 = %2 s: %3 %</source>
+        <translation>oproti %1 = %2 s: %3 %</translation>
+    </message>
+    <message>
+        <source>perióde modelu</source>
+        <extracomment>The model&apos;s own period, as the comparison names it</extracomment>
+        <translation>periodě modelu</translation>
+    </message>
+    <message>
+        <source>Nameraná perióda %1 sa od presnej periódy T(θₘ) = %2 s líši o %3 %, v rámci dvoch neistôt: meranie teóriu potvrdzuje.</source>
+        <extracomment>%1: the measured period as &quot;T = (… ± …) s&quot;, %2: the exact period in s, %3: the difference in per cent</extracomment>
+        <translation>Naměřená perioda %1 se od přesné periody T(θₘ) = %2 s liší o %3 %, v rámci dvou nejistot: měření teorii potvrzuje.</translation>
+    </message>
+    <message>
+        <source>Nameraná perióda %1 sa od presnej periódy T(θₘ) = %2 s líši o %3 %, viac, ako neistota merania pripúšťa.</source>
+        <translation>Naměřená perioda %1 se od přesné periody T(θₘ) = %2 s liší o %3 %, víc, než nejistota měření připouští.</translation>
+    </message>
+    <message>
+        <source>Nameraný čas %1 nemá s čím porovnať periódu kmitu: kyvadlo nekmitá.</source>
+        <translation>Naměřený čas %1 nemá s čím porovnat periodu kmitu: kyvadlo nekmitá.</translation>
+    </message>
+    <message>
+        <source>na interval treba aspoň dve merania.</source>
+        <translation>na interval jsou potřeba aspoň dvě měření.</translation>
+    </message>
+    <message>
+        <source>kyvadlo nekmitá (otáča sa dokola, stojí v hornom bode alebo visí v pokoji), a tak nemá periódu kmitu.</source>
+        <translation>kyvadlo nekmitá (otáčí se dokola, stojí v horním bodě nebo visí v klidu), a tak nemá periodu kmitu.</translation>
+    </message>
+    <message>
+        <source>nedá sa určiť, koľko periód trvá jeden interval.</source>
+        <translation>nedá se určit, kolik period trvá jeden interval.</translation>
+    </message>
+    <message>
+        <source>Periódu z meraní sa určiť nedá: %1</source>
+        <extracomment>%1: why, a sentence begun in lower case</extracomment>
+        <translation>Periodu z měření se určit nedá: %1</translation>
+    </message>
+    <message>
+        <source>Uhol θ v čase</source>
+        <translation>Úhel θ v čase</translation>
+    </message>
+    <message>
+        <source>Energia v čase</source>
+        <translation>Energie v čase</translation>
+    </message>
+    <message>
+        <source>Fázový portrét</source>
+        <translation>Fázový portrét</translation>
+    </message>
+    <message>
+        <source>Strana %1 z %2</source>
+        <extracomment>The page number at a protocol page&apos;s foot: %1 this page, %2 of how many</extracomment>
+        <translation>Strana %1 z %2</translation>
+    </message>
+    <message>
+        <source>Presnosť merania</source>
+        <extracomment>A heading: how accurately the hand timed, as the results window&apos;s view is named</extracomment>
+        <translation>Přesnost měření</translation>
+    </message>
+</context>
+<context>
     <name>Laboratory</name>
     <message>
         <source>Beh %1 pridaný do série.</source>
@@ -280,6 +611,98 @@
     </message>
 </context>
 <context>
+    <name>ProtocolDialog</name>
+    <message>
+        <source>Protokol</source>
+        <translation>Protokol</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>Trieda</source>
+        <translation>Třída</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Spolupracovali</source>
+        <translation>Spolupracovali</translation>
+    </message>
+    <message>
+        <source>&amp;Meno:</source>
+        <translation>&amp;Jméno:</translation>
+    </message>
+    <message>
+        <source>T&amp;rieda:</source>
+        <translation>T&amp;řída:</translation>
+    </message>
+    <message>
+        <source>&amp;Dátum:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Spolupracovali:</source>
+        <translation>&amp;Spolupracovali:</translation>
+    </message>
+    <message>
+        <source>Obsah protokolu</source>
+        <translation>Obsah protokolu</translation>
+    </message>
+    <message>
+        <source>Uložiť ako &amp;ODT…</source>
+        <extracomment>The &amp; marks the access key (Alt with that letter)</extracomment>
+        <translation>Uložit jako &amp;ODT…</translation>
+    </message>
+    <message>
+        <source>Uložiť ako &amp;PDF…</source>
+        <extracomment>The &amp; marks the access key (Alt with that letter)</extracomment>
+        <translation>Uložit jako &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Tlačiť…</source>
+        <extracomment>The &amp; marks the access key (Alt with that letter)</extracomment>
+        <translation>&amp;Tisk…</translation>
+    </message>
+    <message>
+        <source>Dokument OpenDocument, ktorý sa dá upraviť v LibreOffice Writer alebo vo Worde</source>
+        <translation>Dokument OpenDocument, který lze upravit v LibreOffice Writer nebo ve Wordu</translation>
+    </message>
+    <message>
+        <source>A4, grafy ako vektorová kresba</source>
+        <translation>A4, grafy jako vektorová kresba</translation>
+    </message>
+    <message>
+        <source>Uložiť protokol ako PDF</source>
+        <translation>Uložit protokol jako PDF</translation>
+    </message>
+    <message>
+        <source>Uložiť protokol ako ODT</source>
+        <translation>Uložit protokol jako ODT</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <extracomment>File types of the save dialog: keep the pattern in parentheses</extracomment>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Dokument ODT (*.odt)</source>
+        <translation>Dokument ODT (*.odt)</translation>
+    </message>
+    <message>
+        <source>Dokument sa nepodarilo vytvoriť.</source>
+        <translation>Dokument se nepodařilo vytvořit.</translation>
+    </message>
+    <message>
+        <source>Protokol uložený do %1.</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Protokol uložen do %1.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsWindow</name>
     <message>
         <source>Výsledky merania</source>
@@ -397,6 +820,31 @@
         <source>presnost</source>
         <extracomment>Ends the file name of a saved accuracy graph: one word, no spaces or slashes.</extracomment>
         <translation>presnost</translation>
+    </message>
+    <message>
+        <source>Protokol…</source>
+        <translation>Protokol…</translation>
+    </message>
+    <message>
+        <source>Laboratórny protokol ako ODT, PDF alebo na papier (Ctrl+P)</source>
+        <translation>Laboratorní protokol jako ODT, PDF nebo na papír (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Graf &amp;uhla θ v čase</source>
+        <translation>Graf ú&amp;hlu θ v čase</translation>
+    </message>
+    <message>
+        <source>Graf &amp;energie</source>
+        <translation>Graf &amp;energie</translation>
+    </message>
+    <message>
+        <source>&amp;Fázový portrét</source>
+        <translation>&amp;Fázový portrét</translation>
+    </message>
+    <message>
+        <source>protokol</source>
+        <extracomment>Ends the file name a saved protocol is proposed with: one word, ASCII letters only.</extracomment>
+        <translation>protokol</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1730,31 @@ perioda je nekonečná.</translation>
             <numerusform>%n běhy mimo výpočet kvůli nepravděpodobným časům (důvod ukáže myš nad řádkem).</numerusform>
             <numerusform>%n běhů mimo výpočet kvůli nepravděpodobným časům (důvod ukáže myš nad řádkem).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Protokol…</source>
+        <translation>Protokol…</translation>
+    </message>
+    <message>
+        <source>Laboratórny protokol ako ODT, PDF alebo na papier (Ctrl+P)</source>
+        <translation>Laboratorní protokol jako ODT, PDF nebo na papír (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Úloha g z dĺžky &amp;kyvadla</source>
+        <translation>Úloha g z délky &amp;kyvadla</translation>
+    </message>
+    <message>
+        <source>Úloha perióda a &amp;amplitúda</source>
+        <translation>Úloha perioda a &amp;amplituda</translation>
+    </message>
+    <message>
+        <source>&amp;Graf</source>
+        <translation>&amp;Graf</translation>
+    </message>
+    <message>
+        <source>protokol-seria</source>
+        <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
+        <translation>protokol-serie</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,337 @@
     </message>
 </context>
 <context>
+    <name>LabProtocol</name>
+    <message>
+        <source>sk</source>
+        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the protocol writes its numbers with that language&apos;s decimal mark.</extracomment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Graf %1: %2</source>
+        <extracomment>A graph&apos;s caption above it: %1 its number in the protocol, %2 what it shows</extracomment>
+        <translation>Graph %1: %2</translation>
+    </message>
+    <message>
+        <source>Meno:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Trieda:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Dátum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Spolupracovali:</source>
+        <translation>Worked with:</translation>
+    </message>
+    <message>
+        <source>Pomôcky</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Simulované matematické kyvadlo programu Torvela: bodové závažie na nehmotnej tyči bez trenia, pohybová rovnica riešená po krokoch 10 ms. Čas meraný rukou tlačidlom Meraj na hodinách behu s krokom 10 ms.</source>
+        <translation>The simulated mathematical pendulum of Torvela: a point bob on a weightless rod without friction, its equation of motion solved in steps of 10 ms. Time taken by hand with the Meraj button on the run&apos;s clock, which ticks every 10 ms.</translation>
+    </message>
+    <message>
+        <source>Diskusia</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Určenie tiažového zrýchlenia matematickým kyvadlom</source>
+        <translation>Determining the gravitational acceleration with a mathematical pendulum</translation>
+    </message>
+    <message>
+        <source>Závislosť periódy matematického kyvadla od amplitúdy</source>
+        <translation>The period of a mathematical pendulum and its amplitude</translation>
+    </message>
+    <message>
+        <source>Úloha</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Zmerať periódu matematického kyvadla pri niekoľkých dĺžkach, z priamky T² = b·L určiť tiažové zrýchlenie g s jeho neistotou a porovnať ho s tabuľkovou hodnotou 9,80665 m/s².</source>
+        <translation>Measure the period of a mathematical pendulum at several lengths, find the gravitational acceleration g with its uncertainty from the line T² = b·L, and compare it with the tabulated value 9.80665 m/s².</translation>
+    </message>
+    <message>
+        <source>Zmerať periódu matematického kyvadla pri rôznych amplitúdach a zistiť, do akej amplitúdy platí, že perióda od amplitúdy nezávisí.</source>
+        <translation>Measure the period of a mathematical pendulum at different amplitudes and find up to which amplitude the period does not depend on it.</translation>
+    </message>
+    <message>
+        <source>Teória</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Perióda matematického kyvadla s dĺžkou L pri malých kmitoch je T₀ = 2π√(L/g).</source>
+        <translation>The period of a mathematical pendulum of length L in small swings is T₀ = 2π√(L/g).</translation>
+    </message>
+    <message>
+        <source>Po umocnení T² = (4π²/g)·L: T² je priamo úmerné L, priamka T² = b·L má smernicu b = 4π²/g, a teda g = 4π²/b.</source>
+        <translation>Squared, T² = (4π²/g)·L: T² is proportional to L, the line T² = b·L has the slope b = 4π²/g, and so g = 4π²/b.</translation>
+    </message>
+    <message>
+        <source>Pri amplitúde θₘ je perióda dlhšia: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ T₀·(1 + θₘ²/16), θₘ v radiánoch. Delením T pomerom T(θₘ)/T₀ sa meranie opraví na malé kmity.</source>
+        <translation>At the amplitude θₘ the period is longer: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ T₀·(1 + θₘ²/16), θₘ in radians. Dividing T by the ratio T(θₘ)/T₀ corrects a measurement to small swings.</translation>
+    </message>
+    <message>
+        <source>Neistota: u(T²) = 2·T·u(T), u(g) = g·u(b)/b.</source>
+        <translation>Uncertainty: u(T²) = 2·T·u(T), u(g) = g·u(b)/b.</translation>
+    </message>
+    <message>
+        <source>Postup</source>
+        <translation>Procedure</translation>
+    </message>
+    <message>
+        <source>1. V okne Nastavenia sme nastavili uhol do 10°, rýchlosť 0 a prvú dĺžku kyvadla.</source>
+        <translation>1. In the Nastavenia window we set an angle of at most 10°, the speed 0 and the first length of the pendulum.</translation>
+    </message>
+    <message>
+        <source>1. V okne Nastavenia sme nastavili jednu dĺžku kyvadla, rýchlosť 0 a prvý z uhlov (napríklad 10°, 30°, 60°, 90°).</source>
+        <translation>1. In the Nastavenia window we set one length of the pendulum, the speed 0 and the first of the angles (say 10°, 30°, 60°, 90°).</translation>
+    </message>
+    <message>
+        <source>2. Stlačili sme Start a tlačidlo Meraj pri každom prechode závažia najnižším bodom (alebo po každom celom kmite).</source>
+        <translation>2. We pressed Start, and Meraj at every pass of the bob through the bottom (or after every full swing).</translation>
+    </message>
+    <message>
+        <source>3. V okne výsledkov sme beh pridali do série (Pridať do série).</source>
+        <translation>3. In the results window we added the run to the series (Pridať do série).</translation>
+    </message>
+    <message>
+        <source>4. V tabuľke série sme skontrolovali p, počet celých periód v jednom meranom intervale: ½ pri každom prechode najnižším bodom, 1 pri každom celom kmite.</source>
+        <translation>4. In the series table we checked p, the full periods one timed interval spans: ½ for every pass through the bottom, 1 for every full swing.</translation>
+    </message>
+    <message>
+        <source>5. Meranie sme zopakovali pre ďalšie dĺžky.</source>
+        <translation>5. We repeated the measurement for other lengths.</translation>
+    </message>
+    <message>
+        <source>5. Meranie sme zopakovali pre ďalšie uhly.</source>
+        <translation>5. We repeated the measurement for other angles.</translation>
+    </message>
+    <message>
+        <source>Namerané hodnoty</source>
+        <translation>Measured values</translation>
+    </message>
+    <message>
+        <source>Séria zatiaľ nemá žiadny beh.</source>
+        <translation>The series has no run yet.</translation>
+    </message>
+    <message>
+        <source>Oneskorenie a rozptyl ruky</source>
+        <translation>The hand&apos;s lag and scatter</translation>
+    </message>
+    <message>
+        <source>Spracovanie: g z dĺžky kyvadla</source>
+        <translation>Processing: g from the pendulum&apos;s length</translation>
+    </message>
+    <message>
+        <source>Výpočet pre beh %1:</source>
+        <extracomment>%1: the run&apos;s number</extracomment>
+        <translation>Worked for run %1:</translation>
+    </message>
+    <message>
+        <source>g = 4π²·L/T² = 4π² · %1 m / %2 s² = %3 m/s² (len z tohto behu)</source>
+        <extracomment>A worked line: g from this one run alone</extracomment>
+        <translation>g = 4π²·L/T² = 4π² · %1 m / %2 s² = %3 m/s² (from this run alone)</translation>
+    </message>
+    <message>
+        <source>Všetky behy vo výpočte:</source>
+        <translation>All the runs in the calculation:</translation>
+    </message>
+    <message>
+        <source>T² v závislosti od L</source>
+        <translation>T² against L</translation>
+    </message>
+    <message>
+        <source>Výsledok</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>relatívna neistota %1 %</source>
+        <extracomment>%1: the relative uncertainty of g in per cent</extracomment>
+        <translation>relative uncertainty %1 %</translation>
+    </message>
+    <message>
+        <source>Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 m/s², teda o %2 u(g): v rámci dvoch neistôt sa s ňou zhoduje.</source>
+        <extracomment>%1: g minus 9.80665 in m/s², %2: the same in uncertainties u(g)</extracomment>
+        <translation>It differs from the tabulated value 9.80665 m/s² by %1 m/s², that is by %2 u(g): within two uncertainties it agrees with it.</translation>
+    </message>
+    <message>
+        <source>Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 m/s², teda o %2 u(g): viac, ako neistota pripúšťa, s ňou sa nezhoduje.</source>
+        <translation>It differs from the tabulated value 9.80665 m/s² by %1 m/s², that is by %2 u(g): more than the uncertainty allows, it does not agree with it.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri %1 dĺžkach kyvadla sme určili %2. S tabuľkovou hodnotou 9,80665 m/s² sa zhoduje v rámci dvoch neistôt.</source>
+        <translation>Timing the period at %1 lengths of the pendulum we found %2. It agrees with the tabulated value 9.80665 m/s² within two uncertainties.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri %1 dĺžkach kyvadla sme určili %2. Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %3 u(g), viac, ako neistota pripúšťa: hľadajte chybu v meraní.</source>
+        <translation>Timing the period at %1 lengths of the pendulum we found %2. It differs from the tabulated value 9.80665 m/s² by %3 u(g), more than the uncertainty allows: look for an error in the measurement.</translation>
+    </message>
+    <message>
+        <source>Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 m/s² (%2 %); neistotu g sa určiť nepodarilo.</source>
+        <extracomment>%1: g minus 9.80665 in m/s², %2: the same in per cent</extracomment>
+        <translation>It differs from the tabulated value 9.80665 m/s² by %1 m/s² (%2 %); the uncertainty of g could not be found.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri %1 dĺžkach kyvadla sme určili %2, bez neistoty.</source>
+        <translation>Timing the period at %1 lengths of the pendulum we found %2, without an uncertainty.</translation>
+    </message>
+    <message>
+        <source>S korekciou na amplitúdu: %1.</source>
+        <extracomment>%1: g corrected for the amplitude, as &quot;g = (… ± …) m/s²&quot;</extracomment>
+        <translation>Corrected for the amplitude: %1.</translation>
+    </message>
+    <message>
+        <source>Po korekcii na amplitúdu vychádza %1, čo sa s tabuľkovou hodnotou zhoduje v rámci dvoch neistôt.</source>
+        <translation>Corrected for the amplitude it comes out as %1, which agrees with the tabulated value within two uncertainties.</translation>
+    </message>
+    <message>
+        <source>Po korekcii na amplitúdu vychádza %1.</source>
+        <translation>Corrected for the amplitude it comes out as %1.</translation>
+    </message>
+    <message>
+        <source>Tiažové zrýchlenie sa z tejto série určiť nedá.</source>
+        <translation>The gravitational acceleration cannot be found from this series.</translation>
+    </message>
+    <message>
+        <source>Spracovanie: perióda a amplitúda</source>
+        <translation>Processing: the period and the amplitude</translation>
+    </message>
+    <message>
+        <source>T/T₀ v závislosti od θₘ</source>
+        <translation>T/T₀ against θₘ</translation>
+    </message>
+    <message>
+        <source>Závislosť periódy od amplitúdy sa z tejto série určiť nedá: žiadny beh vo výpočte nekmitá s nameranou periódou.</source>
+        <translation>How the period depends on the amplitude cannot be found from this series: no run in the calculation swings with a measured period.</translation>
+    </message>
+    <message>
+        <source>Pomer T/T₀ sme zmerali pri amplitúdach od %1° do %2°: čím väčšia amplitúda, tým dlhšia perióda, ako predpovedá presná krivka T(θₘ)/T₀.</source>
+        <extracomment>%1, %2: the smallest and the largest amplitude in degrees</extracomment>
+        <translation>We measured the ratio T/T₀ at amplitudes from %1° to %2°: the larger the amplitude, the longer the period, as the exact curve T(θₘ)/T₀ predicts.</translation>
+    </message>
+    <message>
+        <source>Záver</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>Zhrňte, čo meranie ukázalo.</source>
+        <translation>Sum up what the measurement showed.</translation>
+    </message>
+    <message>
+        <source>Meranie periódy matematického kyvadla</source>
+        <translation>Measuring the period of a mathematical pendulum</translation>
+    </message>
+    <message>
+        <source>Zmerať periódu kyvadla a porovnať ju s teóriou.</source>
+        <translation>Measure the period of the pendulum and compare it with the theory.</translation>
+    </message>
+    <message>
+        <source>Pri amplitúde θₘ je perióda dlhšia: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ T₀·(1 + θₘ²/16), θₘ v radiánoch.</source>
+        <translation>At the amplitude θₘ the period is longer: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ T₀·(1 + θₘ²/16), θₘ in radians.</translation>
+    </message>
+    <message>
+        <source>Perióda z meraní: T = Δt/p, kde Δt je sklon priamky t = t₀ + k·Δt preloženej časmi meraní a p počet periód v jednom intervale.</source>
+        <translation>The period from the readings: T = Δt/p, where Δt is the slope of the line t = t₀ + k·Δt fitted to the readings&apos; times and p the periods in one interval.</translation>
+    </message>
+    <message>
+        <source>1. V okne Nastavenia sme nastavili dĺžku kyvadla, počiatočný uhol a rýchlosť.</source>
+        <translation>1. In the Nastavenia window we set the length of the pendulum, the initial angle and the speed.</translation>
+    </message>
+    <message>
+        <source>3. Merania a ich spracovanie sme prevzali z okna výsledkov.</source>
+        <translation>3. We took the readings and their processing from the results window.</translation>
+    </message>
+    <message>
+        <source>Beh nemá žiadne meranie.</source>
+        <translation>The run has no reading.</translation>
+    </message>
+    <message>
+        <source>Merania označené „%1“ prišli po zastavení behu, keď hodiny stáli: do výpočtu sa nepočítajú.</source>
+        <translation>The readings marked “%1” came after the run stopped, while the clock stood still: they are left out of the calculation.</translation>
+    </message>
+    <message>
+        <source>Perióda z meraní a teória</source>
+        <translation>The period from the readings and the theory</translation>
+    </message>
+    <message>
+        <source>p = %1, teda %2</source>
+        <extracomment>%1: p as a number, %2: T with its uncertainty as &quot;T = (… ± …) s&quot;</extracomment>
+        <translation>p = %1, so %2</translation>
+    </message>
+    <message>
+        <source>oproti %1 = %2 s: %3 %, %4 u</source>
+        <extracomment>%1: a period&apos;s name, %2: its length in s, %3: T&apos;s difference from it in per cent, %4: the same in T&apos;s uncertainties u</extracomment>
+        <translation>against %1 = %2 s: %3 %, %4 u</translation>
+    </message>
+    <message>
+        <source>oproti %1 = %2 s: %3 %</source>
+        <translation>against %1 = %2 s: %3 %</translation>
+    </message>
+    <message>
+        <source>perióde modelu</source>
+        <extracomment>The model&apos;s own period, as the comparison names it</extracomment>
+        <translation>the model&apos;s period</translation>
+    </message>
+    <message>
+        <source>Nameraná perióda %1 sa od presnej periódy T(θₘ) = %2 s líši o %3 %, v rámci dvoch neistôt: meranie teóriu potvrdzuje.</source>
+        <extracomment>%1: the measured period as &quot;T = (… ± …) s&quot;, %2: the exact period in s, %3: the difference in per cent</extracomment>
+        <translation>The measured period %1 differs from the exact period T(θₘ) = %2 s by %3 %, within two uncertainties: the measurement bears the theory out.</translation>
+    </message>
+    <message>
+        <source>Nameraná perióda %1 sa od presnej periódy T(θₘ) = %2 s líši o %3 %, viac, ako neistota merania pripúšťa.</source>
+        <translation>The measured period %1 differs from the exact period T(θₘ) = %2 s by %3 %, more than the uncertainty of the measurement allows.</translation>
+    </message>
+    <message>
+        <source>Nameraný čas %1 nemá s čím porovnať periódu kmitu: kyvadlo nekmitá.</source>
+        <translation>The measured time %1 has no period of a swing to be compared with: the pendulum does not swing.</translation>
+    </message>
+    <message>
+        <source>na interval treba aspoň dve merania.</source>
+        <translation>an interval needs at least two readings.</translation>
+    </message>
+    <message>
+        <source>kyvadlo nekmitá (otáča sa dokola, stojí v hornom bode alebo visí v pokoji), a tak nemá periódu kmitu.</source>
+        <translation>the pendulum does not swing (it goes round, stands at the top or hangs at rest), so it has no period of a swing.</translation>
+    </message>
+    <message>
+        <source>nedá sa určiť, koľko periód trvá jeden interval.</source>
+        <translation>how many periods one interval spans cannot be told.</translation>
+    </message>
+    <message>
+        <source>Periódu z meraní sa určiť nedá: %1</source>
+        <extracomment>%1: why, a sentence begun in lower case</extracomment>
+        <translation>The period cannot be found from the readings: %1</translation>
+    </message>
+    <message>
+        <source>Uhol θ v čase</source>
+        <translation>Angle θ over Time</translation>
+    </message>
+    <message>
+        <source>Energia v čase</source>
+        <translation>Energy over time</translation>
+    </message>
+    <message>
+        <source>Fázový portrét</source>
+        <translation>Phase portrait</translation>
+    </message>
+    <message>
+        <source>Strana %1 z %2</source>
+        <extracomment>The page number at a protocol page&apos;s foot: %1 this page, %2 of how many</extracomment>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Presnosť merania</source>
+        <extracomment>A heading: how accurately the hand timed, as the results window&apos;s view is named</extracomment>
+        <translation>Timing accuracy</translation>
+    </message>
+</context>
+<context>
     <name>Laboratory</name>
     <message>
         <source>Beh %1 pridaný do série.</source>
@@ -279,6 +610,98 @@
     </message>
 </context>
 <context>
+    <name>ProtocolDialog</name>
+    <message>
+        <source>Protokol</source>
+        <translation>Lab report</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Trieda</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Spolupracovali</source>
+        <translation>Worked with</translation>
+    </message>
+    <message>
+        <source>&amp;Meno:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>T&amp;rieda:</source>
+        <translation>C&amp;lass:</translation>
+    </message>
+    <message>
+        <source>&amp;Dátum:</source>
+        <translation>&amp;Date:</translation>
+    </message>
+    <message>
+        <source>&amp;Spolupracovali:</source>
+        <translation>&amp;Worked with:</translation>
+    </message>
+    <message>
+        <source>Obsah protokolu</source>
+        <translation>What the report holds</translation>
+    </message>
+    <message>
+        <source>Uložiť ako &amp;ODT…</source>
+        <extracomment>The &amp; marks the access key (Alt with that letter)</extracomment>
+        <translation>Save as &amp;ODT…</translation>
+    </message>
+    <message>
+        <source>Uložiť ako &amp;PDF…</source>
+        <extracomment>The &amp; marks the access key (Alt with that letter)</extracomment>
+        <translation>Save as &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Tlačiť…</source>
+        <extracomment>The &amp; marks the access key (Alt with that letter)</extracomment>
+        <translation>P&amp;rint…</translation>
+    </message>
+    <message>
+        <source>Dokument OpenDocument, ktorý sa dá upraviť v LibreOffice Writer alebo vo Worde</source>
+        <translation>An OpenDocument text to edit in LibreOffice Writer or Word</translation>
+    </message>
+    <message>
+        <source>A4, grafy ako vektorová kresba</source>
+        <translation>A4, the graphs as vector drawings</translation>
+    </message>
+    <message>
+        <source>Uložiť protokol ako PDF</source>
+        <translation>Save the lab report as PDF</translation>
+    </message>
+    <message>
+        <source>Uložiť protokol ako ODT</source>
+        <translation>Save the lab report as ODT</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <extracomment>File types of the save dialog: keep the pattern in parentheses</extracomment>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Dokument ODT (*.odt)</source>
+        <translation>ODT document (*.odt)</translation>
+    </message>
+    <message>
+        <source>Dokument sa nepodarilo vytvoriť.</source>
+        <translation>The document could not be made.</translation>
+    </message>
+    <message>
+        <source>Protokol uložený do %1.</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Lab report saved to %1.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsWindow</name>
     <message>
         <source>Výsledky merania</source>
@@ -396,6 +819,31 @@
         <source>presnost</source>
         <extracomment>Ends the file name of a saved accuracy graph: one word, no spaces or slashes.</extracomment>
         <translation>accuracy</translation>
+    </message>
+    <message>
+        <source>Protokol…</source>
+        <translation>Lab report…</translation>
+    </message>
+    <message>
+        <source>Laboratórny protokol ako ODT, PDF alebo na papier (Ctrl+P)</source>
+        <translation>The lab report as ODT, PDF or on paper (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Graf &amp;uhla θ v čase</source>
+        <translation>&amp;Angle θ over time graph</translation>
+    </message>
+    <message>
+        <source>Graf &amp;energie</source>
+        <translation>&amp;Energy graph</translation>
+    </message>
+    <message>
+        <source>&amp;Fázový portrét</source>
+        <translation>P&amp;hase portrait</translation>
+    </message>
+    <message>
+        <source>protokol</source>
+        <extracomment>Ends the file name a saved protocol is proposed with: one word, ASCII letters only.</extracomment>
+        <translation>report</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1722,31 @@ the period is infinite.</translation>
             <numerusform>%n run left out of the calculation for implausible times (the mouse over its row says why).</numerusform>
             <numerusform>%n runs left out of the calculation for implausible times (the mouse over a row says why).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Protokol…</source>
+        <translation>Lab report…</translation>
+    </message>
+    <message>
+        <source>Laboratórny protokol ako ODT, PDF alebo na papier (Ctrl+P)</source>
+        <translation>The lab report as ODT, PDF or on paper (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Úloha g z dĺžky &amp;kyvadla</source>
+        <translation>Lesson &amp;g from the pendulum&apos;s length</translation>
+    </message>
+    <message>
+        <source>Úloha perióda a &amp;amplitúda</source>
+        <translation>Lesson period and &amp;amplitude</translation>
+    </message>
+    <message>
+        <source>&amp;Graf</source>
+        <translation>Grap&amp;h</translation>
+    </message>
+    <message>
+        <source>protokol-seria</source>
+        <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
+        <translation>report-series</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "EnergyGraph.h"
 #include "FileWriting.h"
 #include "PhaseGraph.h"
+#include "ProtocolDialog.h"
 #include "PushButton.h"
 #include "ReadingsTableModel.h"
 #include "ResultsText.h"
@@ -112,6 +113,11 @@ void ResultsWindow::createControls()
     addCopyShortcut(
         this, [this] { copyToClipboard(); }, table);
     closeOnEscape(this);
+    protocolButton = new QPushButton(tr("Protokol…"), this);
+    protocolButton->setObjectName(QStringLiteral("protocolButton"));
+    protocolButton->setToolTip(tr("Laboratórny protokol ako ODT, PDF alebo na papier (Ctrl+P)"));
+    connect(protocolButton, &QPushButton::clicked, this, &ResultsWindow::openProtocol);
+    connect(addProtocolShortcut(this), &QAction::triggered, this, &ResultsWindow::openProtocol);
 
     auto *readings = new QWidget(this);
     auto *readingsLayout = new QVBoxLayout(readings);
@@ -143,6 +149,7 @@ void ResultsWindow::createControls()
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(addToSeriesButton);
     buttons->addWidget(seriesButton);
+    buttons->addWidget(protocolButton);
     buttons->addStretch(1);
     buttons->addWidget(copyButton);
     buttons->addWidget(saveCsvButton);
@@ -417,4 +424,25 @@ void ResultsWindow::reportSaveFailure(const QString &path, const QString &reason
     const QString message = saveFailureMessage(path, reason);
     emit saveFailed(message);
     QMessageBox::warning(this, windowTitle(), message);
+}
+
+void ResultsWindow::openProtocol()
+{
+    const int shown = graphViews->currentIndex();
+    const QList<ProtocolDialog::Choice> choices{
+        {QStringLiteral("angleGraphBox"), tr("Graf &uhla θ v čase"), true},
+        {QStringLiteral("energyGraphBox"), tr("Graf &energie"), shown == 1},
+        {QStringLiteral("phaseGraphBox"), tr("&Fázový portrét"), shown == 2}};
+    // Made on each way out from the run as it is then.
+    auto *dialog = new ProtocolDialog(
+        this,
+        //: Ends the file name a saved protocol is proposed with: one word, ASCII letters only.
+        QStringLiteral("%1-%2").arg(fileStem(), tr("protokol")), choices,
+        [this](const ProtocolHeader &header, const QList<bool> &on) {
+            return LabProtocol::ofRun(
+                recorder, {on.value(0), graph->isExactShown(), on.value(1), on.value(2)}, header);
+        });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ProtocolDialog::saveFailed, this, &ResultsWindow::saveFailed);
+    dialog->open();
 }

@@ -56,6 +56,9 @@ public:
     QString proposedFileName(const QString &suffix) const;
     QString proposedGraphFileName() const;
 
+    // The lab protocol's dialog, over this window.
+    void openProtocol();
+
     // Live, but no more often than a person can read.
     static constexpr int RefreshIntervalMs = 100;
 
@@ -101,6 +104,7 @@ private:
     QPushButton *saveGraphButton;
     QPushButton *addToSeriesButton;
     QPushButton *seriesButton;
+    QPushButton *protocolButton;
 
     const RunRecorder &recorder;
     ReadingsTableModel *readingsModel;

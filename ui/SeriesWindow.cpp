@@ -2,6 +2,7 @@
 
 #include "FileWriting.h"
 #include "PeriodsDelegate.h"
+#include "ProtocolDialog.h"
 #include "SeriesDocument.h"
 #include "SeriesGraph.h"
 #include "SeriesTableModel.h"
@@ -93,6 +94,9 @@ void SeriesWindow::createControls()
         makeButton(QStringLiteral("copyButton"), tr("Kopírovať"), [this] { copyToClipboard(); });
     saveGraphButton = makeButton(QStringLiteral("saveGraphButton"), tr("Uložiť graf…"),
                                  [this] { chooseGraphFile(); });
+    protocolButton =
+        makeButton(QStringLiteral("protocolButton"), tr("Protokol…"), [this] { openProtocol(); });
+    protocolButton->setToolTip(tr("Laboratórny protokol ako ODT, PDF alebo na papier (Ctrl+P)"));
     openButton->setToolTip(tr("Pridať behy zo súborov CSV (Ctrl+O)"));
     saveButton->setToolTip(tr("Celú sériu do jedného súboru CSV (Ctrl+S)"));
     copyButton->setToolTip(tr("Tabuľka a výsledky výpočtu do schránky (Ctrl+C)"));
@@ -108,6 +112,7 @@ void SeriesWindow::createControls()
     addShortcut(QKeySequence::Open, [this] { chooseFilesToOpen(); });
     addShortcut(QKeySequence::Save, [this] { chooseFileToSave(); });
     addCopyShortcut(this, [this] { copyToClipboard(); });
+    connect(addProtocolShortcut(this), &QAction::triggered, this, &SeriesWindow::openProtocol);
     addShortcut(QKeySequence::Delete, [this] { deleteSelectedRuns(); });
     addShortcut(QKeySequence::Undo, [this] { undoDeletion(); });
     closeOnEscape(this);
@@ -126,6 +131,7 @@ void SeriesWindow::createControls()
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(statusLine, 1);
+    buttons->addWidget(protocolButton);
     buttons->addWidget(openButton);
     buttons->addWidget(saveButton);
     buttons->addWidget(copyButton);
@@ -317,6 +323,33 @@ void SeriesWindow::copyToClipboard()
 {
     putOnClipboard(tabSeparatedText(QLocale::system()));
     showStatus(tr("Tabuľka a výsledky sú v schránke."));
+}
+
+void SeriesWindow::openProtocol()
+{
+    const SeriesLesson shown = shownLesson();
+    const QList<ProtocolDialog::Choice> choices{
+        {QStringLiteral("gravityLessonBox"), tr("Úloha g z dĺžky &kyvadla"),
+         shown == SeriesLesson::GravityFromLength},
+        {QStringLiteral("amplitudeLessonBox"), tr("Úloha perióda a &amplitúda"),
+         shown == SeriesLesson::PeriodAgainstAmplitude},
+        {QStringLiteral("graphBox"), tr("&Graf"), true}};
+    // Made on each way out from the series as it is then: the window stays live.
+    auto *dialog = new ProtocolDialog(
+        this,
+        //: The file name the save dialog proposes: ASCII letters only.
+        tr("protokol-seria"), choices, [this](const ProtocolHeader &header, const QList<bool> &on) {
+            QList<SeriesLesson> lessons;
+            if (on.value(0))
+                lessons << SeriesLesson::GravityFromLength;
+            if (on.value(1))
+                lessons << SeriesLesson::PeriodAgainstAmplitude;
+            model->follow();
+            return LabProtocol::ofSeries(model->figures(), lessons, on.value(2), header);
+        });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ProtocolDialog::saveFailed, this, &SeriesWindow::saveFailed);
+    dialog->open();
 }
 
 void SeriesWindow::deleteSelectedRuns()

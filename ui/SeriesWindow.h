@@ -51,6 +51,9 @@ public:
     // the locale's decimal separator, for a spreadsheet of it.
     QString tabSeparatedText(const QLocale &locale) const;
 
+    // The lab protocol's dialog, over this window.
+    void openProtocol();
+
 signals:
     void saveFailed(const QString &message);
     void openFailed(const QString &message);
@@ -84,6 +87,7 @@ private:
     QPushButton *saveButton;
     QPushButton *copyButton;
     QPushButton *saveGraphButton;
+    QPushButton *protocolButton;
 
     // The series as last shown, if what is shown is still of it: a refresh
     // that would show the same is skipped.

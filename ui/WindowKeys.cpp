@@ -70,6 +70,11 @@ QAction *addSeriesShortcut(QWidget *window)
     return addWindowShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_E));
 }
 
+QAction *addProtocolShortcut(QWidget *window)
+{
+    return addWindowShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
 void addCopyShortcut(QWidget *window, const std::function<void()> &copy, QAbstractItemView *view)
 {
     QObject::connect(addWindowShortcut(window, QKeySequence::Copy), &QAction::triggered, window,

@@ -16,6 +16,10 @@ void closeOnEscape(QWidget *window);
 // window. The caller connects the action and may name it for a menu.
 QAction *addSeriesShortcut(QWidget *window);
 
+// Ctrl+P, from whichever control of the window has the focus: the lab
+// protocol. The caller connects the action.
+QAction *addProtocolShortcut(QWidget *window);
+
 // Ctrl+C, from whichever control of the window has the focus, calls copy. A
 // view given here leaves the key to the window instead of copying its current
 // cell alone.

@@ -37,7 +37,7 @@ WORDS = {
         "range": "Od {} do {}", "range in steps": "Od {} do {}, po {}",
         "readings": "Merania behu", "add to series": "Pridať do série",
         "series button": "Séria meraní…", "copy": "Kopírovať", "save csv": "Uložiť CSV…",
-        "save graph": "Uložiť graf…", "angle tab": "Uhol θ v čase", "energy tab": "Energia",
+        "save graph": "Uložiť graf…", "protocol": "Protokol…", "angle tab": "Uhol θ v čase", "energy tab": "Energia",
         "phase tab": "Fázový portrét", "exact motion": "Presný pohyb (čiarkovane)",
         "accuracy tab": "Presnosť merania",
         "accuracy too few": "Presnosť merania sa zobrazí od troch meraní počas kyvu.",
@@ -61,7 +61,7 @@ WORDS["en"] = {
     "range": "From {} to {}", "range in steps": "From {} to {}, in steps of {}",
     "readings": "The run's readings", "add to series": "Add to Series",
     "series button": "Measurement Series…", "copy": "Copy", "save csv": "Save CSV…",
-    "save graph": "Save Graph…", "angle tab": "Angle θ over Time", "energy tab": "Energy",
+    "save graph": "Save Graph…", "protocol": "Lab report…", "angle tab": "Angle θ over Time", "energy tab": "Energy",
     "phase tab": "Phase Portrait", "exact motion": "Exact motion (dashed)",
     "accuracy tab": "Timing Accuracy",
     "accuracy too few": "Timing accuracy is shown from three readings taken during the swing.",
@@ -84,7 +84,7 @@ WORDS["cs"] = {
     "range": "Od {} do {}", "range in steps": "Od {} do {}, po {}",
     "readings": "Měření běhu", "add to series": "Přidat do série",
     "series button": "Série měření…", "copy": "Kopírovat", "save csv": "Uložit CSV…",
-    "save graph": "Uložit graf…", "angle tab": "Úhel θ v čase", "energy tab": "Energie",
+    "save graph": "Uložit graf…", "protocol": "Protokol…", "angle tab": "Úhel θ v čase", "energy tab": "Energie",
     "phase tab": "Fázový portrét", "exact motion": "Přesný pohyb (čárkovaně)",
     "accuracy tab": "Přesnost měření",
     "accuracy too few": "Přesnost měření se zobrazí od tří měření během kyvu.",
@@ -143,6 +143,7 @@ def window_controls():
         word("results"): [("table", word("readings")), ("push button", word("add to series")),
                           ("push button", word("series button")), ("push button", word("copy")),
                           ("push button", word("save csv")), ("push button", word("save graph")),
+                          ("push button", word("protocol")),
                           ("page tab", word("angle tab")), ("page tab", word("energy tab")),
                           ("page tab", word("phase tab")), ("page tab", word("accuracy tab")),
                           ("check box", word("exact motion"))],
@@ -150,7 +151,8 @@ def window_controls():
         # label by a labelled-by relation, which screen readers say first.
         word("series"): [("table", word("runs")), ("combo box", word("lesson")),
                          ("push button", word("open")), ("push button", word("save series")),
-                         ("push button", word("copy")), ("push button", word("save graph"))],
+                         ("push button", word("copy")), ("push button", word("save graph")),
+                         ("push button", word("protocol"))],
     }
 
 

@@ -5,6 +5,7 @@
 #include "ResultsText.h"
 
 #include <QLocale>
+#include <QPair>
 #include <QString>
 #include <numbers>
 #include <optional>
@@ -46,6 +47,24 @@ public:
         return value ? (*this)(*value, decimals) : QString();
     }
 
+    // A sentence of the reports, which write their numbers with a point, with
+    // the locale's decimal mark instead: for a protocol people read. In their
+    // sentences a point between two digits is always a decimal mark (they
+    // hold no dates or versions).
+    QString prose(const QString &text) const;
+
 private:
     std::optional<QLocale> locale;
 };
+
+// The decimals an uncertainty is rounded to: its first significant digit, two
+// when that digit is 1 or 2; none for no positive finite uncertainty.
+std::optional<int> roundingDecimals(std::optional<double> uncertainty);
+// A measured value and its uncertainty, rounded to the uncertainty's first
+// significant digit (two when that digit is 1 or 2), as a lab report gives them;
+// the value alone, to 4 decimals, without an uncertainty.
+QPair<QString, QString> measured(double value, std::optional<double> uncertainty,
+                                 const NumberFormat &format = {});
+// "value ± uncertainty unit", rounded so.
+QString withUncertainty(double value, std::optional<double> uncertainty, const QString &unit,
+                        const NumberFormat &format = {});

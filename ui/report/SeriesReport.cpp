@@ -27,25 +27,6 @@ QString noSwingReason(const SwingTheory &theory)
     return {};
 }
 
-// A measured value and its uncertainty, rounded to the uncertainty's first
-// significant digit (two when that digit is 1 or 2), as a lab report gives them.
-QPair<QString, QString> measured(double value, std::optional<double> uncertainty)
-{
-    if (!uncertainty || !(*uncertainty > 0) || !std::isfinite(*uncertainty))
-        return {fixed(value, 4), QString()};
-    const double magnitude = std::floor(std::log10(*uncertainty));
-    const double leading = *uncertainty / std::pow(10.0, magnitude);
-    const int decimals = std::clamp(static_cast<int>(-magnitude) + (leading < 2.95 ? 1 : 0), 0, 8);
-    return {fixed(value, decimals), fixed(*uncertainty, decimals)};
-}
-
-QString withUncertainty(double value, std::optional<double> uncertainty, const QString &unit)
-{
-    const auto [shown, error] = measured(value, uncertainty);
-    return error.isEmpty() ? QStringLiteral("%1 %2").arg(shown, unit)
-                           : QStringLiteral("%1 ± %2 %3").arg(shown, error, unit);
-}
-
 QString signedFixed(double value, int decimals)
 {
     const QString text = fixed(value, decimals);
@@ -182,6 +163,11 @@ QString SeriesReport::cellText(const SeriesRowFigures &row, int number, SeriesCo
         break;
     }
     return {};
+}
+
+QString SeriesReport::periodSquaredText(const SeriesRowFigures &row, const NumberFormat &format)
+{
+    return row.periodS ? format(*row.periodS * *row.periodS, 4) : QString();
 }
 
 QString SeriesReport::noSwingExplanation(const SwingTheory &theory)

@@ -54,6 +54,8 @@ public:
     // locale's format what the copied table holds.
     static QString cellText(const SeriesRowFigures &row, int number, SeriesColumn column,
                             const NumberFormat &format = {});
+    // T² in s², where the row has a T.
+    static QString periodSquaredText(const SeriesRowFigures &row, const NumberFormat &format = {});
     // Why a row takes no part in either fit, where the physics is the reason; empty otherwise.
     static QString noSwingExplanation(const SwingTheory &theory);
     // Why the row's timing is implausible for its pendulum (isImplausible),

@@ -1,0 +1,39 @@
+#include "ReportNumbers.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+QString NumberFormat::prose(const QString &text) const
+{
+    if (!locale || locale->decimalPoint() == QLatin1String("."))
+        return text;
+    static const QRegularExpression decimalPoint(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+    return QString(text).replace(decimalPoint, locale->decimalPoint());
+}
+
+std::optional<int> roundingDecimals(std::optional<double> uncertainty)
+{
+    if (!uncertainty || !(*uncertainty > 0) || !std::isfinite(*uncertainty))
+        return std::nullopt;
+    const double magnitude = std::floor(std::log10(*uncertainty));
+    const double leading = *uncertainty / std::pow(10.0, magnitude);
+    return std::clamp(static_cast<int>(-magnitude) + (leading < 2.95 ? 1 : 0), 0, 8);
+}
+
+QPair<QString, QString> measured(double value, std::optional<double> uncertainty,
+                                 const NumberFormat &format)
+{
+    const std::optional<int> decimals = roundingDecimals(uncertainty);
+    if (!decimals)
+        return {format(value, 4), QString()};
+    return {format(value, *decimals), format(*uncertainty, *decimals)};
+}
+
+QString withUncertainty(double value, std::optional<double> uncertainty, const QString &unit,
+                        const NumberFormat &format)
+{
+    const auto [shown, error] = measured(value, uncertainty, format);
+    return error.isEmpty() ? QStringLiteral("%1 %2").arg(shown, unit)
+                           : QStringLiteral("%1 ± %2 %3").arg(shown, error, unit);
+}
