@@ -701,6 +701,11 @@
         <extracomment>%1: the file&apos;s name</extracomment>
         <translation>Protokol uložen do %1.</translation>
     </message>
+    <message>
+        <source>Náhľad tlače</source>
+        <extracomment>The print preview&apos;s window title</extracomment>
+        <translation>Náhled tisku</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindow</name>

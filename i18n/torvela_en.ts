@@ -700,6 +700,11 @@
         <extracomment>%1: the file&apos;s name</extracomment>
         <translation>Lab report saved to %1.</translation>
     </message>
+    <message>
+        <source>Náhľad tlače</source>
+        <extracomment>The print preview&apos;s window title</extracomment>
+        <translation>Print Preview</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindow</name>

@@ -185,6 +185,8 @@ void ProtocolDialog::print()
     printer.setDocName(made.title());
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("printPreview"));
+    //: The print preview's window title
+    preview.setWindowTitle(tr("Náhľad tlače"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&made](QPrinter *target) { made.paintPages(*target); });
     preview.exec();

@@ -41,7 +41,11 @@ SERIES = "Séria meraní"
 # The program's own file dialogs, and the boxes they may show in front of them
 # under the same title.
 SAVE_DIALOGS = {"Uložiť merania ako CSV", "Uložiť graf ako PNG", "Uložiť sériu",
-                "Otvoriť sériu alebo merania"}
+                "Otvoriť sériu alebo merania", "Uložiť protokol ako PDF",
+                "Uložiť protokol ako ODT"}
+# The protocol's dialog over the results or the series window, and its print
+# preview in front of it: Escape closes each, the preview first.
+PROTOCOL_DIALOGS = ["Náhľad tlače", "Protokol"]
 
 DEFAULT_EVENTS = 2000
 DEFAULT_SEED = 20260
@@ -99,7 +103,7 @@ KINDS = [(40, "click"), (30, "key"), (8, "type"), (6, "paste"), (1.5, "hold"),
 NAMED_KEYS = ["Return", "KP_Enter", "Tab", "shift+Tab", "Up", "Down", "Prior", "Next",
               "Home", "End", "Delete", "BackSpace", "Escape", "alt+n", "alt+s", "ctrl+r",
               "space", "minus", "plus", "ctrl+a", "ctrl+z", "ctrl+c", "ctrl+x", "ctrl+v",
-              "ctrl+e", "alt+p"]
+              "ctrl+e", "alt+p", "ctrl+p"]
 CHARACTER_KEYS = list("abcdefghijklmnopqrstuvwxyz0123456789")
 JUNK = ["12345678901234567890", "-12345678901234567890", "-0", "--5", "+-3", "+0", "007",
         "2147483647", "2147483648", "-2147483649", "130", "131", "9", "-91", " 42 ", "1e3",
@@ -625,11 +629,15 @@ class Monkey:
     def settle_windows(self):
         """Back to the main window and at most the initial-values window."""
         windows = self.visible()
-        # The results window's save dialogs are the program's own; Escape
-        # closes them as a person would.
+        # The program's save dialogs (the results', the series' and the
+        # protocol's) are its own; Escape closes them as a person would.
         for title in sorted(set(windows) & SAVE_DIALOGS):
             self.escape_all(title)
             windows = self.visible()
+        for title in PROTOCOL_DIALOGS:
+            if title in windows:
+                self.escape_all(title)
+                windows = self.visible()
         # The series window, and any question or message box of it, which
         # bears its title: Escape hides the one and cancels the others.
         if SERIES in windows:

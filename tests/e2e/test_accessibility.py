@@ -42,6 +42,11 @@ WORDS = {
         "accuracy tab": "Presnosť merania",
         "accuracy too few": "Presnosť merania sa zobrazí od troch meraní počas kyvu.",
         "runs": "Behy série", "lesson": "Úloha:", "open": "Otvoriť…",
+        "protocol dialog": "Protokol", "name field": "Meno", "class field": "Trieda",
+        "date field": "Dátum", "coworkers field": "Spolupracovali",
+        "gravity part": "Úloha g z dĺžky kyvadla", "amplitude part": "Úloha perióda a amplitúda",
+        "graph part": "Graf", "save odt": "Uložiť ako ODT…", "save pdf": "Uložiť ako PDF…",
+        "print": "Tlačiť…", "close": "Zavrieť",
         "save series": "Uložiť sériu…",
         "parameters": "Parametre behu", "physics": "Čo hovorí fyzika",
         "intervals": "Intervaly medzi meraniami", "length line": "Dĺžka  L = 100 cm",
@@ -66,6 +71,11 @@ WORDS["en"] = {
     "accuracy tab": "Timing Accuracy",
     "accuracy too few": "Timing accuracy is shown from three readings taken during the swing.",
     "runs": "Runs in the series", "lesson": "Task:", "open": "Open…",
+    "protocol dialog": "Lab report", "name field": "Name", "class field": "Class",
+    "date field": "Date", "coworkers field": "Worked with",
+    "gravity part": "Lesson g from the pendulum's length",
+    "amplitude part": "Lesson period and amplitude", "graph part": "Graph",
+    "save odt": "Save as ODT…", "save pdf": "Save as PDF…", "print": "Print…", "close": "Close",
     "save series": "Save Series…",
     "parameters": "Run parameters", "physics": "What physics says",
     "intervals": "Intervals between readings", "length line": "Length  L = 100 cm",
@@ -89,6 +99,11 @@ WORDS["cs"] = {
     "accuracy tab": "Přesnost měření",
     "accuracy too few": "Přesnost měření se zobrazí od tří měření během kyvu.",
     "runs": "Běhy série", "lesson": "Úloha:", "open": "Otevřít…",
+    "protocol dialog": "Protokol", "name field": "Jméno", "class field": "Třída",
+    "date field": "Datum", "coworkers field": "Spolupracovali",
+    "gravity part": "Úloha g z délky kyvadla", "amplitude part": "Úloha perioda a amplituda",
+    "graph part": "Graf", "save odt": "Uložit jako ODT…", "save pdf": "Uložit jako PDF…",
+    "print": "Tisk…", "close": "Zavřít",
     "save series": "Uložit sérii…",
     "parameters": "Parametry běhu", "physics": "Co říká fyzika",
     "intervals": "Intervaly mezi měřeními", "length line": "Délka  L = 100 cm",
@@ -315,6 +330,30 @@ class ScreenReader(unittest.TestCase):
                     self.assertFalse(reachable or pressable,
                                      f"{node.getRoleName()} {node.name!r} takes the focus or "
                                      f"actions {sorted(pressable)} without a control's role")
+
+    def test_the_protocol_dialog_names_its_controls(self):
+        """The series window's Protokol dialog, as a screen reader finds it:
+        its header fields by their labels, the parts to hold and the ways out."""
+        self.desktop.key("ctrl+e")
+        self.desktop.wait_active(self.desktop.wait_window(word("series")))
+        self.desktop.key("ctrl+p")
+        self.desktop.wait_active(self.desktop.wait_window(word("protocol dialog")))
+        dialog = self.frame(word("protocol dialog"))
+        self.assertEqual(dialog.getRoleName(), "dialog")
+        nodes = list(walk(dialog))
+        controls = [n for n in nodes if n.getRoleName() in CONTROL_ROLES]
+        self.assertCountEqual(
+            [(n.getRoleName(), spoken_name(n)) for n in controls],
+            [("text", word("name field")), ("text", word("class field")),
+             ("text", word("date field")), ("text", word("coworkers field")),
+             ("check box", word("gravity part")), ("check box", word("amplitude part")),
+             ("check box", word("graph part")), ("push button", word("save odt")),
+             ("push button", word("save pdf")), ("push button", word("print")),
+             ("push button", word("close"))],
+            f"what a screen reader finds:\n{describe(nodes)}")
+        # Escape closes it, as the program's other windows close.
+        self.desktop.key("Escape")
+        self.desktop.wait_hidden(word("protocol dialog"))
 
     def test_spin_fields_expose_value_range_and_steps(self):
         self.desktop.key(word("settings key"))

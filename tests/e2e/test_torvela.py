@@ -7,7 +7,9 @@
 import argparse
 import math
 import os
+import re
 import signal
+import struct
 import sys
 import time
 import unittest
@@ -20,6 +22,8 @@ SETTINGS = "Zadaj pociatocne hodnoty"
 RESULTS = "Výsledky merania"
 SERIES = "Séria meraní"
 SAVE_SERIES = "Uložiť sériu"
+PROTOCOL = "Protokol"
+SAVE_PROTOCOL_PDF = "Uložiť protokol ako PDF"
 OPEN_SERIES = "Otvoriť sériu alebo merania"
 
 # Places in the main window's client area.
@@ -49,6 +53,22 @@ UNSTEPPED_BOX = (288, 340)
 DEFAULTS = {"angle": 10, "speed": 0, "length": 100}
 
 G = 9.8066501617431640625
+
+
+def write_exact_lesson(path, lengths_cm, angle=10):
+    """A series file of runs timed without error at every pass through the
+    bottom, whole milliseconds, ten intervals each."""
+    amplitude = math.radians(angle)
+    a, b = 1.0, math.cos(amplitude / 2)
+    while abs(a - b) > 1e-15:
+        a, b = (a + b) / 2, math.sqrt(a * b)
+    rows = ["run,n,t_s,length_cm,angle_deg,speed_cm_s,periods_per_interval,in_fit"]
+    for run, length in enumerate(lengths_cm, 1):
+        half_ms = 1000 * math.pi * math.sqrt(length / 100 / 9.80665) / a
+        for n in range(11):
+            rows.append(f"{run},{n + 1},{round(n * half_ms) / 1000:.3f},{length},{angle},0,0.5,1")
+    with open(path, "w", newline="") as file:
+        file.write("\r\n".join(rows) + "\r\n")
 
 
 def first_box(angle, speed, length):
@@ -546,6 +566,56 @@ class Torvela(unittest.TestCase):
                       "the series window")
         self.assertEqual(self.copied_series_text(series), before)
         self.assertIsNone(self.process.poll())
+
+    def test_a_series_becomes_a_protocol(self):
+        """A series opened from a file becomes the protocol's PDF through the
+        series window's Protokol and Qt's save dialog, and its first page
+        holds the lesson's title and the g the series window copies."""
+        lesson = os.path.join(self.desktop.dir, "lesson.csv")
+        write_exact_lesson(lesson, (40, 70, 100))
+        self.desktop.key("ctrl+e")
+        series = self.desktop.wait_window(SERIES)
+        self.desktop.wait_active(series)
+        self.desktop.key("ctrl+o")
+        self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
+        self.desktop.type(lesson)
+        self.desktop.key("Return")
+        self.desktop.wait_hidden(OPEN_SERIES)
+        self.desktop.wait_active(series)
+        g = self.copied_series(series)["g [m/s²]"]
+
+        self.desktop.key("ctrl+p")
+        protocol = self.desktop.wait_window(PROTOCOL)
+        self.desktop.wait_active(protocol)
+        self.desktop.key("alt+p")  # Uložiť ako &PDF…
+        self.desktop.wait_active(self.desktop.wait_window(SAVE_PROTOCOL_PDF))
+        path = os.path.join(self.desktop.dir, "protokol.pdf")
+        self.desktop.key("ctrl+a")
+        self.desktop.type(path)
+        self.desktop.key("Return")
+        poll(lambda: os.path.exists(path), f"{path} to be saved")
+        self.desktop.wait_hidden(SAVE_PROTOCOL_PDF)
+        self.desktop.wait_active(protocol)
+        self.desktop.key("Escape")
+        self.desktop.wait_hidden(PROTOCOL)
+
+        first_page = self.desktop.run("pdftotext", "-f", "1", "-l", "1", "-layout", path, "-")
+        self.assertIn("Určenie tiažového zrýchlenia", " ".join(first_page.split()))
+        whole = " ".join(self.desktop.run("pdftotext", path, "-").split())
+        # The result as schools write it, with Slovak decimal commas, is the
+        # series window's g to the uncertainty's last digit.
+        result = re.search(r"g = \((\d+,\d+) ± (\d+,\d+)\) m/s²", whole)
+        self.assertIsNotNone(result, whole[:2000])
+        value, uncertainty = (float(x.replace(",", ".")) for x in result.groups())
+        self.assertLessEqual(abs(value - float(g)), uncertainty, result.group(0))
+        picture = os.path.join(self.desktop.dir, "page")
+        self.desktop.run("pdftoppm", "-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile",
+                         path, picture)
+        with open(picture + ".png", "rb") as png:
+            width, height = struct.unpack(">II", png.read(24)[16:24])
+        # A4 upright at 50 dpi, give or take a pixel of rounding.
+        self.assertLessEqual(abs(width - 210 / 25.4 * 50), 1.5)
+        self.assertLessEqual(abs(height - 297 / 25.4 * 50), 1.5)
 
     def test_closing_the_main_window_ends_the_program(self):
         def by_close_box():

@@ -678,8 +678,8 @@ std::unique_ptr<QTextDocument> LabProtocol::textDocument(Graphs graphs, double d
             format.setTopMargin(4 * px);
             format.setBottomMargin(6 * px);
             if (named)
-                format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 22),
-                                                  QTextLength(QTextLength::PercentageLength, 78)});
+                format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 28),
+                                                  QTextLength(QTextLength::PercentageLength, 72)});
             format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
             cursor.movePosition(QTextCursor::End);
             QTextTable *made = cursor.insertTable(rows, columns, format);
