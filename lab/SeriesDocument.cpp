@@ -95,6 +95,14 @@ Series::AddResult SeriesDocument::addRun(const RunRecorder &recorder)
     return result;
 }
 
+Series::AppendResult SeriesDocument::addRealRun(SeriesRun run)
+{
+    const Series::AppendResult result = lessonSeries.addRealRun(std::move(run));
+    if (result == Series::AppendResult::Appended)
+        afterChange();
+    return result;
+}
+
 bool SeriesDocument::setPeriodsPerInterval(std::size_t index, PeriodsPerInterval periods)
 {
     const std::uint64_t before = lessonSeries.revision();

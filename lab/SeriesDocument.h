@@ -76,6 +76,8 @@ public:
 
     // The recorder's run, p guessed from its mean interval and its swing's period.
     Series::AddResult addRun(const RunRecorder &recorder);
+    // A real pendulum's run as typed in its dialog.
+    Series::AppendResult addRealRun(SeriesRun run);
     bool setPeriodsPerInterval(std::size_t index, PeriodsPerInterval periods);
     bool setInFit(std::size_t index, bool inFit);
     std::size_t deleteRuns(std::vector<std::size_t> indexes);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -65,6 +66,17 @@ std::optional<PeriodsPerInterval> guessPeriodsPerInterval(double meanIntervalS, 
 bool isValidSeriesRun(const SeriesRun &run)
 {
     const std::vector<std::int64_t> &t = run.timesMs;
+    if (run.real) {
+        if (!isValidRealPendulum(*run.real) || run.handLag || t.empty() ||
+            t.size() > MaxTypedTimes || !isOffered(run.periodsPerInterval))
+            return false;
+        if (run.real->timing == RealTiming::RepeatedPeriods)
+            return std::all_of(t.begin(), t.end(),
+                               [](std::int64_t ms) { return ms > 0 && ms <= MaxReadingTimeMs; });
+        return t.size() >= MinSeriesReadings && t.front() == 0 &&
+               std::adjacent_find(t.begin(), t.end(), std::greater_equal<>()) == t.end() &&
+               t.back() <= MaxReadingTimeMs;
+    }
     return t.size() >= MinSeriesReadings && t.size() <= MaxSeriesReadings && t.front() == 0 &&
            std::is_sorted(t.begin(), t.end()) && t.back() <= MaxReadingTimeMs &&
            isOffered(run.periodsPerInterval) && run.parameters.lengthCm >= MinLengthCm &&
@@ -123,6 +135,27 @@ Series::AppendResult Series::appendRuns(std::vector<SeriesRun> runs)
         deletions.clear();
         modified = false;
     }
+    return AppendResult::Appended;
+}
+
+Series::AppendResult Series::addRealRun(SeriesRun run)
+{
+    if (seriesRuns.size() >= MaxSeriesRuns)
+        return AppendResult::TooManyRuns;
+    if (!run.real)
+        return AppendResult::InvalidRun;
+    // What the run's timing does not use is kept at its default, as a file
+    // gives it back.
+    run.parameters = {};
+    if (run.real->timing == RealTiming::RepeatedPeriods)
+        run.periodsPerInterval = {};
+    else
+        run.real->periodsTimed = RealPendulum{}.periodsTimed;
+    if (!isValidSeriesRun(run))
+        return AppendResult::InvalidRun;
+    seriesRuns.push_back(std::move(run));
+    sources.emplace_back();
+    changed();
     return AppendResult::Appended;
 }
 
@@ -190,6 +223,9 @@ bool Series::undoDeletion()
 bool Series::setPeriodsPerInterval(std::size_t index, PeriodsPerInterval periods)
 {
     if (index >= seriesRuns.size() || !isOffered(periods))
+        return false;
+    if (const std::optional<RealPendulum> &real = seriesRuns[index].real;
+        real && real->timing == RealTiming::RepeatedPeriods)
         return false;
     if (seriesRuns[index].periodsPerInterval != periods) {
         seriesRuns[index].periodsPerInterval = periods;

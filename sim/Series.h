@@ -4,6 +4,7 @@
 // change it here; every run it holds can be saved and read back as it is.
 #pragma once
 
+#include "RealPendulum.h"
 #include "RunParameters.h"
 
 #include <cstddef>
@@ -47,20 +48,27 @@ struct HandLag {
 };
 
 struct SeriesRun {
-    RunParameters parameters;
+    RunParameters parameters; // a run of the model's; a real pendulum's are in real
     // Each reading in ms from the run's first one: 0 first, never decreasing.
+    // A real pendulum timed over N periods again and again has each time of
+    // N periods instead, in the order taken.
     std::vector<std::int64_t> timesMs;
     PeriodsPerInterval periodsPerInterval;
     bool inFit = true;
     // Only a run recorded in this session, whose samples told when the bob
     // passed; a file keeps no samples, so its runs have none.
     std::optional<HandLag> handLag = std::nullopt;
+    // A pendulum on the desk, timed with a stopwatch; none for the model's.
+    // Its p is that of split times; repeated periods have their N instead.
+    std::optional<RealPendulum> real = std::nullopt;
     bool operator==(const SeriesRun &) const = default;
 };
 
 // What every run of a series keeps: MinSeriesReadings to MaxSeriesReadings
 // times as above, up to MaxReadingTimeMs, an offered p and a length of
-// MinLengthCm to MaxLengthCm.
+// MinLengthCm to MaxLengthCm. A real pendulum's run holds a valid
+// RealPendulum, no hand lag and at most MaxTypedTimes times: for split times
+// as above, for repeated periods one or more times above 0.
 bool isValidSeriesRun(const SeriesRun &run);
 
 // The run clock's readings as times from the first. Each step between two
@@ -87,6 +95,8 @@ public:
                      std::optional<HandLag> handLag = std::nullopt);
 
     enum class AppendResult { Appended, TooManyRuns, InvalidRun };
+    // A real pendulum's run as typed, at the end: the series is then not saved.
+    AppendResult addRealRun(SeriesRun run);
     // A file's runs, at the end; all or none. Into an empty series this is
     // opening a file: the series is then unmodified, with nothing to undo.
     AppendResult appendRuns(std::vector<SeriesRun> runs);

@@ -2,11 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+
+namespace {
+
+// A stopwatch's times say nothing of the model's energy: a real pendulum's row
+// is its own figures, and it always swings, being let go below 90°.
+SeriesRowFigures realRowFigures(const SeriesRun &run)
+{
+    const RealPendulum &real = *run.real;
+    const RealRunFigures figures =
+        realRunFigures(real, run.timesMs, run.periodsPerInterval.value());
+    SeriesRowFigures row;
+    row.real = real;
+    row.lengthCm = real.lengthCm();
+    row.lengthUncertaintyCm = real.lengthUncertaintyCm();
+    row.amplitudeRad = real.amplitudeDeg() / 180 * std::numbers::pi;
+    row.intervalCount = figures.timedCount;
+    row.meanIntervalS = figures.meanS;
+    row.periodsPerInterval = run.periodsPerInterval;
+    row.inFit = run.inFit;
+    row.swings = true;
+    row.periodS = figures.periodS;
+    row.periodUncertaintyS = figures.periodUncertaintyS;
+    row.readingSigmaS = figures.timeSigmaS;
+    row.exactPeriodS = figures.exactPeriodS;
+    row.deviationPercent = figures.deviationPercent;
+    if (real.timing == RealTiming::SplitTimes)
+        for (std::size_t i = 1; i < run.timesMs.size(); ++i)
+            row.longestIntervalMs =
+                std::max(row.longestIntervalMs, run.timesMs[i] - run.timesMs[i - 1]);
+    return row;
+}
+
+} // namespace
 
 SeriesRowFigures seriesRowFigures(const SeriesRun &run)
 {
+    if (run.real)
+        return realRowFigures(run);
     SeriesRowFigures row;
     row.summary = summarize(run.parameters, run.timesMs);
+    row.lengthCm = run.parameters.lengthCm;
+    row.amplitudeRad = row.summary.theory.amplitudeRad;
+    row.intervalCount = static_cast<int>(row.summary.intervals.count);
+    row.meanIntervalS = row.summary.intervals.meanS;
     row.periodsPerInterval = run.periodsPerInterval;
     row.inFit = run.inFit;
     row.handLag = run.handLag;
@@ -87,11 +127,13 @@ std::vector<LessonRun> lessonRuns(std::span<const SeriesRowFigures> rows)
     runs.reserve(rows.size());
     for (const SeriesRowFigures &row : rows) {
         LessonRun run;
-        run.lengthCm = row.summary.parameters.lengthCm;
-        run.amplitudeRad = row.summary.theory.amplitudeRad;
+        run.lengthCm = row.lengthCm;
+        run.amplitudeRad = row.amplitudeRad;
         run.periodS = row.periodS.value_or(0);
         run.periodUncertaintyS = row.periodUncertaintyS;
         run.usable = takesPartInLessons(row);
+        run.lengthUncertaintyCm = row.lengthUncertaintyCm;
+        run.real = row.real.has_value();
         runs.push_back(run);
     }
     return runs;

@@ -20,7 +20,18 @@ inline constexpr double ImplausibleDeviationPercent = 25;
 inline constexpr std::int64_t LongestClockStepMs = 0xFFFF'FFFF;
 
 struct SeriesRowFigures {
-    RunSummary summary; // of the readings, as the results window shows them
+    RunSummary summary; // of the readings, as the results window shows them; a model run's
+    // A real pendulum's values as typed; none for a run of the model.
+    std::optional<RealPendulum> real;
+    // Of either kind: the model's whole cm or a real pendulum's measured
+    // length, with its uncertainty (none in the model); the amplitude from
+    // the model's energy or as estimated by eye.
+    double lengthCm = 0;
+    double lengthUncertaintyCm = 0;
+    double amplitudeRad = 0;
+    // The timed intervals (a real pendulum's times of N periods) and their mean.
+    int intervalCount = 0;
+    std::optional<double> meanIntervalS;
     PeriodsPerInterval periodsPerInterval;
     bool inFit = true;
     // Only a swing has a swing period to set against T (not over the top,

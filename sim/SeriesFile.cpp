@@ -20,6 +20,26 @@ constexpr std::string_view SeriesColumns[] = {
 constexpr std::string_view SeriesColumnsWithHand[] = {
     "run",    "n",     "t_s",      "length_cm", "angle_deg", "speed_cm_s", "periods_per_interval",
     "in_fit", "lag_s", "scatter_s"};
+// And when the series holds a real pendulum: its kind, the length's
+// uncertainty, N for times of N periods, and who measured it. Its length has
+// decimals and its angle_deg is the amplitude as estimated (released at rest
+// from it); the run's other rows are as the model's.
+constexpr std::string_view SeriesColumnsWithReal[] = {"run",
+                                                      "n",
+                                                      "t_s",
+                                                      "length_cm",
+                                                      "angle_deg",
+                                                      "speed_cm_s",
+                                                      "periods_per_interval",
+                                                      "in_fit",
+                                                      "lag_s",
+                                                      "scatter_s",
+                                                      "kind",
+                                                      "u_length_cm",
+                                                      "periods_timed",
+                                                      "group"};
+constexpr std::string_view ModelKind = "model";
+constexpr std::string_view RealKind = "real";
 // The hand's figures are written to a tenth of a ms, and a restored run keeps
 // them as written.
 constexpr int HandDecimals = 4;
@@ -63,6 +83,29 @@ std::string shortened(std::string_view field)
             text += field[i];
     }
     return text;
+}
+
+// A whole number of 10^-decimals units as a decimal: 5025 with 2 is "50.25".
+std::string scaledText(std::int64_t value, int decimals, char decimalMark)
+{
+    std::int64_t unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    std::string text = formatInt(value / unit);
+    text += decimalMark;
+    const std::string digits = std::to_string(unit + value % unit); // "1xy"
+    text.append(digits, 1, static_cast<std::size_t>(decimals));
+    return text;
+}
+
+std::string hundredthsText(std::int64_t value, char decimalMark)
+{
+    return scaledText(value, 2, decimalMark);
+}
+
+std::string tenthsText(std::int64_t value, char decimalMark)
+{
+    return scaledText(value, 1, decimalMark);
 }
 
 // The fields of one row, each read by what its column holds.
@@ -169,6 +212,35 @@ public:
         return number.negative ? -value : value;
     }
 
+    // A real pendulum's value in whole 10^-decimals units, rounded half up;
+    // never negative.
+    std::int64_t scaled(std::string_view column, std::string_view field, int decimals) const
+    {
+        const DecimalText number = decimal(column, field);
+        if (number.negative && !isZero(number))
+            refuse(column, field, SIM_TEXT("SeriesFile", "pole %1 „%2“ je záporné"));
+        if (number.whole.size() > 9)
+            refuse(column, field, OutOfRange);
+        std::int64_t value = digitsValue(number.whole);
+        for (int i = 0; i < decimals; ++i)
+            value = value * 10 +
+                    (std::size_t(i) < number.fraction.size() ? number.fraction[i] - '0' : 0);
+        if (number.fraction.size() > std::size_t(decimals) && number.fraction[decimals] >= '5')
+            ++value;
+        return value;
+    }
+
+    // Empty where a row of the other kind of run has a value.
+    void empty(std::string_view column, std::string_view field, std::string_view kind) const
+    {
+        if (!field.empty())
+            //: %1: a column's name in the file, %2: its field as the file has it, %3: the
+            //: run's kind as the file has it (model or real)
+            throw Refusal{line,
+                          {SIM_TEXT("SeriesFile", "pole %1 „%2“ má byť pri behu druhu %3 prázdne"),
+                           {std::string(column), shortened(field), std::string(kind)}}};
+    }
+
     // dt_s: derived from t_s and not kept, but still a number where given.
     void ignoredNumber(std::string_view column, std::string_view field) const
     {
@@ -225,6 +297,7 @@ struct Row {
     PeriodsPerInterval periods;
     bool inFit = true;
     std::optional<HandLag> handLag;
+    std::optional<RealPendulum> real;
 };
 
 // Gathers the rows into runs and checks what holds across rows.
@@ -240,12 +313,24 @@ public:
         } else {
             checkSameRun(row, line);
             SeriesRun &run = runs.back();
-            if (row.timeMs < run.timesMs.back())
+            if (!repeatedPeriods(run.real) && row.timeMs < run.timesMs.back())
                 throw Refusal{line,
                               //: %1: the time on this line, %2: the time on the line before, both
                               //: as the file has them
                               {SIM_TEXT("SeriesFile", "čas merania ide späť (%1 s po %2 s)"),
                                {std::string(timeText), previousTimeText}}};
+            // A stopwatch's laps each come later than the one before.
+            if (run.real && !repeatedPeriods(run.real) && row.timeMs == run.timesMs.back())
+                throw Refusal{line,
+                              //: %1: the time on this line, %2: the time on the line before, both
+                              //: as the file has them
+                              {SIM_TEXT("SeriesFile", "medzičas %1 s nie je neskôr ako %2 s"),
+                               {std::string(timeText), previousTimeText}}};
+            if (run.real && run.timesMs.size() == MaxTypedTimes)
+                //: %1: the run's number, %2: the most times a real pendulum's run may have (1 000)
+                throw Refusal{line,
+                              {SIM_TEXT("SeriesFile", "beh %1 má viac ako %2 časov"),
+                               {formatInt(runNumber), groupedCount(MaxTypedTimes)}}};
             if (run.timesMs.size() == MaxSeriesReadings) {
                 if (kind == SeriesFileKind::Series)
                     //: %1: the run's number, %2: the largest number of readings a run may
@@ -272,6 +357,11 @@ public:
     }
 
 private:
+    static bool repeatedPeriods(const std::optional<RealPendulum> &real)
+    {
+        return real && real->timing == RealTiming::RepeatedPeriods;
+    }
+
     void startRun(const Row &row, std::size_t line)
     {
         if (!runs.empty()) {
@@ -287,12 +377,19 @@ private:
                           //: %1: the largest number of runs a series may have (1 000)
                           {SIM_TEXT("SeriesFile", "súbor má viac ako %1 behov"),
                            {groupedCount(MaxSeriesRuns)}}};
-        const std::int32_t lengthCm = row.parameters.lengthCm;
-        if (lengthCm < MinLengthCm || lengthCm > MaxLengthCm)
+        if (row.real)
+            checkRealPendulum(*row.real, line);
+        else if (const std::int32_t lengthCm = row.parameters.lengthCm;
+                 lengthCm < MinLengthCm || lengthCm > MaxLengthCm)
             throw Refusal{line,
                           {SIM_TEXT("SeriesFile", "dĺžka %1 cm nie je v rozsahu %2 až %3 cm"),
                            {formatInt(lengthCm), formatInt(MinLengthCm), formatInt(MaxLengthCm)}}};
-        runs.push_back({row.parameters, {row.timeMs}, row.periods, row.inFit, row.handLag});
+        if (repeatedPeriods(row.real) && row.timeMs == 0)
+            throw Refusal{line,
+                          {SIM_TEXT("SeriesFile", "čas %1 periód je nulový"),
+                           {formatInt(row.real->periodsTimed)}}};
+        runs.push_back(
+            {row.parameters, {row.timeMs}, row.periods, row.inFit, row.handLag, row.real});
         runNumber = row.run;
         runLine = line;
     }
@@ -327,6 +424,13 @@ private:
             throw changes(
                 SIM_TEXT("SeriesFile", "príznak in_fit sa v behu mení (predtým %1, teraz %2)"),
                 run.inFit ? "1" : "0", row.inFit ? "1" : "0");
+        if (row.real != run.real)
+            throw Refusal{line,
+                          {SIM_TEXT("SeriesFile", "údaje skutočného kyvadla sa v behu menia")}};
+        if (repeatedPeriods(run.real) && row.timeMs == 0)
+            throw Refusal{line,
+                          {SIM_TEXT("SeriesFile", "čas %1 periód je nulový"),
+                           {formatInt(run.real->periodsTimed)}}};
         if (row.handLag != run.handLag)
             throw Refusal{
                 line, {SIM_TEXT("SeriesFile", "oneskorenie alebo rozptyl ruky sa v behu mení")}};
@@ -337,6 +441,9 @@ private:
         if (runs.empty())
             return;
         std::vector<std::int64_t> &times = runs.back().timesMs;
+        // Each time of N periods stands alone: one is a measurement.
+        if (repeatedPeriods(runs.back().real))
+            return;
         if (times.size() < MinSeriesReadings) {
             if (kind == SeriesFileKind::Series)
                 //: %1: the run's number
@@ -351,6 +458,45 @@ private:
         const std::int64_t first = times.front();
         for (std::int64_t &t : times)
             t -= first;
+    }
+
+    // What a series may hold of a real pendulum, each fault in words.
+    static void checkRealPendulum(const RealPendulum &real, std::size_t line)
+    {
+        if (real.lengthHundredthsCm < MinRealLengthHundredthsCm ||
+            real.lengthHundredthsCm > MaxRealLengthHundredthsCm)
+            //: %1: the length in the file, %2 and %3: the shortest and the longest a real
+            //: pendulum may be
+            throw Refusal{line,
+                          {SIM_TEXT("SeriesFile", "dĺžka %1 cm nie je v rozsahu %2 až %3 cm"),
+                           {hundredthsText(real.lengthHundredthsCm, '.'),
+                            formatInt(MinRealLengthHundredthsCm / 100),
+                            groupedCount(MaxRealLengthHundredthsCm / 100)}}};
+        if (real.lengthUncertaintyHundredthsCm > real.lengthHundredthsCm)
+            //: %1: the length's uncertainty, %2: the length, both in cm as the file has them
+            throw Refusal{line,
+                          {SIM_TEXT("SeriesFile", "neistota dĺžky %1 cm je väčšia ako dĺžka %2 cm"),
+                           {hundredthsText(real.lengthUncertaintyHundredthsCm, '.'),
+                            hundredthsText(real.lengthHundredthsCm, '.')}}};
+        if (real.amplitudeTenthsDeg > MaxRealAmplitudeTenthsDeg)
+            //: %1: the amplitude in the file, in degrees
+            throw Refusal{line,
+                          {SIM_TEXT("SeriesFile", "amplitúda %1° nie je v rozsahu 0 až 90°"),
+                           {tenthsText(real.amplitudeTenthsDeg, '.')}}};
+        if (real.timing == RealTiming::RepeatedPeriods &&
+            (real.periodsTimed < 1 || real.periodsTimed > MaxPeriodsTimed))
+            //: %1: the number of periods one time spans, as the file has it, %2: the most
+            //: it may be (1 000)
+            throw Refusal{line,
+                          {SIM_TEXT("SeriesFile", "počet periód %1 nie je v rozsahu 1 až %2"),
+                           {formatInt(real.periodsTimed), groupedCount(MaxPeriodsTimed)}}};
+        if (!isValidRealPendulum(real))
+            //: %1: the group's name as the file has it, %2: the most characters it may have
+            throw Refusal{
+                line,
+                {SIM_TEXT("SeriesFile", "skupina „%1“ je dlhšia ako %2 znakov alebo má "
+                                        "riadiace znaky"),
+                 {shortened(real.group), formatInt(static_cast<long long>(MaxGroupCharacters))}}};
     }
 
     SeriesFileKind kind;
@@ -409,6 +555,43 @@ std::string handFields(const std::optional<HandLag> &lag, char separator, char d
     return fields;
 }
 
+// kind: true for a real pendulum.
+bool readKind(std::string_view field, std::size_t line)
+{
+    if (field != ModelKind && field != RealKind)
+        //: %1: the field as the file has it; model and real are the words the file must hold
+        throw Refusal{
+            line,
+            {SIM_TEXT("SeriesFile", "pole kind „%1“ má byť model alebo real"), {shortened(field)}}};
+    return field == RealKind;
+}
+
+// A real pendulum's values from its row; its times of N periods have
+// periods_timed, its split times periods_per_interval, and never both.
+RealPendulum readRealPendulum(const RowReader &read, std::span<const std::string_view> fields)
+{
+    RealPendulum real;
+    const auto bounded = [&](std::string_view column, std::string_view field, int decimals) {
+        return static_cast<std::int32_t>(
+            std::min<std::int64_t>(read.scaled(column, field, decimals), 2'000'000'000));
+    };
+    real.lengthHundredthsCm = bounded("length_cm", fields[3], 2);
+    real.amplitudeTenthsDeg = bounded("angle_deg", fields[4], 1);
+    real.lengthUncertaintyHundredthsCm = bounded("u_length_cm", fields[11], 2);
+    read.empty("speed_cm_s", fields[5], RealKind);
+    read.empty("lag_s", fields[8], RealKind);
+    read.empty("scatter_s", fields[9], RealKind);
+    if (fields[12].empty()) {
+        real.timing = RealTiming::SplitTimes;
+    } else {
+        read.empty("periods_per_interval", fields[6], RealKind);
+        real.timing = RealTiming::RepeatedPeriods;
+        real.periodsTimed = bounded("periods_timed", fields[12], 0);
+    }
+    real.group = std::string(fields[13]);
+    return real;
+}
+
 SeriesFileContents readDocument(std::string_view text)
 {
     SeriesFileContents contents;
@@ -423,6 +606,7 @@ SeriesFileContents readDocument(std::string_view text)
 
     std::optional<CsvReader> reader;
     bool withHand = false;
+    bool withReal = false;
     for (const CsvDialect dialect : CsvDialects) {
         reader.emplace(text, csvSeparator(dialect));
         bool read = false;
@@ -430,6 +614,8 @@ SeriesFileContents readDocument(std::string_view text)
             read = reader->next();
         } catch (const Refusal &) {
         }
+        if (read && matches(reader->fields(), SeriesColumnsWithReal))
+            withHand = withReal = true;
         if (read && matches(reader->fields(), SeriesColumnsWithHand))
             withHand = true;
         if (read && (withHand || matches(reader->fields(), SeriesColumns) ||
@@ -451,6 +637,7 @@ SeriesFileContents readDocument(std::string_view text)
 
     const bool series = contents.kind == SeriesFileKind::Series;
     const std::size_t columnCount = !series    ? std::size(ReadingsCsvColumns)
+                                    : withReal ? std::size(SeriesColumnsWithReal)
                                     : withHand ? std::size(SeriesColumnsWithHand)
                                                : std::size(SeriesColumns);
     const char mark = csvDecimalMark(contents.dialect);
@@ -472,12 +659,22 @@ SeriesFileContents readDocument(std::string_view text)
             row.run = read.positiveWhole("run", fields[0]);
             read.positiveWhole("n", fields[1]);
             row.timeMs = read.timeMs("t_s", fields[2]);
-            row.parameters.lengthCm = read.whole("length_cm", fields[3]);
-            row.parameters.angleDeg = read.whole("angle_deg", fields[4]);
-            row.parameters.speedCmPerS = read.whole("speed_cm_s", fields[5]);
-            row.periods = read.periods("periods_per_interval", fields[6]);
+            const bool real = withReal && readKind(fields[10], line);
+            if (real) {
+                row.real = readRealPendulum(read, fields);
+                if (row.real->timing == RealTiming::SplitTimes)
+                    row.periods = read.periods("periods_per_interval", fields[6]);
+            } else {
+                row.parameters.lengthCm = read.whole("length_cm", fields[3]);
+                row.parameters.angleDeg = read.whole("angle_deg", fields[4]);
+                row.parameters.speedCmPerS = read.whole("speed_cm_s", fields[5]);
+                row.periods = read.periods("periods_per_interval", fields[6]);
+                if (withReal)
+                    for (const std::size_t column : {11, 12, 13})
+                        read.empty(SeriesColumnsWithReal[column], fields[column], ModelKind);
+            }
             row.inFit = read.flag("in_fit", fields[7]);
-            if (withHand) {
+            if (withHand && !real) {
                 const std::optional<double> lagS = read.handSeconds("lag_s", fields[8], true);
                 const std::optional<double> scatterS =
                     read.handSeconds("scatter_s", fields[9], false);
@@ -513,13 +710,16 @@ std::string SeriesFileError::sentence() const
 
 std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
 {
-    const bool withHand =
-        std::any_of(runs.begin(), runs.end(), [](const SeriesRun &run) { return run.handLag; });
-    const std::vector<std::string> header =
-        withHand ? std::vector<std::string>(std::begin(SeriesColumnsWithHand),
-                                            std::end(SeriesColumnsWithHand))
-                 : std::vector<std::string>(std::begin(SeriesColumns), std::end(SeriesColumns));
-    std::string document = csvRow(header, dialect);
+    const bool withReal =
+        std::any_of(runs.begin(), runs.end(), [](const SeriesRun &run) { return run.real; });
+    const bool withHand = withReal || std::any_of(runs.begin(), runs.end(),
+                                                  [](const SeriesRun &run) { return run.handLag; });
+    const std::span<const std::string_view> columns =
+        withReal   ? std::span<const std::string_view>(SeriesColumnsWithReal)
+        : withHand ? std::span<const std::string_view>(SeriesColumnsWithHand)
+                   : std::span<const std::string_view>(SeriesColumns);
+    std::string document =
+        csvRow(std::vector<std::string>(columns.begin(), columns.end()), dialect);
     const char separator = csvSeparator(dialect);
     const char mark = csvDecimalMark(dialect);
     std::size_t readings = 0;
@@ -527,16 +727,35 @@ std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
         readings += run.timesMs.size();
     document.reserve(document.size() + readings * 40);
 
-    // Every field is a number, which never holds the separator, a quote or a line end.
+    // Every field is a number but a real pendulum's group, which is quoted as
+    // its text needs.
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const SeriesRun &run = runs[r];
         const std::string runField = formatInt(static_cast<long long>(r) + 1) + separator;
-        const std::string rest =
-            std::string(1, separator) + formatInt(run.parameters.lengthCm) + separator +
-            formatInt(run.parameters.angleDeg) + separator + formatInt(run.parameters.speedCmPerS) +
-            separator + periodsText(run.periodsPerInterval, mark) + separator +
-            (run.inFit ? "1" : "0") + (withHand ? handFields(run.handLag, separator, mark) : "") +
-            "\r\n";
+        std::string rest(1, separator);
+        if (run.real) {
+            const RealPendulum &real = *run.real;
+            const bool repeated = real.timing == RealTiming::RepeatedPeriods;
+            rest += hundredthsText(real.lengthHundredthsCm, mark) + separator +
+                    tenthsText(real.amplitudeTenthsDeg, mark) + separator + separator +
+                    (repeated ? "" : periodsText(run.periodsPerInterval, mark)) + separator +
+                    (run.inFit ? "1" : "0") + separator + separator + separator +
+                    std::string(RealKind) + separator +
+                    hundredthsText(real.lengthUncertaintyHundredthsCm, mark) + separator +
+                    (repeated ? formatInt(real.periodsTimed) : "") + separator +
+                    csvField(real.group, dialect);
+        } else {
+            rest += formatInt(run.parameters.lengthCm) + separator +
+                    formatInt(run.parameters.angleDeg) + separator +
+                    formatInt(run.parameters.speedCmPerS) + separator +
+                    periodsText(run.periodsPerInterval, mark) + separator +
+                    (run.inFit ? "1" : "0") +
+                    (withHand ? handFields(run.handLag, separator, mark) : "");
+            if (withReal)
+                rest += std::string(1, separator) + std::string(ModelKind) + separator + separator +
+                        separator;
+        }
+        rest += "\r\n";
         for (std::size_t i = 0; i < run.timesMs.size(); ++i) {
             document += runField;
             document += formatInt(static_cast<long long>(i) + 1);

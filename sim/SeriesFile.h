@@ -16,7 +16,9 @@
 
 enum class SeriesFileKind {
     // run,n,t_s,length_cm,angle_deg,speed_cm_s,periods_per_interval,in_fit, and
-    // lag_s,scatter_s after them when a run keeps its hand's lag (HandLag)
+    // lag_s,scatter_s after them when a run keeps its hand's lag (HandLag), and
+    // kind,u_length_cm,periods_timed,group after those when a run is a real
+    // pendulum's
     Series,
     OneRun, // n,t_s,dt_s,length_cm,angle_deg,speed_cm_s, from the results window
 };
@@ -49,7 +51,11 @@ struct SeriesFileContents {
 // run's values repeated on each of its rows; CRLF line ends, no BOM. The runs
 // are as a Series holds them (isValidSeriesRun). Where any run keeps its
 // hand's lag, every row ends with lag_s and scatter_s to 4 decimals, empty
-// for a run without them.
+// for a run without them. Where any run is a real pendulum's, every row ends
+// with lag_s … group: kind "model" or "real"; a real pendulum's length_cm and
+// u_length_cm to 2 decimals, its estimated amplitude as angle_deg to 1,
+// speed_cm_s and the hand's columns empty, p for split times or N as
+// periods_timed for times of N periods (the other empty), and its group.
 std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect = CsvDialect::Comma);
 
 // Either kind of file in either dialect, told by its header; a BOM, and CRLF or

@@ -25,6 +25,8 @@ struct LessonRun {
     // It swings (neither over the top nor on the separatrix) and the student
     // ticked it into the fit. Runs without it take no part in either lesson.
     bool usable = false;
+    double lengthUncertaintyCm = 0;
+    bool real = false;
 };
 
 // T / T0 of a swing reaching amplitudeRad either side: 1 / AGM(1, cos(amplitude / 2)).
@@ -56,6 +58,8 @@ struct LengthPoint {
     // The same with T divided by exactPeriodRatio(amplitude), as if the swing were small.
     double correctedPeriodSquaredS2 = 0;
     std::optional<double> correctedUncertaintyS2;
+    double lengthUncertaintyM = 0;
+    bool real = false;
 };
 
 struct GravityEstimate {
@@ -96,6 +100,7 @@ struct AmplitudePoint {
     double smallAngleRatio = 0;                   // 1 + amplitude^2 / 16
     // (T / T0 - exact) / (u(T) / T0); absent without u(T) or with u(T) = 0.
     std::optional<double> deviationInU;
+    bool real = false;
 };
 
 // One per usable run, in the runs' order.

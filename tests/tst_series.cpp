@@ -212,6 +212,73 @@ private slots:
         QCOMPARE(series.revision(), revision);
     }
 
+    // A real pendulum's run: its times as its timing has them, and only what
+    // its timing uses, so that it is kept as a file gives it back.
+    void addRealRun_data()
+    {
+        QTest::addColumn<SeriesRun>("run");
+        QTest::addColumn<bool>("added");
+        SeriesRun repeated{{}, {14210, 14180, 14250}, PeriodsPerInterval{2}, true};
+        repeated.real = RealPendulum{};
+        QTest::addRow("times of N periods") << repeated << true;
+        SeriesRun run = repeated;
+        run.timesMs = {14210};
+        QTest::addRow("one time of N periods") << run << true;
+        run.timesMs = {14210, 0};
+        QTest::addRow("a time of 0") << run << false;
+        run.timesMs = {};
+        QTest::addRow("no time") << run << false;
+        run = repeated;
+        run.handLag = HandLag{0.01, 0.02};
+        QTest::addRow("a hand's lag") << run << false;
+        run = repeated;
+        run.real->lengthHundredthsCm = MaxRealLengthHundredthsCm + 1;
+        QTest::addRow("longer than 100 m") << run << false;
+        run = repeated;
+        run.timesMs.assign(MaxTypedTimes + 1, 14210);
+        QTest::addRow("1001 times") << run << false;
+        SeriesRun split{{}, {0, 1425, 2850}, PeriodsPerInterval{1}, true};
+        split.real = RealPendulum{};
+        split.real->timing = RealTiming::SplitTimes;
+        QTest::addRow("split times") << split << true;
+        run = split;
+        run.timesMs = {0, 1425, 1425};
+        QTest::addRow("a lap no later") << run << false;
+        run.timesMs = {0};
+        QTest::addRow("one lap") << run << false;
+        QTest::addRow("the model's") << fileRun(100) << false;
+    }
+
+    void addRealRun()
+    {
+        QFETCH(SeriesRun, run);
+        QFETCH(bool, added);
+        Series series;
+        fill(series, 1);
+        series.markSaved();
+        // What the run's timing leaves unused is set as a dialog may leave it.
+        run.parameters = lengthOnly(70);
+        if (run.real)
+            run.real->periodsTimed = run.real->timing == RealTiming::SplitTimes ? 7 : 10;
+        QCOMPARE(series.addRealRun(run),
+                 added ? Series::AppendResult::Appended : Series::AppendResult::InvalidRun);
+        QCOMPARE(series.size(), std::size_t(added ? 2 : 1));
+        QCOMPARE(series.isModified(), added);
+        if (!added)
+            return;
+        const SeriesRun kept = series.runs().back();
+        QCOMPARE(kept.parameters, RunParameters{});
+        QCOMPARE(kept.timesMs, run.timesMs);
+        QCOMPARE(kept.real->periodsTimed, 10);
+        // p belongs to split times only.
+        const bool split = kept.real->timing == RealTiming::SplitTimes;
+        QCOMPARE(series.setPeriodsPerInterval(1, PeriodsPerInterval{4}), split);
+        QCOMPARE(series.runs().back().periodsPerInterval.halves, split ? 4 : 2);
+        QCOMPARE(series.deleteRuns({1}), std::size_t(1));
+        QVERIFY(series.undoDeletion());
+        QCOMPARE(series.runs().back().real, kept.real);
+    }
+
     void undoDeletions()
     {
         Series series;

@@ -53,6 +53,24 @@ SeriesRun run(RunParameters parameters, std::vector<std::int64_t> timesMs, int h
 
 const SeriesRun TwoReadingsRun = run({10, 0, 100}, {0, 2010}, 2, true);
 
+const std::string RealHeader = "run,n,t_s,length_cm,angle_deg,speed_cm_s,periods_per_interval,"
+                               "in_fit,lag_s,scatter_s,kind,u_length_cm,periods_timed,group";
+
+// A pendulum on the desk: ten periods timed three times, or laps every period.
+SeriesRun realRun(RealTiming timing, std::vector<std::int64_t> timesMs, std::string group,
+                  int halves = 2)
+{
+    RealPendulum real;
+    real.lengthHundredthsCm = 5025;
+    real.lengthUncertaintyHundredthsCm = 50;
+    real.amplitudeTenthsDeg = 75;
+    real.timing = timing;
+    real.group = std::move(group);
+    SeriesRun run{{}, std::move(timesMs), PeriodsPerInterval{halves}, true};
+    run.real = real;
+    return run;
+}
+
 std::vector<SeriesRun> variedRuns()
 {
     constexpr auto Min = std::numeric_limits<std::int32_t>::min();
@@ -102,6 +120,49 @@ private slots:
                        "2;2;0,84;70;10;0;0,5;0;;"}));
     }
 
+    // A series with a real pendulum ends every row with its columns: a model
+    // run has them empty, a real one the hand's; its group is quoted as its
+    // text needs.
+    void writtenFormWithRealPendulums()
+    {
+        std::vector<SeriesRun> runs = {
+            run({10, 0, 70}, {0, 840}, 1, false),
+            realRun(RealTiming::RepeatedPeriods, {14210, 14180}, "3.A; Jana"),
+            realRun(RealTiming::SplitTimes, {0, 1425, 2850}, "", 1)};
+        runs[0].handLag = HandLag{0.02, 0.05};
+        runs[1].real->periodsTimed = 10;
+        runs[1].inFit = false;
+        QCOMPARE(writeSeriesCsv(runs, CsvDialect::Semicolon),
+                 crlf({"run;n;t_s;length_cm;angle_deg;speed_cm_s;periods_per_interval;in_fit;"
+                       "lag_s;scatter_s;kind;u_length_cm;periods_timed;group",
+                       "1;1;0,00;70;10;0;0,5;0;0,0200;0,0500;model;;;",
+                       "1;2;0,84;70;10;0;0,5;0;0,0200;0,0500;model;;;",
+                       "2;1;14,21;50,25;7,5;;;0;;;real;0,50;10;\"3.A; Jana\"",
+                       "2;2;14,18;50,25;7,5;;;0;;;real;0,50;10;\"3.A; Jana\"",
+                       "3;1;0,00;50,25;7,5;;0,5;1;;;real;0,50;;",
+                       "3;2;1,425;50,25;7,5;;0,5;1;;;real;0,50;;",
+                       "3;3;2,85;50,25;7,5;;0,5;1;;;real;0,50;;"}));
+    }
+
+    // Files written before real pendulums came read as they did: the same
+    // runs from either earlier header.
+    void earlierFilesReadAsTheyDid()
+    {
+        const SeriesFileContents plain = readSeriesCsv(
+            crlf({SeriesHeader, "1,1,0.00,100,-30,150,0.5,1", "1,2,2.01,100,-30,150,0.5,1",
+                  "2,1,0.00,20,10,0,3,0", "2,2,1005.00,20,10,0,3,0"}));
+        QVERIFY(!plain.error);
+        QVERIFY(plain.runs == std::vector<SeriesRun>({run({-30, 150, 100}, {0, 2010}, 1, true),
+                                                      run({10, 0, 20}, {0, 1005000}, 6, false)}));
+        const SeriesFileContents withHand = readSeriesCsv(
+            crlf({SeriesHeader + ",lag_s,scatter_s", "1,1,0.00,70,10,0,1,1,0.0123,0.0500",
+                  "1,2,1.68,70,10,0,1,1,0.0123,0.0500"}));
+        QVERIFY(!withHand.error);
+        SeriesRun lagged = run({10, 0, 70}, {0, 1680}, 2, true);
+        lagged.handLag = HandLag{0.0123, 0.05};
+        QVERIFY(withHand.runs == std::vector<SeriesRun>{lagged});
+    }
+
     void writtenForm()
     {
         QFETCH(CsvDialect, dialect);
@@ -132,6 +193,14 @@ private slots:
             withHand[0].handLag = HandLag{0.2053, 0.0481};
             withHand[2].handLag = HandLag{-0.01, 0};
             QTest::addRow("%s: hands' lags", name) << dialect << withHand;
+            std::vector<SeriesRun> withReal = withHand;
+            withReal.push_back(realRun(RealTiming::RepeatedPeriods, {20120, 20050, 20210, 20050},
+                                       "skupina \"B\", Eva"));
+            withReal.push_back(realRun(RealTiming::SplitTimes, {0, 2005, 4010, 6020}, "", 1));
+            withReal.back().real->lengthHundredthsCm = MaxRealLengthHundredthsCm;
+            withReal.back().real->amplitudeTenthsDeg = 0;
+            withReal.back().real->lengthUncertaintyHundredthsCm = 0;
+            QTest::addRow("%s: real pendulums", name) << dialect << withReal;
         }
     }
 
@@ -461,6 +530,81 @@ private slots:
             << std::string("súbor má len jedno meranie; do série treba aspoň dve");
         QTest::addRow("one-run file of no reading")
             << crlf({OneRunHeader}) << 2 << std::string("súbor nemá žiadne meranie");
+
+        // A real pendulum's rows
+        const std::string R = RealHeader;
+        const std::string m1 = "1,1,0.00,100,10,0,1,1,,,model,,,";
+        const std::string m2 = "1,2,2.01,100,10,0,1,1,,,model,,,";
+        const auto realRows = [&](std::string_view first, std::string_view second) {
+            return crlf({R, m1, m2, first, second});
+        };
+        const std::string x1 = "2,1,14.21,50.00,5.0,,,1,,,real,0.50,10,A";
+        const std::string x2 = "2,2,14.18,50.00,5.0,,,1,,,real,0.50,10,A";
+        QTest::addRow("kind neither")
+            << realRows("2,1,14.21,50.00,5.0,,,1,,,Real,0.50,10,A", x2) << 4
+            << std::string("pole kind „Real“ má byť model alebo real");
+        QTest::addRow("a model run's group")
+            << crlf({R, m1, "1,2,2.01,100,10,0,1,1,,,model,,,A"}) << 3
+            << std::string("pole group „A“ má byť pri behu "
+                           "druhu model prázdne");
+        QTest::addRow("a real run's lag")
+            << realRows("2,1,14.21,50.00,5.0,,,1,0.02,0.01,real,0.50,10,A", x2) << 4
+            << std::string("pole lag_s „0.02“ má byť pri behu druhu real prázdne");
+        QTest::addRow("both p and N")
+            << realRows("2,1,14.21,50.00,5.0,,1,1,,,real,0.50,10,A", x2) << 4
+            << std::string("pole periods_per_interval „1“ má byť pri "
+                           "behu druhu real prázdne");
+        QTest::addRow("neither p nor N")
+            << realRows("2,1,0.00,50.00,5.0,,,1,,,real,0.50,,A", x2) << 4
+            << std::string("pole periods_per_interval je prázdne");
+        QTest::addRow("100.01 m") << realRows("2,1,14.21,10000.01,5.0,,,1,,,real,0.50,10,A", x2)
+                                  << 4
+                                  << std::string("dĺžka 10000.01 cm nie je v rozsahu 1 až "
+                                                 "10\u00a0000 cm");
+        QTest::addRow("0.99 cm") << realRows("2,1,14.21,0.99,5.0,,,1,,,real,0.50,10,A", x2) << 4
+                                 << std::string("dĺžka 0.99 cm nie je v rozsahu 1 až "
+                                                "10\u00a0000 cm");
+        QTest::addRow("u(L) above L")
+            << realRows("2,1,14.21,5.00,5.0,,,1,,,real,5.01,10,A", x2) << 4
+            << std::string("neistota dĺžky 5.01 cm je väčšia ako dĺžka "
+                           "5.00 cm");
+        QTest::addRow("amplitude 90.1°")
+            << realRows("2,1,14.21,50.00,90.1,,,1,,,real,0.50,10,A", x2) << 4
+            << std::string("amplitúda 90.1° nie je v rozsahu 0 až 90°");
+        QTest::addRow("N = 0") << realRows("2,1,14.21,50.00,5.0,,,1,,,real,0.50,0,A", x2) << 4
+                               << std::string("počet periód 0 nie je v rozsahu 1 až 1\u00a0000");
+        QTest::addRow("a time of N periods of 0")
+            << realRows(x1, "2,2,0.00,50.00,5.0,,,1,,,real,0.50,10,A") << 5
+            << std::string("čas 10 periód je nulový");
+        QTest::addRow("a group of 41 characters")
+            << realRows("2,1,14.21,50.00,5.0,,,1,,,real,0.50,10," + std::string(41, 'g'),
+                        "2,2,14.18,50.00,5.0,,,1,,,real,0.50,10," + std::string(41, 'g'))
+            << 4
+            << std::string("skupina „gggggggggggggggggggg…“ je dlhšia ako 40 znakov alebo má "
+                           "riadiace znaky");
+        QTest::addRow("a group over two lines")
+            << realRows("2,1,14.21,50.00,5.0,,,1,,,real,0.50,10,\"A\nB\"", x2) << 4
+            << std::string("skupina „A\ufffdB“ je dlhšia ako 40 znakov alebo má riadiace znaky");
+        QTest::addRow("the group changes in a run") << realRows(x1, "2,2,14.18,50.00,5.0,,,1,,,"
+                                                                    "real,0.50,10,B")
+                                                    << 5
+                                                    << std::string("údaje skutočného kyvadla sa v "
+                                                                   "behu menia");
+        QTest::addRow("a lap no later")
+            << realRows("2,1,0.00,50.00,5.0,,1,1,,,real,0.50,,A",
+                        "2,2,0.00,50.00,5.0,,1,1,,,real,0.50,,A")
+            << 5 << std::string("medzičas 0.00 s nie je neskôr ako 0.00 s");
+        QTest::addRow("a lap back") << realRows("2,1,1.40,50.00,5.0,,1,1,,,real,0.50,,A",
+                                                "2,2,1.20,50.00,5.0,,1,1,,,real,0.50,,A")
+                                    << 5 << std::string("čas merania ide späť (1.20 s po 1.40 s)");
+        QTest::addRow("split times of one lap")
+            << crlf({R, "1,1,0.00,50.00,5.0,,1,1,,,real,0.50,,A"}) << 2
+            << std::string("beh 1 má len jedno meranie; do série treba aspoň dve");
+        std::string manyTimes = R + "\r\n";
+        for (std::size_t n = 1; n <= MaxTypedTimes + 1; ++n)
+            manyTimes += "1," + std::to_string(n) + ",14.21,50.00,5.0,,,1,,,real,0.50,10,\r\n";
+        QTest::addRow("1001 times") << manyTimes << 2 + int(MaxTypedTimes)
+                                    << std::string("beh 1 má viac ako 1\u00a0000 časov");
 
         std::string manyRuns = S + "\r\n";
         for (std::size_t k = 1; k <= MaxSeriesRuns + 1; ++k)

@@ -28,16 +28,14 @@
 
 namespace {
 
-enum SeriesColumn {
-    RunColumn = 0,
-    LengthColumn = 1,
-    PeriodsColumn = 7,
-    PeriodColumn = 8,
-    DeviationColumn = 11,
-    LagColumn = 12,
-    ScatterColumn = 13,
-    InFitColumn = 14
-};
+constexpr int RunColumn = int(::SeriesColumn::Run);
+constexpr int LengthColumn = int(::SeriesColumn::Length);
+constexpr int PeriodsColumn = int(::SeriesColumn::Periods);
+constexpr int PeriodColumn = int(::SeriesColumn::Period);
+constexpr int DeviationColumn = int(::SeriesColumn::Deviation);
+constexpr int LagColumn = int(::SeriesColumn::Lag);
+constexpr int ScatterColumn = int(::SeriesColumn::Scatter);
+constexpr int InFitColumn = int(::SeriesColumn::InFit);
 
 // The lesson's result as a reader reads it: the no-break spaces and word
 // joiners that keep its formulas whole on screen read as plain text.

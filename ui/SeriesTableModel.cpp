@@ -2,6 +2,15 @@
 
 #include "SeriesDocument.h"
 
+namespace {
+
+bool repeatedPeriods(const SeriesRowFigures &row)
+{
+    return row.real && row.real->timing == RealTiming::RepeatedPeriods;
+}
+
+} // namespace
+
 SeriesTableModel::SeriesTableModel(SeriesDocument &document, QObject *parent)
     : QAbstractTableModel(parent), document(document)
 {
@@ -27,7 +36,9 @@ int SeriesTableModel::columnCount(const QModelIndex &parent) const
 Qt::ItemFlags SeriesTableModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.column() == int(SeriesColumn::Periods))
+    // Times of N periods each stand alone: no p to choose.
+    if (index.column() == int(SeriesColumn::Periods) && index.row() < rowCount() &&
+        !repeatedPeriods(worked.rows[static_cast<std::size_t>(index.row())]))
         flags |= Qt::ItemIsEditable;
     if (index.column() == int(SeriesColumn::InFit))
         flags |= Qt::ItemIsUserCheckable;

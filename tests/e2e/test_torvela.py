@@ -550,7 +550,7 @@ class Torvela(unittest.TestCase):
         self.desktop.key("alt+p")
         series = self.desktop.wait_window(SERIES)
         before = self.copied_series_text(series)
-        self.assertIn("\n1\t100\t10\t0\t", before)
+        self.assertIn("\n1\t100\t\t10\t0\t", before)
         recovery = os.path.join(self.desktop.dir, "data", "torvela", "recovery")
         poll(lambda: os.path.isdir(recovery) and any(
             name.endswith(".csv") for name in os.listdir(recovery)), "the recovery copy")

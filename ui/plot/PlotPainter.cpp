@@ -190,17 +190,24 @@ void PlotPainter::drawErrorBars(std::span<const PlotErrorPoint> points, const QP
     for (const PlotErrorPoint &point : points)
         drawErrorMark(painter, frame.map({point.x, point.y}),
                       frame.mapY(point.y - std::abs(point.yError)),
-                      frame.mapY(point.y + std::abs(point.yError)));
+                      frame.mapY(point.y + std::abs(point.yError)), point.hollow, style.plotFill);
     painter.restore();
 }
 
-void drawErrorMark(QPainter &painter, QPointF point, double lowY, double highY)
+void drawErrorMark(QPainter &painter, QPointF point, double lowY, double highY, bool hollow,
+                   const QColor &inside)
 {
     const double x = point.x();
     if (lowY != highY) {
         painter.drawLine(QPointF(x, lowY), QPointF(x, highY));
         painter.drawLine(QPointF(x - CapHalfWidth, lowY), QPointF(x + CapHalfWidth, lowY));
         painter.drawLine(QPointF(x - CapHalfWidth, highY), QPointF(x + CapHalfWidth, highY));
+    }
+    if (hollow) {
+        // Larger than a dot, so that the ring reads as one around the bar.
+        painter.setBrush(inside);
+        painter.drawEllipse(point, DotRadius + 1, DotRadius + 1);
+        return;
     }
     painter.setBrush(painter.pen().color());
     painter.drawEllipse(point, DotRadius, DotRadius);

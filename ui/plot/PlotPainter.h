@@ -22,13 +22,17 @@ inline constexpr QPointF PlotBreak(std::numeric_limits<double>::quiet_NaN(),
 // One measured point in device coordinates, as every graph and legend marks
 // it: a small disc, and a vertical bar from lowY to highY with short caps
 // where they differ; in the painter's pen, the disc filled with its colour.
-void drawErrorMark(QPainter &painter, QPointF point, double lowY, double highY);
+// hollow: a ring filled with `inside`, a real pendulum's point beside the
+// model's filled ones.
+void drawErrorMark(QPainter &painter, QPointF point, double lowY, double highY, bool hollow = false,
+                   const QColor &inside = {});
 
 // A measured value with its uncertainty, in data units.
 struct PlotErrorPoint {
     double x = 0;
     double y = 0;
     double yError = 0; // half the bar's length
+    bool hollow = false;
 };
 
 class PlotPainter

@@ -49,8 +49,8 @@ void paintGravityPlot(QPainter &painter, const QRect &area, const GravityLesson 
         plot.drawLine(0, lesson.fits->measured.fit.slope, style.curvePen(2));
     std::vector<PlotErrorPoint> points;
     for (const LengthPoint &point : lesson.points)
-        points.push_back(
-            {point.lengthM, point.periodSquaredS2, point.periodSquaredUncertaintyS2.value_or(0)});
+        points.push_back({point.lengthM, point.periodSquaredS2,
+                          point.periodSquaredUncertaintyS2.value_or(0), point.real});
     plot.drawErrorBars(points, style.inkPen());
 }
 
@@ -85,8 +85,8 @@ void paintAmplitudePlot(QPainter &painter, const QRect &area,
     plot.drawCurve(exact, style.curvePen(0));
     std::vector<PlotErrorPoint> bars;
     for (const AmplitudePoint &point : points)
-        bars.push_back(
-            {point.amplitudeDeg, point.periodRatio, point.periodRatioUncertainty.value_or(0)});
+        bars.push_back({point.amplitudeDeg, point.periodRatio,
+                        point.periodRatioUncertainty.value_or(0), point.real});
     plot.drawErrorBars(bars, style.inkPen());
 }
 
@@ -96,20 +96,27 @@ int SeriesLegend::height(const QFont &font)
 }
 
 void SeriesLegend::paint(QPainter &painter, const QRect &area, SeriesLesson lesson,
-                         const PlotStyle &style, const QFont &font)
+                         const PlotStyle &style, const QFont &font, SeriesRunKinds kinds)
 {
     struct Entry {
         std::optional<QPen> line; // none: a run's point with its error bar
         QString text;
+        bool hollow = false;
     };
     std::vector<Entry> entries;
-    if (lesson == SeriesLesson::GravityFromLength) {
-        entries = {{std::nullopt, tr("behy: T² ± u(T²)")},
-                   {style.curvePen(2), tr("priamka T² = b·L cez počiatok")}};
+    const bool gravity = lesson == SeriesLesson::GravityFromLength;
+    if (kinds.model)
+        entries.push_back({std::nullopt, gravity ? tr("behy: T² ± u(T²)") : tr("behy: T/T₀ ± u")});
+    if (kinds.real)
+        entries.push_back(
+            {std::nullopt,
+             gravity ? tr("skutočné kyvadlo: T² ± u(T²)") : tr("skutočné kyvadlo: T/T₀ ± u"),
+             true});
+    if (gravity) {
+        entries.push_back({style.curvePen(2), tr("priamka T² = b·L cez počiatok")});
     } else {
-        entries = {{std::nullopt, tr("behy: T/T₀ ± u")},
-                   {style.curvePen(0), tr("presná T/T₀")},
-                   {style.dashedCurvePen(1), QStringLiteral("1 + θₘ²/16")}};
+        entries.push_back({style.curvePen(0), tr("presná T/T₀")});
+        entries.push_back({style.dashedCurvePen(1), QStringLiteral("1 + θₘ²/16")});
     }
     painter.save();
     painter.fillRect(area, style.background);
@@ -127,7 +134,8 @@ void SeriesLegend::paint(QPainter &painter, const QRect &area, SeriesLesson less
         } else {
             const double half = metrics.height() / 2.0 - 1;
             painter.setPen(style.inkPen());
-            drawErrorMark(painter, QPointF(x + sample / 2.0, middle), middle + half, middle - half);
+            drawErrorMark(painter, QPointF(x + sample / 2.0, middle), middle + half, middle - half,
+                          entry.hollow, style.background);
         }
         x += sample + gap / 2;
         painter.setPen(style.ink);

@@ -23,6 +23,13 @@ void paintAmplitudePlot(QPainter &painter, const QRect &area,
                         const std::vector<AmplitudePoint> &points, const PlotStyle &style,
                         const QFont &font);
 
+// Which kinds of run a graph shows, each with its own mark: the model's runs
+// filled, a real pendulum's hollow.
+struct SeriesRunKinds {
+    bool model = true;
+    bool real = false;
+};
+
 // What the marks of a lesson's graph stand for, in one row across `area`:
 // the runs' points with their error bars and each line in its pen. A picture
 // or a page that leaves the window needs it; the window's own sentences say it.
@@ -33,5 +40,5 @@ class SeriesLegend
 public:
     static int height(const QFont &font);
     static void paint(QPainter &painter, const QRect &area, SeriesLesson lesson,
-                      const PlotStyle &style, const QFont &font);
+                      const PlotStyle &style, const QFont &font, SeriesRunKinds kinds = {});
 };

@@ -59,6 +59,8 @@ QString SeriesReport::columnTitle(SeriesColumn column)
         return tr("beh");
     case SeriesColumn::Length:
         return QStringLiteral("L [cm]");
+    case SeriesColumn::LengthUncertainty:
+        return QStringLiteral("u(L) [cm]");
     case SeriesColumn::Angle:
         return QStringLiteral("θ₀ [°]");
     case SeriesColumn::Speed:
@@ -86,6 +88,9 @@ QString SeriesReport::columnTitle(SeriesColumn column)
     case SeriesColumn::Scatter:
         //: The table's column of the scatter of the hand's lag
         return tr("rozptyl [s]");
+    case SeriesColumn::Kind:
+        //: The table's column that says whether a run is the model's or a real pendulum's
+        return tr("druh");
     case SeriesColumn::InFit:
         //: The table's column of check boxes: the run takes part in the fits
         return tr("vo výpočte");
@@ -113,6 +118,12 @@ QString SeriesReport::columnToolTip(SeriesColumn column)
     case SeriesColumn::Scatter:
         return tr("Smerodajná odchýlka stlačení od ich okamihov: náhodná chyba ruky, z ktorej "
                   "je u(T).");
+    case SeriesColumn::LengthUncertainty:
+        return tr("Neistota dĺžky skutočného kyvadla, ako ju odčítal meter. Dĺžka modelu je "
+                  "presná.");
+    case SeriesColumn::Kind:
+        return tr("Beh modelu v Torvele, alebo skutočné kyvadlo merané stopkami (a skupina, "
+                  "ktorá ho merala).");
     default:
         break;
     }
@@ -123,24 +134,42 @@ QString SeriesReport::cellText(const SeriesRowFigures &row, int number, SeriesCo
                                const NumberFormat &shown)
 {
     const RunSummary &summary = row.summary;
+    const std::optional<RealPendulum> &real = row.real;
     switch (column) {
     case SeriesColumn::Run:
         return QString::number(number + 1);
     case SeriesColumn::Length:
-        return QString::number(summary.parameters.lengthCm);
+        return real ? shown(real->lengthCm(), 2) : QString::number(summary.parameters.lengthCm);
+    case SeriesColumn::LengthUncertainty:
+        return real ? shown(real->lengthUncertaintyCm(), 2) : QString();
+    // A real pendulum is let go at rest from about its amplitude.
     case SeriesColumn::Angle:
-        return QString::number(summary.parameters.angleDeg);
+        return real ? QString() : QString::number(summary.parameters.angleDeg);
     case SeriesColumn::Speed:
-        return QString::number(summary.parameters.speedCmPerS);
+        return real ? QString() : QString::number(summary.parameters.speedCmPerS);
     case SeriesColumn::Amplitude:
+        if (real)
+            return shown(real->amplitudeDeg(), 1);
         return row.swings ? shown(summary.theory.amplitudeRad * DegPerRad, 2)
                           : noSwingReason(summary.theory);
     case SeriesColumn::Intervals:
-        return QString::number(summary.intervals.count);
+        return QString::number(row.intervalCount);
     case SeriesColumn::Mean:
-        return shown(summary.intervals.meanS, 3);
+        return shown(row.meanIntervalS, 3);
     case SeriesColumn::Periods:
+        if (real && real->timing == RealTiming::RepeatedPeriods)
+            //: A real pendulum's p cell: each time spans N periods (%1)
+            return tr("N = %1").arg(real->periodsTimed);
         return QString::fromStdString(periodsPerIntervalLabel(row.periodsPerInterval));
+    case SeriesColumn::Kind:
+        if (!real)
+            //: The kind of a run timed in the program's model
+            return tr("model");
+        if (real->group.empty())
+            //: The kind of a run of a real pendulum timed with a stopwatch
+            return tr("skutočné");
+        //: The kind of a run of a real pendulum, %1: the group that measured it
+        return tr("skutočné: %1").arg(QString::fromStdString(real->group));
     case SeriesColumn::Period:
         return shown(row.periodS, 4);
     case SeriesColumn::Uncertainty:
@@ -222,7 +251,8 @@ QString SeriesReport::noHandLagExplanation()
 
 QString SeriesReport::cellToolTip(const SeriesRowFigures &row, SeriesColumn column)
 {
-    if ((column == SeriesColumn::Lag || column == SeriesColumn::Scatter) && !row.handLag)
+    if ((column == SeriesColumn::Lag || column == SeriesColumn::Scatter) && !row.handLag &&
+        !row.real)
         return noHandLagExplanation();
     return rowToolTip(row);
 }
@@ -388,7 +418,8 @@ QString SeriesReport::tabSeparatedText(const QLocale &locale) const
     for (std::size_t i = 0; i < rows.size(); ++i) {
         QStringList cells;
         for (int column = 0; column < int(SeriesColumn::Count); ++column)
-            cells << (column == int(SeriesColumn::Periods)
+            cells << (column == int(SeriesColumn::Periods) &&
+                              !(rows[i].real && rows[i].real->timing == RealTiming::RepeatedPeriods)
                           ? periodsNumber(rows[i].periodsPerInterval, number)
                           : cellText(rows[i], static_cast<int>(i), SeriesColumn(column), number));
         lines << cells.join(QLatin1Char('\t'));

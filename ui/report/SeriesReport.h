@@ -19,6 +19,7 @@
 enum class SeriesColumn {
     Run,
     Length,
+    LengthUncertainty,
     Angle,
     Speed,
     Amplitude,
@@ -31,6 +32,7 @@ enum class SeriesColumn {
     Deviation,
     Lag,
     Scatter,
+    Kind,
     InFit,
     Count
 };
