@@ -3,6 +3,7 @@
 #include "FileWriting.h"
 #include "PeriodsDelegate.h"
 #include "ProtocolDialog.h"
+#include "RealRunDialog.h"
 #include "SeriesDocument.h"
 #include "SeriesGraph.h"
 #include "SeriesTableModel.h"
@@ -97,6 +98,9 @@ void SeriesWindow::createControls()
     protocolButton =
         makeButton(QStringLiteral("protocolButton"), tr("Protokol…"), [this] { openProtocol(); });
     protocolButton->setToolTip(tr("Laboratórny protokol ako ODT, PDF alebo na papier (Ctrl+P)"));
+    realRunButton = makeButton(QStringLiteral("realRunButton"), tr("Pridať skutočné meranie…"),
+                               [this] { openRealRunDialog(); });
+    realRunButton->setToolTip(tr("Časy skutočného kyvadla zo stopiek, vedľa modelu (Ctrl+M)"));
     openButton->setToolTip(tr("Pridať behy zo súborov CSV (Ctrl+O)"));
     saveButton->setToolTip(tr("Celú sériu do jedného súboru CSV (Ctrl+S)"));
     copyButton->setToolTip(tr("Tabuľka a výsledky výpočtu do schránky (Ctrl+C)"));
@@ -113,6 +117,7 @@ void SeriesWindow::createControls()
     addShortcut(QKeySequence::Save, [this] { chooseFileToSave(); });
     addCopyShortcut(this, [this] { copyToClipboard(); });
     connect(addProtocolShortcut(this), &QAction::triggered, this, &SeriesWindow::openProtocol);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), [this] { openRealRunDialog(); });
     addShortcut(QKeySequence::Delete, [this] { deleteSelectedRuns(); });
     addShortcut(QKeySequence::Undo, [this] { undoDeletion(); });
     closeOnEscape(this);
@@ -123,6 +128,7 @@ void SeriesWindow::createControls()
     lessonRow->addWidget(lessonLabel);
     lessonRow->addWidget(lessonSelector);
     lessonRow->addStretch(1);
+    lessonRow->addWidget(realRunButton);
 
     auto *lesson = new QGroupBox(tr("Výsledok"), this);
     auto *lessonLayout = new QHBoxLayout(lesson);
@@ -167,6 +173,32 @@ void SeriesWindow::refresh()
     for (QString &line : lines)
         line = keptTogether(line);
     resultText->setText(lines.join(QLatin1Char('\n')));
+}
+
+void SeriesWindow::openRealRunDialog()
+{
+    auto *dialog = new RealRunDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        SeriesRun run;
+        run.real = dialog->pendulum();
+        run.timesMs = dialog->timesMs();
+        run.periodsPerInterval = dialog->periods();
+        switch (document.addRealRun(std::move(run))) {
+        case Series::AppendResult::Appended:
+            //: %1: the new run's number in the table
+            showStatus(tr("Skutočné meranie je v sérii ako beh %1.").arg(document.size()));
+            break;
+        case Series::AppendResult::TooManyRuns:
+            //: %1: the most runs a series may hold
+            showStatus(tr("Meranie sa nepridalo: séria má už %1 behov.").arg(MaxSeriesRuns));
+            break;
+        case Series::AppendResult::InvalidRun:
+            // The dialog accepts only what a series keeps.
+            break;
+        }
+    });
+    dialog->open();
 }
 
 SeriesLesson SeriesWindow::shownLesson() const

@@ -53,6 +53,9 @@ public:
 
     // The lab protocol's dialog, over this window.
     void openProtocol();
+    // The dialog for a real pendulum's stopwatch times, over this window; what
+    // it accepts goes into the series as a run.
+    void openRealRunDialog();
 
 signals:
     void saveFailed(const QString &message);
@@ -88,6 +91,7 @@ private:
     QPushButton *copyButton;
     QPushButton *saveGraphButton;
     QPushButton *protocolButton;
+    QPushButton *realRunButton;
 
     // The series as last shown, if what is shown is still of it: a refresh
     // that would show the same is skipped.
