@@ -708,6 +708,111 @@
     </message>
 </context>
 <context>
+    <name>RealRunDialog</name>
+    <message>
+        <source>Pridať skutočné meranie</source>
+        <translation>Přidat skutečné měření</translation>
+    </message>
+    <message>
+        <source>odhadnutá</source>
+        <extracomment>The amplitude of a real pendulum is estimated by eye</extracomment>
+        <translation>odhadnutá</translation>
+    </message>
+    <message>
+        <source>Čas N periód, opakovane</source>
+        <translation>Čas N period, opakovaně</translation>
+    </message>
+    <message>
+        <source>Medzičasy stopiek (kolá)</source>
+        <translation>Mezičasy stopek (kola)</translation>
+    </message>
+    <message>
+        <source>napr. 20,12  20,05  20,21 (jeden pod druhým, medzerami alebo bodkočiarkami; aj m:ss,ss)</source>
+        <translation>např. 20,12  20,05  20,21 (jeden pod druhým, mezerami nebo středníky; i m:ss,ss)</translation>
+    </message>
+    <message>
+        <source>Stopky spustené pri prechode kyvadla dávajú ako prvý medzičas 0.</source>
+        <translation>Stopky spuštěné při průchodu kyvadla dávají jako první mezičas 0.</translation>
+    </message>
+    <message>
+        <source>Dĺžka L [cm]:</source>
+        <translation>Délka L [cm]:</translation>
+    </message>
+    <message>
+        <source>Neistota u(L) [cm]:</source>
+        <translation>Nejistota u(L) [cm]:</translation>
+    </message>
+    <message>
+        <source>Amplitúda θₘ [°]:</source>
+        <translation>Amplituda θₘ [°]:</translation>
+    </message>
+    <message>
+        <source>Periód v jednom čase N:</source>
+        <translation>Period v jednom čase N:</translation>
+    </message>
+    <message>
+        <source>Periód medzi medzičasmi p:</source>
+        <translation>Period mezi mezičasy p:</translation>
+    </message>
+    <message>
+        <source>Časy [s]:</source>
+        <translation>Časy [s]:</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <extracomment>Who timed the pendulum: a group of students, a name</extracomment>
+        <translation>Skupina:</translation>
+    </message>
+    <message>
+        <source>Vyplňte dĺžku, jej neistotu, amplitúdu aj počet periód.</source>
+        <translation>Vyplňte délku, její nejistotu, amplitudu i počet period.</translation>
+    </message>
+    <message>
+        <source>Neistota u(L) je väčšia ako dĺžka L.</source>
+        <translation>Nejistota u(L) je větší než délka L.</translation>
+    </message>
+    <message>
+        <source>Skupina obsahuje znaky, ktoré sa nedajú uložiť.</source>
+        <translation>Skupina obsahuje znaky, které nelze uložit.</translation>
+    </message>
+    <message>
+        <source>Zadajte medzičasy zo stopiek.</source>
+        <translation>Zadejte mezičasy ze stopek.</translation>
+    </message>
+    <message>
+        <source>Zadajte časy zo stopiek.</source>
+        <translation>Zadejte časy ze stopek.</translation>
+    </message>
+    <message>
+        <source>T = %1 (n = %2)</source>
+        <extracomment>%1: the period with its uncertainty and unit, %2: how many times or intervals give it</extracomment>
+        <translation>T = %1 (n = %2)</translation>
+    </message>
+    <message>
+        <source>model: T(θₘ) = %1 s pre g = 9.80665 m/s²</source>
+        <extracomment>%1: the period the model gives this pendulum at its amplitude, in s</extracomment>
+        <translation>model: T(θₘ) = %1 s pro g = 9.80665 m/s²</translation>
+    </message>
+    <message>
+        <source>odchýlka: %1 % = %2 u(T)</source>
+        <extracomment>%1: how far T is from T(θₘ) in per cent, %2: the same in multiples of u(T)</extracomment>
+        <translation>odchylka: %1 % = %2 u(T)</translation>
+    </message>
+    <message>
+        <source>odchýlka: %1 %</source>
+        <extracomment>%1: how far T is from T(θₘ) in per cent</extracomment>
+        <translation>odchylka: %1 %</translation>
+    </message>
+    <message>
+        <source>u(T) treba aspoň tri medzičasy</source>
+        <translation>u(T) vyžaduje alespoň tři mezičasy</translation>
+    </message>
+    <message>
+        <source>u(T) treba aspoň dva časy</source>
+        <translation>u(T) vyžaduje alespoň dva časy</translation>
+    </message>
+</context>
+<context>
     <name>ResultsWindow</name>
     <message>
         <source>Výsledky merania</source>

@@ -148,6 +148,7 @@ void RealRunDialog::createControls()
     form->addRow(tr("Periód medzi medzičasmi p:"), periodsPerIntervalField);
     form->addRow(tr("Časy [s]:"), timesField);
     form->addRow(QString(), splitNote);
+    //: Who timed the pendulum: a group of students, a name
     form->addRow(tr("Skupina:"), groupField);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
