@@ -1963,6 +1963,57 @@ perioda je nekonečná.</translation>
     </message>
 </context>
 <context>
+    <name>TypedTimes</name>
+    <message>
+        <source>viac ako %1 časov</source>
+        <extracomment>%1: the largest number of times a list may have (1 000)</extracomment>
+        <translation>více než %1 časů</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ nie je číslo</source>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <translation>%1. čas „%2“ není číslo</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ je mimo rozsahu</source>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <translation>%1. čas „%2“ je mimo rozsah</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ nie je kladný</source>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <translation>%1. čas „%2“ není kladný</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ je záporný</source>
+        <extracomment>A stopwatch&apos;s lap time below zero. %1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <translation>%1. čas „%2“ je záporný</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ nie je neskôr ako predchádzajúci „%3“</source>
+        <extracomment>Stopwatch laps, each read later than the one before. %1: the time&apos;s place in the list (2, 3, 4 …), %2: the time as typed, %3: the time before it as typed</extracomment>
+        <translation>%1. čas „%2“ není pozdější než předchozí „%3“</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ má desatinnú čiarku, ale %3. čas „%4“ bodku</source>
+        <extracomment>%1: the place in the list (1, 2, 3 …) of the first time with a decimal mark, %2: that time as typed, %3 and %4: the same of the time with the other mark</extracomment>
+        <translation>%1. čas „%2“ má desetinnou čárku, ale %3. čas „%4“ tečku</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ má desatinnú bodku, ale %3. čas „%4“ čiarku</source>
+        <extracomment>%1: the place in the list (1, 2, 3 …) of the first time with a decimal mark, %2: that time as typed, %3 and %4: the same of the time with the other mark</extracomment>
+        <translation>%1. čas „%2“ má desetinnou tečku, ale %3. čas „%4“ čárku</translation>
+    </message>
+    <message>
+        <source>nie je zadaný žiadny čas</source>
+        <translation>není zadán žádný čas</translation>
+    </message>
+    <message>
+        <source>stopky po kolách potrebujú aspoň dva časy</source>
+        <translation>stopky po kolech potřebují alespoň dva časy</translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message>
         <source>Súbor %1 sa nepodarilo otvoriť.
