@@ -708,6 +708,111 @@
     </message>
 </context>
 <context>
+    <name>RealRunDialog</name>
+    <message>
+        <source>Pridať skutočné meranie</source>
+        <translation>Přidat skutečné měření</translation>
+    </message>
+    <message>
+        <source>odhadnutá</source>
+        <extracomment>The amplitude of a real pendulum is estimated by eye</extracomment>
+        <translation>odhadnutá</translation>
+    </message>
+    <message>
+        <source>Čas N periód, opakovane</source>
+        <translation>Čas N period, opakovaně</translation>
+    </message>
+    <message>
+        <source>Medzičasy stopiek (kolá)</source>
+        <translation>Mezičasy stopek (kola)</translation>
+    </message>
+    <message>
+        <source>napr. 20,12  20,05  20,21 (jeden pod druhým, medzerami alebo bodkočiarkami; aj m:ss,ss)</source>
+        <translation>např. 20,12  20,05  20,21 (jeden pod druhým, mezerami nebo středníky; i m:ss,ss)</translation>
+    </message>
+    <message>
+        <source>Stopky spustené pri prechode kyvadla dávajú ako prvý medzičas 0.</source>
+        <translation>Stopky spuštěné při průchodu kyvadla dávají jako první mezičas 0.</translation>
+    </message>
+    <message>
+        <source>Dĺžka L [cm]:</source>
+        <translation>Délka L [cm]:</translation>
+    </message>
+    <message>
+        <source>Neistota u(L) [cm]:</source>
+        <translation>Nejistota u(L) [cm]:</translation>
+    </message>
+    <message>
+        <source>Amplitúda θₘ [°]:</source>
+        <translation>Amplituda θₘ [°]:</translation>
+    </message>
+    <message>
+        <source>Periód v jednom čase N:</source>
+        <translation>Period v jednom čase N:</translation>
+    </message>
+    <message>
+        <source>Periód medzi medzičasmi p:</source>
+        <translation>Period mezi mezičasy p:</translation>
+    </message>
+    <message>
+        <source>Časy [s]:</source>
+        <translation>Časy [s]:</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <extracomment>Who timed the pendulum: a group of students, a name</extracomment>
+        <translation>Skupina:</translation>
+    </message>
+    <message>
+        <source>Vyplňte dĺžku, jej neistotu, amplitúdu aj počet periód.</source>
+        <translation>Vyplňte délku, její nejistotu, amplitudu i počet period.</translation>
+    </message>
+    <message>
+        <source>Neistota u(L) je väčšia ako dĺžka L.</source>
+        <translation>Nejistota u(L) je větší než délka L.</translation>
+    </message>
+    <message>
+        <source>Skupina obsahuje znaky, ktoré sa nedajú uložiť.</source>
+        <translation>Skupina obsahuje znaky, které nelze uložit.</translation>
+    </message>
+    <message>
+        <source>Zadajte medzičasy zo stopiek.</source>
+        <translation>Zadejte mezičasy ze stopek.</translation>
+    </message>
+    <message>
+        <source>Zadajte časy zo stopiek.</source>
+        <translation>Zadejte časy ze stopek.</translation>
+    </message>
+    <message>
+        <source>T = %1 (n = %2)</source>
+        <extracomment>%1: the period with its uncertainty and unit, %2: how many times or intervals give it</extracomment>
+        <translation>T = %1 (n = %2)</translation>
+    </message>
+    <message>
+        <source>model: T(θₘ) = %1 s pre g = 9.80665 m/s²</source>
+        <extracomment>%1: the period the model gives this pendulum at its amplitude, in s</extracomment>
+        <translation>model: T(θₘ) = %1 s pro g = 9.80665 m/s²</translation>
+    </message>
+    <message>
+        <source>odchýlka: %1 % = %2 u(T)</source>
+        <extracomment>%1: how far T is from T(θₘ) in per cent, %2: the same in multiples of u(T)</extracomment>
+        <translation>odchylka: %1 % = %2 u(T)</translation>
+    </message>
+    <message>
+        <source>odchýlka: %1 %</source>
+        <extracomment>%1: how far T is from T(θₘ) in per cent</extracomment>
+        <translation>odchylka: %1 %</translation>
+    </message>
+    <message>
+        <source>u(T) treba aspoň tri medzičasy</source>
+        <translation>u(T) vyžaduje alespoň tři mezičasy</translation>
+    </message>
+    <message>
+        <source>u(T) treba aspoň dva časy</source>
+        <translation>u(T) vyžaduje alespoň dva časy</translation>
+    </message>
+</context>
+<context>
     <name>ResultsWindow</name>
     <message>
         <source>Výsledky merania</source>
@@ -1855,6 +1960,57 @@ perioda je nekonečná.</translation>
         <source>Interval cez dvakrát viac periód (p = %2 namiesto %1) by pri rovnakom počte meraní znížil u(T) na polovicu.</source>
         <extracomment>%1 and %2: periods one interval spans, now and twice as many</extracomment>
         <translation>Interval přes dvakrát více period (p = %2 místo %1) by při stejném počtu měření snížil u(T) na polovinu.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedTimes</name>
+    <message>
+        <source>viac ako %1 časov</source>
+        <extracomment>%1: the largest number of times a list may have (1 000)</extracomment>
+        <translation>více než %1 časů</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ nie je číslo</source>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <translation>%1. čas „%2“ není číslo</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ je mimo rozsahu</source>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <translation>%1. čas „%2“ je mimo rozsah</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ nie je kladný</source>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <translation>%1. čas „%2“ není kladný</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ je záporný</source>
+        <extracomment>A stopwatch&apos;s lap time below zero. %1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <translation>%1. čas „%2“ je záporný</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ nie je neskôr ako predchádzajúci „%3“</source>
+        <extracomment>Stopwatch laps, each read later than the one before. %1: the time&apos;s place in the list (2, 3, 4 …), %2: the time as typed, %3: the time before it as typed</extracomment>
+        <translation>%1. čas „%2“ není pozdější než předchozí „%3“</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ má desatinnú čiarku, ale %3. čas „%4“ bodku</source>
+        <extracomment>%1: the place in the list (1, 2, 3 …) of the first time with a decimal mark, %2: that time as typed, %3 and %4: the same of the time with the other mark</extracomment>
+        <translation>%1. čas „%2“ má desetinnou čárku, ale %3. čas „%4“ tečku</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ má desatinnú bodku, ale %3. čas „%4“ čiarku</source>
+        <extracomment>%1: the place in the list (1, 2, 3 …) of the first time with a decimal mark, %2: that time as typed, %3 and %4: the same of the time with the other mark</extracomment>
+        <translation>%1. čas „%2“ má desetinnou tečku, ale %3. čas „%4“ čárku</translation>
+    </message>
+    <message>
+        <source>nie je zadaný žiadny čas</source>
+        <translation>není zadán žádný čas</translation>
+    </message>
+    <message>
+        <source>stopky po kolách potrebujú aspoň dva časy</source>
+        <translation>stopky po kolech potřebují alespoň dva časy</translation>
     </message>
 </context>
 <context>

@@ -707,6 +707,111 @@
     </message>
 </context>
 <context>
+    <name>RealRunDialog</name>
+    <message>
+        <source>Pridať skutočné meranie</source>
+        <translation>Add a real measurement</translation>
+    </message>
+    <message>
+        <source>odhadnutá</source>
+        <extracomment>The amplitude of a real pendulum is estimated by eye</extracomment>
+        <translation>estimated</translation>
+    </message>
+    <message>
+        <source>Čas N periód, opakovane</source>
+        <translation>Time of N periods, repeated</translation>
+    </message>
+    <message>
+        <source>Medzičasy stopiek (kolá)</source>
+        <translation>Stopwatch split times (laps)</translation>
+    </message>
+    <message>
+        <source>napr. 20,12  20,05  20,21 (jeden pod druhým, medzerami alebo bodkočiarkami; aj m:ss,ss)</source>
+        <translation>e.g. 20.12  20.05  20.21 (one below the other, with spaces or semicolons; also m:ss.ss)</translation>
+    </message>
+    <message>
+        <source>Stopky spustené pri prechode kyvadla dávajú ako prvý medzičas 0.</source>
+        <translation>A stopwatch started as the pendulum passes gives 0 as the first split time.</translation>
+    </message>
+    <message>
+        <source>Dĺžka L [cm]:</source>
+        <translation>Length L [cm]:</translation>
+    </message>
+    <message>
+        <source>Neistota u(L) [cm]:</source>
+        <translation>Uncertainty u(L) [cm]:</translation>
+    </message>
+    <message>
+        <source>Amplitúda θₘ [°]:</source>
+        <translation>Amplitude θₘ [°]:</translation>
+    </message>
+    <message>
+        <source>Periód v jednom čase N:</source>
+        <translation>Periods in one time N:</translation>
+    </message>
+    <message>
+        <source>Periód medzi medzičasmi p:</source>
+        <translation>Periods between split times p:</translation>
+    </message>
+    <message>
+        <source>Časy [s]:</source>
+        <translation>Times [s]:</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <extracomment>Who timed the pendulum: a group of students, a name</extracomment>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Vyplňte dĺžku, jej neistotu, amplitúdu aj počet periód.</source>
+        <translation>Fill in the length, its uncertainty, the amplitude and the number of periods.</translation>
+    </message>
+    <message>
+        <source>Neistota u(L) je väčšia ako dĺžka L.</source>
+        <translation>The uncertainty u(L) is greater than the length L.</translation>
+    </message>
+    <message>
+        <source>Skupina obsahuje znaky, ktoré sa nedajú uložiť.</source>
+        <translation>The group contains characters that cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Zadajte medzičasy zo stopiek.</source>
+        <translation>Enter the stopwatch&apos;s split times.</translation>
+    </message>
+    <message>
+        <source>Zadajte časy zo stopiek.</source>
+        <translation>Enter the stopwatch&apos;s times.</translation>
+    </message>
+    <message>
+        <source>T = %1 (n = %2)</source>
+        <extracomment>%1: the period with its uncertainty and unit, %2: how many times or intervals give it</extracomment>
+        <translation>T = %1 (n = %2)</translation>
+    </message>
+    <message>
+        <source>model: T(θₘ) = %1 s pre g = 9.80665 m/s²</source>
+        <extracomment>%1: the period the model gives this pendulum at its amplitude, in s</extracomment>
+        <translation>model: T(θₘ) = %1 s for g = 9.80665 m/s²</translation>
+    </message>
+    <message>
+        <source>odchýlka: %1 % = %2 u(T)</source>
+        <extracomment>%1: how far T is from T(θₘ) in per cent, %2: the same in multiples of u(T)</extracomment>
+        <translation>deviation: %1 % = %2 u(T)</translation>
+    </message>
+    <message>
+        <source>odchýlka: %1 %</source>
+        <extracomment>%1: how far T is from T(θₘ) in per cent</extracomment>
+        <translation>deviation: %1 %</translation>
+    </message>
+    <message>
+        <source>u(T) treba aspoň tri medzičasy</source>
+        <translation>u(T) needs at least three split times</translation>
+    </message>
+    <message>
+        <source>u(T) treba aspoň dva časy</source>
+        <translation>u(T) needs at least two times</translation>
+    </message>
+</context>
+<context>
     <name>ResultsWindow</name>
     <message>
         <source>Výsledky merania</source>
@@ -1847,6 +1952,57 @@ the period is infinite.</translation>
         <source>Interval cez dvakrát viac periód (p = %2 namiesto %1) by pri rovnakom počte meraní znížil u(T) na polovicu.</source>
         <extracomment>%1 and %2: periods one interval spans, now and twice as many</extracomment>
         <translation>An interval over twice as many periods (p = %2 instead of %1) would halve u(T) with the same number of readings.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedTimes</name>
+    <message>
+        <source>viac ako %1 časov</source>
+        <extracomment>%1: the largest number of times a list may have (1 000)</extracomment>
+        <translation>more than %1 times</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ nie je číslo</source>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <translation>time %1 “%2” is not a number</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ je mimo rozsahu</source>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <translation>time %1 “%2” is out of range</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ nie je kladný</source>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <translation>time %1 “%2” is not above zero</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ je záporný</source>
+        <extracomment>A stopwatch&apos;s lap time below zero. %1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <translation>time %1 “%2” is negative</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ nie je neskôr ako predchádzajúci „%3“</source>
+        <extracomment>Stopwatch laps, each read later than the one before. %1: the time&apos;s place in the list (2, 3, 4 …), %2: the time as typed, %3: the time before it as typed</extracomment>
+        <translation>time %1 “%2” is not later than the one before, “%3”</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ má desatinnú čiarku, ale %3. čas „%4“ bodku</source>
+        <extracomment>%1: the place in the list (1, 2, 3 …) of the first time with a decimal mark, %2: that time as typed, %3 and %4: the same of the time with the other mark</extracomment>
+        <translation>time %1 “%2” has a decimal comma, but time %3 “%4” a decimal point</translation>
+    </message>
+    <message>
+        <source>%1. čas „%2“ má desatinnú bodku, ale %3. čas „%4“ čiarku</source>
+        <extracomment>%1: the place in the list (1, 2, 3 …) of the first time with a decimal mark, %2: that time as typed, %3 and %4: the same of the time with the other mark</extracomment>
+        <translation>time %1 “%2” has a decimal point, but time %3 “%4” a decimal comma</translation>
+    </message>
+    <message>
+        <source>nie je zadaný žiadny čas</source>
+        <translation>no time has been entered</translation>
+    </message>
+    <message>
+        <source>stopky po kolách potrebujú aspoň dva časy</source>
+        <translation>split times need at least two readings</translation>
     </message>
 </context>
 <context>

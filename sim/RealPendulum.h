@@ -51,18 +51,19 @@ bool isValidRealPendulum(const RealPendulum &pendulum);
 inline constexpr double StopwatchSigmaS = 0.0040824829046386302;
 
 struct RealRunFigures {
-    int timedCount = 0;                        // times (repeated) or intervals (split): n
-    std::optional<double> meanS;               // the mean time (repeated) or interval (split)
-    std::optional<double> periodS;             // meanS / N, or the readings' line's slope / p
-    std::optional<double> periodUncertaintyS;  // none from a single time or fewer than three laps
-    std::optional<double> timeSigmaS;          // one time's or one reading's scatter, floored
-    double exactPeriodS = 0;                   // T(θₘ) of this pendulum at standard gravity
-    std::optional<double> deviationPercent;    // (T - T(θₘ)) / T(θₘ), in %
-    std::optional<double> deviationInU;        // (T - T(θₘ)) / u(T)
+    int timedCount = 0;                       // times (repeated) or intervals (split): n
+    std::optional<double> meanS;              // the mean time (repeated) or interval (split)
+    std::optional<double> periodS;            // meanS / N, or the readings' line's slope / p
+    std::optional<double> periodUncertaintyS; // none from a single time or below three readings
+    std::optional<double> timeSigmaS;         // one time's or one reading's scatter, floored
+    double exactPeriodS = 0;                  // T(θₘ) of this pendulum at standard gravity
+    std::optional<double> deviationPercent;   // (T - T(θₘ)) / T(θₘ), in %
+    std::optional<double> deviationInU;       // (T - T(θₘ)) / u(T)
 };
 
-// timesMs: for repeated periods each time of N periods (all > 0); for split
-// times the readings from the first (0 first, increasing), whose intervals
-// each span periodsPerInterval periods.
+// timesMs: for repeated periods each time of N periods (all > 0), and
+// periodsPerInterval is not used; for split times the readings (increasing),
+// whose intervals each span periodsPerInterval periods. They need not start
+// at 0: only their differences count.
 RealRunFigures realRunFigures(const RealPendulum &pendulum, std::span<const std::int64_t> timesMs,
                               double periodsPerInterval);

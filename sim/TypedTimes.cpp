@@ -1,12 +1,13 @@
 #include "TypedTimes.h"
 
 #include "Csv.h"
+#include "Decimal.h"
 
 #include <string>
 
 namespace {
 
-// A week of stopwatch is more than any lesson times.
+// Eleven days of stopwatch: more than any lesson times.
 constexpr std::int64_t MaxTypedTimeMs = 1'000'000'000; // 10^6 s
 
 // Slovak groups thousands with a no-break space, as the series file's
@@ -76,14 +77,6 @@ std::string_view significant(std::string_view digits)
 {
     const std::size_t first = digits.find_first_not_of('0');
     return first == std::string_view::npos ? std::string_view{} : digits.substr(first);
-}
-
-std::int64_t digitsValue(std::string_view digits)
-{
-    std::int64_t value = 0;
-    for (const char c : digits)
-        value = value * 10 + (c - '0');
-    return value;
 }
 
 bool allDigits(std::string_view text)

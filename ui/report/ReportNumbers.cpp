@@ -4,6 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+QString signedFixed(double value, int decimals)
+{
+    const QString text = fixed(value, decimals);
+    return value > 0 && text.toDouble() != 0 ? QLatin1Char('+') + text : text;
+}
+
 QString NumberFormat::prose(const QString &text) const
 {
     if (!locale || locale->decimalPoint() == QLatin1String("."))

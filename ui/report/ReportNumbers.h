@@ -18,6 +18,9 @@ inline QString fixed(double value, int decimals)
     return QString::fromStdString(formatFixed(value, decimals));
 }
 
+// A deviation: "+" before a positive value that does not round to zero.
+QString signedFixed(double value, int decimals);
+
 // A share as a percentage with three significant digits: a loss of a few
 // parts in 10^5 a period reads 0.00479 %.
 inline QString percent(double share)

@@ -27,12 +27,6 @@ QString noSwingReason(const SwingTheory &theory)
     return {};
 }
 
-QString signedFixed(double value, int decimals)
-{
-    const QString text = fixed(value, decimals);
-    return value > 0 && text.toDouble() != 0 ? QLatin1Char('+') + text : text;
-}
-
 // p in the copied table: a spreadsheet reads "½" as text, and a column of
 // numbers with a text among them as text too.
 QString periodsNumber(PeriodsPerInterval periods, const NumberFormat &number)
