@@ -271,12 +271,8 @@ void RealRunDialog::refresh()
 
 QString RealRunDialog::previewText(const RealPendulum &shown, const TypedTimes &typed) const
 {
-    std::vector<std::int64_t> times = typed.timesMs;
     const bool split = shown.timing == RealTiming::SplitTimes;
-    if (split)
-        for (std::int64_t &time : times)
-            time -= typed.timesMs.front();
-    const RealRunFigures figures = realRunFigures(shown, times, periods().value());
+    const RealRunFigures figures = realRunFigures(shown, typed.timesMs, periods().value());
 
     QStringList lines;
     if (figures.periodS)
