@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
+#include <vector>
 
 namespace {
 
-double weightOf(const FitPoint &point, Weighting weighting)
+bool hasXUncertainty(std::span<const FitPoint> points)
 {
-    return weighting == Weighting::ByUncertainty ? 1 / (point.u * point.u) : 1.0;
+    return std::any_of(points.begin(), points.end(),
+                       [](const FitPoint &point) { return point.ux != 0; });
 }
 
 FitStatus checkPoints(std::span<const FitPoint> points, Weighting weighting,
@@ -20,16 +22,51 @@ FitStatus checkPoints(std::span<const FitPoint> points, Weighting weighting,
         if (!std::isfinite(point.x) || !std::isfinite(point.y))
             return FitStatus::NonFiniteValue;
     }
-    if (weighting == Weighting::ByUncertainty) {
+    if (weighting != Weighting::ByUncertainty)
+        return FitStatus::Ok;
+    if (hasXUncertainty(points)) {
+        // A u of 0 is allowed here: b ux may still give the point a weight,
+        // which is checked at each slope on the way.
         for (const FitPoint &point : points) {
-            // A u so small that its weight overflows, or so large that it
-            // vanishes, would leave the sums meaningless without a NaN to show it.
-            const double weight = weightOf(point, weighting);
-            if (!(point.u > 0) || !std::isfinite(point.u) || !std::isfinite(weight) || weight == 0)
+            if (!(point.u >= 0) || !std::isfinite(point.u) || !(point.ux >= 0) ||
+                !std::isfinite(point.ux))
                 return FitStatus::BadUncertainty;
         }
+        return FitStatus::Ok;
+    }
+    for (const FitPoint &point : points) {
+        // A u so small that its weight overflows, or so large that it
+        // vanishes, would leave the sums meaningless without a NaN to show it.
+        const double weight = 1 / (point.u * point.u);
+        if (!(point.u > 0) || !std::isfinite(point.u) || !std::isfinite(weight) || weight == 0)
+            return FitStatus::BadUncertainty;
     }
     return FitStatus::Ok;
+}
+
+// 1 / u^2, or 1 for equal weights.
+std::vector<double> statedWeights(std::span<const FitPoint> points, Weighting weighting)
+{
+    std::vector<double> weights(points.size(), 1.0);
+    if (weighting == Weighting::ByUncertainty) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            weights[i] = 1 / (points[i].u * points[i].u);
+    }
+    return weights;
+}
+
+// 1 / (u^2 + (b ux)^2); false where one of them is not a usable weight.
+bool effectiveWeights(std::span<const FitPoint> points, double slope, std::vector<double> &weights)
+{
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const FitPoint &point = points[i];
+        const double shift = slope * point.ux;
+        const double weight = 1 / (point.u * point.u + shift * shift);
+        if (!std::isfinite(weight) || !(weight > 0))
+            return false;
+        weights[i] = weight;
+    }
+    return true;
 }
 
 // The fit's description with no estimates in it.
@@ -87,6 +124,94 @@ LineFit finish(std::span<const FitPoint> points, LineFit fit, double sumWxx, dou
     return fit;
 }
 
+// y = b x with the given weights, for points that passed the checks.
+LineFit originWith(std::span<const FitPoint> points, std::span<const double> weights, LineFit fit)
+{
+    double sumWxx = 0, sumWxy = 0, sumWyy = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const FitPoint &point = points[i];
+        const double w = weights[i];
+        sumWxx += w * point.x * point.x;
+        sumWxy += w * point.x * point.y;
+        sumWyy += w * point.y * point.y;
+    }
+    if (!(sumWxx > 0) || !std::isfinite(sumWxx)) {
+        fit.status = FitStatus::OutOfRange;
+        return fit;
+    }
+    fit.slope = sumWxy / sumWxx;
+    // From the residuals themselves rather than sum w y^2 - b sum w x y, which
+    // cancels away the digits when the fit is good.
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double r = points[i].y - fit.slope * points[i].x;
+        fit.residualSumOfSquares += weights[i] * r * r;
+    }
+    return finish(points, fit, sumWxx, sumWyy, 0, 0);
+}
+
+// y = a + b x with the given weights, computed about the weighted means.
+LineFit interceptWith(std::span<const FitPoint> points, std::span<const double> weights,
+                      LineFit fit)
+{
+    double sumW = 0, sumWx = 0, sumWy = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double w = weights[i];
+        sumW += w;
+        sumWx += w * points[i].x;
+        sumWy += w * points[i].y;
+    }
+    const double meanX = sumWx / sumW, meanY = sumWy / sumW;
+
+    double sumWxx = 0, sumWxy = 0, sumWyy = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double w = weights[i];
+        const double dx = points[i].x - meanX, dy = points[i].y - meanY;
+        sumWxx += w * dx * dx;
+        sumWxy += w * dx * dy;
+        sumWyy += w * dy * dy;
+    }
+    if (!(sumWxx > 0) || !std::isfinite(sumWxx)) {
+        fit.status = FitStatus::OutOfRange;
+        return fit;
+    }
+    fit.slope = sumWxy / sumWxx;
+    fit.intercept = meanY - fit.slope * meanX;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double r = (points[i].y - meanY) - fit.slope * (points[i].x - meanX);
+        fit.residualSumOfSquares += weights[i] * r * r;
+    }
+    return finish(points, fit, sumWxx, sumWyy, sumW, meanX);
+}
+
+using FitWith = LineFit (*)(std::span<const FitPoint>, std::span<const double>, LineFit);
+
+// The weights depend on the slope they give: refit with each new slope's
+// weights until it stops moving. `fit` is the described, checked fit.
+LineFit effectiveVarianceFit(std::span<const FitPoint> points, const LineFit &fit, FitWith fitWith)
+{
+    LineFit equal = fit;
+    equal.weighting = Weighting::Equal;
+    std::vector<double> weights(points.size(), 1.0);
+    const LineFit start = fitWith(points, weights, equal);
+    if (!start.ok())
+        return emptyFit(points, fit.weighting, fit.withIntercept, start.status);
+    double slope = start.slope;
+    for (int iteration = 1; iteration <= MaxFitIterations; ++iteration) {
+        if (!effectiveWeights(points, slope, weights))
+            return emptyFit(points, fit.weighting, fit.withIntercept, FitStatus::BadUncertainty);
+        LineFit next = fitWith(points, weights, fit);
+        if (!next.ok())
+            return next;
+        next.iterations = iteration;
+        if (std::abs(next.slope - slope) <= 1e-12 * std::abs(next.slope))
+            return next;
+        slope = next.slope;
+    }
+    LineFit failed = emptyFit(points, fit.weighting, fit.withIntercept, FitStatus::NotConverged);
+    failed.iterations = MaxFitIterations;
+    return failed;
+}
+
 } // namespace
 
 LineFit fitThroughOrigin(std::span<const FitPoint> points, Weighting weighting)
@@ -101,26 +226,9 @@ LineFit fitThroughOrigin(std::span<const FitPoint> points, Weighting weighting)
         fit.status = FitStatus::AllXZero;
         return fit;
     }
-
-    double sumWxx = 0, sumWxy = 0, sumWyy = 0;
-    for (const FitPoint &point : points) {
-        const double w = weightOf(point, weighting);
-        sumWxx += w * point.x * point.x;
-        sumWxy += w * point.x * point.y;
-        sumWyy += w * point.y * point.y;
-    }
-    if (!(sumWxx > 0) || !std::isfinite(sumWxx)) {
-        fit.status = FitStatus::OutOfRange;
-        return fit;
-    }
-    fit.slope = sumWxy / sumWxx;
-    // From the residuals themselves rather than sum w y^2 - b sum w x y, which
-    // cancels away the digits when the fit is good.
-    for (const FitPoint &point : points) {
-        const double r = point.y - fit.slope * point.x;
-        fit.residualSumOfSquares += weightOf(point, weighting) * r * r;
-    }
-    return finish(points, fit, sumWxx, sumWyy, 0, 0);
+    if (weighting == Weighting::ByUncertainty && hasXUncertainty(points))
+        return effectiveVarianceFit(points, fit, originWith);
+    return originWith(points, statedWeights(points, weighting), fit);
 }
 
 LineFit fitWithIntercept(std::span<const FitPoint> points, Weighting weighting)
@@ -137,35 +245,9 @@ LineFit fitWithIntercept(std::span<const FitPoint> points, Weighting weighting)
         fit.status = FitStatus::AllXEqual;
         return fit;
     }
-
-    double sumW = 0, sumWx = 0, sumWy = 0;
-    for (const FitPoint &point : points) {
-        const double w = weightOf(point, weighting);
-        sumW += w;
-        sumWx += w * point.x;
-        sumWy += w * point.y;
-    }
-    const double meanX = sumWx / sumW, meanY = sumWy / sumW;
-
-    double sumWxx = 0, sumWxy = 0, sumWyy = 0;
-    for (const FitPoint &point : points) {
-        const double w = weightOf(point, weighting);
-        const double dx = point.x - meanX, dy = point.y - meanY;
-        sumWxx += w * dx * dx;
-        sumWxy += w * dx * dy;
-        sumWyy += w * dy * dy;
-    }
-    if (!(sumWxx > 0) || !std::isfinite(sumWxx)) {
-        fit.status = FitStatus::OutOfRange;
-        return fit;
-    }
-    fit.slope = sumWxy / sumWxx;
-    fit.intercept = meanY - fit.slope * meanX;
-    for (const FitPoint &point : points) {
-        const double r = (point.y - meanY) - fit.slope * (point.x - meanX);
-        fit.residualSumOfSquares += weightOf(point, weighting) * r * r;
-    }
-    return finish(points, fit, sumWxx, sumWyy, sumW, meanX);
+    if (weighting == Weighting::ByUncertainty && hasXUncertainty(points))
+        return effectiveVarianceFit(points, fit, interceptWith);
+    return interceptWith(points, statedWeights(points, weighting), fit);
 }
 
 FitAgreement fitAgreement(double reducedChiSquare, int degreesOfFreedom)

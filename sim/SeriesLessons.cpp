@@ -20,6 +20,13 @@ std::optional<double> uncertaintyOf(const LessonRun &run)
     return std::nullopt;
 }
 
+// u(L) in cm as stated, or 0 where what was handed in cannot be one.
+double lengthUncertaintyCmOf(const LessonRun &run)
+{
+    const double uCm = run.lengthUncertaintyCm;
+    return std::isfinite(uCm) && uCm > 0 ? uCm : 0;
+}
+
 GravityWeighting weightingOf(std::span<const LessonRun> runs)
 {
     bool zero = false;
@@ -29,7 +36,7 @@ GravityWeighting weightingOf(std::span<const LessonRun> runs)
         const std::optional<double> uS = uncertaintyOf(run);
         if (!uS)
             return GravityWeighting::MissingUncertainty;
-        zero = zero || *uS == 0;
+        zero = zero || (*uS == 0 && lengthUncertaintyCmOf(run) == 0);
     }
     return zero ? GravityWeighting::ZeroUncertainty : GravityWeighting::ByUncertainty;
 }
@@ -86,6 +93,8 @@ GravityLesson gravityFromLength(std::span<const LessonRun> runs)
         LengthPoint point;
         point.run = i;
         point.lengthM = run.lengthCm / 100;
+        point.lengthUncertaintyM = lengthUncertaintyCmOf(run) / 100;
+        point.real = run.real;
         point.periodSquaredS2 = run.periodS * run.periodS;
         const double correctedS = run.periodS / exactPeriodRatio(run.amplitudeRad);
         point.correctedPeriodSquaredS2 = correctedS * correctedS;
@@ -107,10 +116,11 @@ GravityLesson gravityFromLength(std::span<const LessonRun> runs)
     measured.reserve(lesson.points.size());
     corrected.reserve(lesson.points.size());
     for (const LengthPoint &point : lesson.points) {
-        measured.push_back(
-            {point.lengthM, point.periodSquaredS2, point.periodSquaredUncertaintyS2.value_or(0)});
+        measured.push_back({point.lengthM, point.periodSquaredS2,
+                            point.periodSquaredUncertaintyS2.value_or(0),
+                            point.lengthUncertaintyM});
         corrected.push_back({point.lengthM, point.correctedPeriodSquaredS2,
-                             point.correctedUncertaintyS2.value_or(0)});
+                             point.correctedUncertaintyS2.value_or(0), point.lengthUncertaintyM});
     }
     fits.measured = estimateG(fitThroughOrigin(measured, weighting));
     fits.withIntercept = fitWithIntercept(measured, weighting);
@@ -132,6 +142,7 @@ std::vector<AmplitudePoint> periodAgainstAmplitude(std::span<const LessonRun> ru
         const double t0S = smallSwingPeriodS(run.lengthCm);
         AmplitudePoint point;
         point.run = i;
+        point.real = run.real;
         point.amplitudeDeg = run.amplitudeRad * 180 / pi;
         point.periodRatio = run.periodS / t0S;
         point.exactRatio = exactPeriodRatio(run.amplitudeRad);

@@ -25,7 +25,10 @@ struct LessonRun {
     // It swings (neither over the top nor on the separatrix) and the student
     // ticked it into the fit. Runs without it take no part in either lesson.
     bool usable = false;
+    // u(L) of a length measured with a tape; the model's lengths are exact. A
+    // negative or non-finite value counts as 0.
     double lengthUncertaintyCm = 0;
+    // A pendulum timed with a stopwatch, not the model: the graphs mark it apart.
     bool real = false;
 };
 
@@ -43,11 +46,18 @@ enum class GravityFitProblem {
     AllLengthsEqual, // usable runs, but all at one length: no line to fit
 };
 
-// Why the fits are weighted or not.
+// Why the fits are weighted or not. Weighted, a run's weight is
+// 1 / (u(T^2)^2 + (b u(L))^2) with b the fit's own slope, found by refitting
+// until it settles; with u(L) = 0 that is 1 / u(T^2)^2.
 enum class GravityWeighting {
-    ByUncertainty,      // every usable run has u(T) > 0
-    MissingUncertainty, // a usable run has no u(T) (fewer than two intervals timed)
-    ZeroUncertainty,    // a usable run's intervals were all equal: u(T) = 0 gives no weight
+    ByUncertainty, // every usable run has u(T) > 0 or u(L) > 0 (and has a u(T))
+    // A usable run has no u(T) (fewer than two intervals timed), whatever its
+    // u(L): its period's scatter is unknown, and u(L) alone would weight it as
+    // if T had been timed exactly.
+    MissingUncertainty,
+    // A usable run's intervals were all equal and its length is exact:
+    // u(T) = 0 and u(L) = 0 give no weight.
+    ZeroUncertainty,
 };
 
 struct LengthPoint {
@@ -58,8 +68,8 @@ struct LengthPoint {
     // The same with T divided by exactPeriodRatio(amplitude), as if the swing were small.
     double correctedPeriodSquaredS2 = 0;
     std::optional<double> correctedUncertaintyS2;
-    double lengthUncertaintyM = 0;
-    bool real = false;
+    double lengthUncertaintyM = 0; // u(L), 0 for the model's exact lengths
+    bool real = false;             // as the run
 };
 
 struct GravityEstimate {
@@ -100,7 +110,7 @@ struct AmplitudePoint {
     double smallAngleRatio = 0;                   // 1 + amplitude^2 / 16
     // (T / T0 - exact) / (u(T) / T0); absent without u(T) or with u(T) = 0.
     std::optional<double> deviationInU;
-    bool real = false;
+    bool real = false; // as the run
 };
 
 // One per usable run, in the runs' order.

@@ -1,6 +1,7 @@
 // The straight-line fits against certified reference results (NIST StRD
-// Norris, NoInt1, NoInt2), against weighted cases worked by hand, and in the
-// ways they refuse to fit.
+// Norris, NoInt1, NoInt2), against weighted cases worked by hand, with an
+// uncertainty in x against cases worked independently, and in the ways they
+// refuse to fit.
 #include "LineFit.h"
 
 #include <QTest>
@@ -20,6 +21,22 @@ QList<FitPoint> points(std::initializer_list<std::pair<double, double>> xy)
 QList<FitPoint> weightedPoints(std::initializer_list<FitPoint> list)
 {
     return QList<FitPoint>(list);
+}
+
+// T^2 [s^2] against L [m] of four pendulums: u(T^2), and u(L) of a tape.
+QList<FitPoint> tapeMeasured()
+{
+    return weightedPoints({{0.4, 1.62, 0.02, 0.005},
+                           {0.6, 2.41, 0.03, 0.005},
+                           {0.8, 3.23, 0.03, 0.004},
+                           {1.0, 4.01, 0.04, 0.006}});
+}
+
+QList<FitPoint> withoutUx(QList<FitPoint> list)
+{
+    for (FitPoint &point : list)
+        point.ux = 0;
+    return list;
 }
 
 // NIST StRD Norris: ozone monitor calibration, 36 observations.
@@ -238,6 +255,179 @@ private slots:
         QVERIFY(agrees(after.residualSumOfSquares, before.residualSumOfSquares / 100, 12));
     }
 
+    // The effective-variance fit against the same fit worked independently of
+    // this code: Python's decimal module at 50 digits, from b = 1, refitting
+    // with w = 1 / (u^2 + (b ux)^2) until b stood still at 40 digits, then
+    // u(b) = sqrt(S / (S Sxx - Sx^2)), u(a) = sqrt(Sxx / (S Sxx - Sx^2)) (with
+    // an intercept; 1 / sqrt(Sxx) through the origin) and chi^2 = sum w r^2 from
+    // that b's weights, the sums S = sum w, Sx = sum w x, ... uncentred:
+    //     def fit(pts, b):  # through the origin
+    //         w = [1 / (u*u + (b*ux)**2) for x, y, u, ux in pts]
+    //         Sxx = sum(wi*x*x for ...); Sxy = sum(wi*x*y for ...)
+    //         return Sxy / Sxx, 1 / Sxx.sqrt(), sum(wi*(y - b*x)**2 for ...)
+    // It took 12 to 15 refits to 40 digits; the numbers below are its first
+    // 17. Started from another b than this code, it also shows the result
+    // does not depend on where the refitting starts.
+    // A point with u = 0 is weighted by its b ux alone.
+    void effectiveVarianceWorkedIndependently_data()
+    {
+        QTest::addColumn<bool>("withIntercept");
+        QTest::addColumn<QList<FitPoint>>("data");
+        QTest::addColumn<double>("slope");
+        QTest::addColumn<double>("intercept");
+        QTest::addColumn<double>("slopeSd");
+        QTest::addColumn<double>("interceptSd"); // -1: none
+        QTest::addColumn<double>("chiSquare");
+        QList<FitPoint> firstExactInY = tapeMeasured();
+        firstExactInY[0].u = 0;
+        QTest::addRow("through the origin") << false << tapeMeasured() << 4.0268185251492223 << 0.0
+                                            << 0.025955545315732357 << -1.0 << 0.32768938889100152;
+        QTest::addRow("with an intercept")
+            << true << tapeMeasured() << 4.0000522514620496 << 0.018879198844398957
+            << 0.080395425559819364 << 0.053668414554933722 << 0.20542566900715434;
+        QTest::addRow("through the origin, a point with u = 0")
+            << false << firstExactInY << 4.0295183216116692 << 0.0 << 0.024401755126988924 << -1.0
+            << 0.42042773071291895;
+        QTest::addRow("with an intercept, a point with u = 0")
+            << true << firstExactInY << 3.9989117215266901 << 0.019827304515663662
+            << 0.070060978891576697 << 0.042493145982374095 << 0.20629233857843068;
+    }
+
+    void effectiveVarianceWorkedIndependently()
+    {
+        QFETCH(bool, withIntercept);
+        QFETCH(QList<FitPoint>, data);
+        QFETCH(double, slope);
+        QFETCH(double, intercept);
+        QFETCH(double, slopeSd);
+        QFETCH(double, interceptSd);
+        QFETCH(double, chiSquare);
+        const LineFit fit =
+            (withIntercept ? fitWithIntercept : fitThroughOrigin)(data, Weighting::ByUncertainty);
+        QCOMPARE(fit.status, FitStatus::Ok);
+        QCOMPARE(fit.weighting, Weighting::ByUncertainty);
+        QVERIFY2(fit.iterations > 1 && fit.iterations < MaxFitIterations,
+                 QByteArray::number(fit.iterations));
+        // b settles to 1e-12 of itself; chi^2 sums residuals a hundred times
+        // smaller than the y, so it keeps two digits fewer.
+        QVERIFY2(agrees(fit.slope, slope, 11), describe(fit.slope));
+        QVERIFY2(std::abs(fit.intercept - intercept) <= 1e-11, describe(fit.intercept));
+        QVERIFY2(agrees(fit.slopeSd, slopeSd, 11), describe(fit.slopeSd));
+        if (interceptSd < 0)
+            QVERIFY2(!fit.interceptSd, describe(fit.interceptSd));
+        else
+            QVERIFY2(agrees(fit.interceptSd, interceptSd, 11), describe(fit.interceptSd));
+        QVERIFY2(agrees(fit.residualSumOfSquares, chiSquare, 9),
+                 describe(fit.residualSumOfSquares));
+        QVERIFY2(agrees(fit.reducedChiSquare, chiSquare / fit.degreesOfFreedom, 9),
+                 describe(fit.reducedChiSquare));
+        // The x uncertainties widen the slope's beyond what the u alone give.
+        const LineFit yOnly = (withIntercept ? fitWithIntercept : fitThroughOrigin)(
+            withoutUx(data), Weighting::ByUncertainty);
+        if (yOnly.ok())
+            QVERIFY2(*fit.slopeSd > *yOnly.slopeSd, describe(yOnly.slopeSd));
+    }
+
+    // With every ux = 0, or with equal weights, the fits are the ones this code
+    // gave before it knew of ux, to the last digit: the values it printed then
+    // (to 17 digits, enough to give back the same double).
+    void withoutXUncertaintyAsBefore_data()
+    {
+        QTest::addColumn<bool>("withIntercept");
+        QTest::addColumn<Weighting>("weighting");
+        QTest::addColumn<QList<FitPoint>>("data");
+        QTest::addColumn<double>("slope");
+        QTest::addColumn<double>("intercept");
+        QTest::addColumn<double>("slopeSd");
+        QTest::addColumn<double>("interceptSd"); // -1: none
+        QTest::addColumn<double>("rss");
+        QTest::addColumn<double>("rSquared");
+        const auto weighted = Weighting::ByUncertainty;
+        const auto equal = Weighting::Equal;
+        QTest::addRow("weighted, through the origin")
+            << false << weighted << withoutUx(tapeMeasured()) << 4.0278933680104023 << 0.0
+            << 0.021636553379238564 << -1.0 << 0.51163126715793217 << 0.99998523712653276;
+        QTest::addRow("weighted, with an intercept")
+            << true << weighted << withoutUx(tapeMeasured()) << 3.9987300649734197
+            << 0.019586532782044141 << 0.063979101726792609 << 0.040437653001524541
+            << 0.27702303603070733 << 0.99992908841585126;
+        QTest::addRow("equal weights pass ux by, through the origin")
+            << false << equal << tapeMeasured() << 4.0222222222222221 << 0.0
+            << 0.0081775563577108981 << -1.0 << 0.00043333333333332572 << 0.9999875997386406;
+        QTest::addRow("equal weights pass ux by, with an intercept")
+            << true << equal << tapeMeasured() << 3.9949999999999997 << 0.021000000000000352
+            << 0.025980762113532938 << 0.019091883092036618 << 0.0002699999999999954
+            << 0.99991542082057472;
+    }
+
+    void withoutXUncertaintyAsBefore()
+    {
+        QFETCH(bool, withIntercept);
+        QFETCH(Weighting, weighting);
+        QFETCH(QList<FitPoint>, data);
+        QFETCH(double, slope);
+        QFETCH(double, intercept);
+        QFETCH(double, slopeSd);
+        QFETCH(double, interceptSd);
+        QFETCH(double, rss);
+        QFETCH(double, rSquared);
+        const LineFit fit = (withIntercept ? fitWithIntercept : fitThroughOrigin)(data, weighting);
+        QCOMPARE(fit.status, FitStatus::Ok);
+        QCOMPARE(fit.iterations, 0);
+        // ==, not QCOMPARE: that would forgive the last digits this is about.
+        QVERIFY2(fit.slope == slope, describe(fit.slope));
+        QVERIFY2(fit.intercept == intercept, describe(fit.intercept));
+        QVERIFY2(fit.slopeSd && *fit.slopeSd == slopeSd, describe(fit.slopeSd));
+        if (interceptSd < 0)
+            QVERIFY2(!fit.interceptSd, describe(fit.interceptSd));
+        else
+            QVERIFY2(fit.interceptSd && *fit.interceptSd == interceptSd, describe(fit.interceptSd));
+        QVERIFY2(fit.residualSumOfSquares == rss, describe(fit.residualSumOfSquares));
+        QVERIFY2(fit.rSquared && *fit.rSquared == rSquared, describe(fit.rSquared));
+    }
+
+    // With u negligible the weights are 1 / (b ux)^2: b^2 is common to all and
+    // leaves the estimates those of weights 1 / ux^2, while u(b), u(a) grow by b
+    // and chi^2 shrinks by b^2. With ux = 1, 1/2, 1 those are the weights 1, 4, 1
+    // of weightedByHand: through the origin b = 47/26, u(b) = b / sqrt(26),
+    // chi^2 = (105/26) / b^2; with an intercept b = 5/2, a = -3/2,
+    // u(b) = b / sqrt(2), u(a) = b sqrt(1/6 + 2), chi^2 = 3 / b^2.
+    void xUncertaintyAloneSetsTheWeights_data()
+    {
+        QTest::addColumn<bool>("withIntercept");
+        QTest::addColumn<double>("u");
+        for (const double u : {1e-12, 0.0}) {
+            QTest::addRow("through the origin, u = %g", u) << false << u;
+            QTest::addRow("with an intercept, u = %g", u) << true << u;
+        }
+    }
+
+    void xUncertaintyAloneSetsTheWeights()
+    {
+        QFETCH(bool, withIntercept);
+        QFETCH(double, u);
+        const QList<FitPoint> data = weightedPoints({{1, 2, u, 1}, {2, 3, u, 0.5}, {3, 7, u, 1}});
+        const LineFit fit =
+            (withIntercept ? fitWithIntercept : fitThroughOrigin)(data, Weighting::ByUncertainty);
+        QCOMPARE(fit.status, FitStatus::Ok);
+        QVERIFY(fit.iterations > 0);
+        const double b = withIntercept ? 2.5 : 47.0 / 26;
+        QVERIFY2(agrees(fit.slope, b, 12), describe(fit.slope));
+        if (withIntercept) {
+            QVERIFY2(agrees(fit.intercept, -1.5, 12), describe(fit.intercept));
+            QVERIFY2(agrees(fit.slopeSd, b / std::sqrt(2.0), 12), describe(fit.slopeSd));
+            QVERIFY2(agrees(fit.interceptSd, b * std::sqrt(1.0 / 6 + 2), 12),
+                     describe(fit.interceptSd));
+            QVERIFY2(agrees(fit.residualSumOfSquares, 3 / (b * b), 11),
+                     describe(fit.residualSumOfSquares));
+        } else {
+            QCOMPARE(fit.intercept, 0.0);
+            QVERIFY2(agrees(fit.slopeSd, b / std::sqrt(26.0), 12), describe(fit.slopeSd));
+            QVERIFY2(agrees(fit.residualSumOfSquares, 105.0 / 26 / (b * b), 11),
+                     describe(fit.residualSumOfSquares));
+        }
+    }
+
     // With no degree of freedom left the scatter says nothing: the unweighted
     // fit has estimates but no uncertainties; the weighted one keeps those
     // from u but has no chi^2 / nu.
@@ -335,6 +525,38 @@ private slots:
             << FitStatus::BadUncertainty;
         QTest::addRow("line, unweighted ignores u")
             << true << equal << weightedPoints({{1, 1, 0}, {2, 2, NaN}}) << FitStatus::Ok;
+        QTest::addRow("line, unweighted ignores ux")
+            << true << equal << weightedPoints({{1, 1, 0, -1}, {2, 2, 0, NaN}}) << FitStatus::Ok;
+        QTest::addRow("origin, ux negative")
+            << false << weighted << weightedPoints({{1, 1, 0.1, -0.01}, {2, 2, 0.1, 0}})
+            << FitStatus::BadUncertainty;
+        QTest::addRow("line, ux NaN")
+            << true << weighted << weightedPoints({{1, 1, 0.1, 0.01}, {2, 2, 0.1, NaN}})
+            << FitStatus::BadUncertainty;
+        QTest::addRow("line, ux infinite")
+            << true << weighted << weightedPoints({{1, 1, 0.1, Inf}, {2, 2, 0.1, 0.01}})
+            << FitStatus::BadUncertainty;
+        QTest::addRow("line, u negative beside an ux")
+            << true << weighted << weightedPoints({{1, 1, -0.1, 0.01}, {2, 2, 0.1, 0.01}})
+            << FitStatus::BadUncertainty;
+        QTest::addRow("origin, u zero, ux weighs it")
+            << false << weighted << weightedPoints({{1, 1, 0, 0.1}, {2, 2.1, 0.1, 0}})
+            << FitStatus::Ok;
+        // At b = 0 the point with u = 0 has b ux = 0 too: no weight to give it.
+        QTest::addRow("origin, u zero, slope zero")
+            << false << weighted << weightedPoints({{1, 0, 0, 0.1}, {2, 0, 0.1, 0}})
+            << FitStatus::BadUncertainty;
+        // Two points at one x, 20 times apart, the far one uncertain mostly in
+        // x: a steeper slope takes weight from it and a flatter one gives it
+        // back, and b swings between about 1.8 and 15.6 for ever.
+        QTest::addRow("origin, the slope never settles")
+            << false << weighted << weightedPoints({{1, 1, 1, 0}, {1, 20, 1e-3, 0.3}})
+            << FitStatus::NotConverged;
+        // The same held by a third point at the origin.
+        QTest::addRow("line, the slope never settles")
+            << true << weighted
+            << weightedPoints({{0, 0, 1e-3, 0}, {1, 1, 1, 0}, {1, 20, 1e-3, 0.3}})
+            << FitStatus::NotConverged;
         QTest::addRow("origin, x^2 overflows")
             << false << equal << points({{1e200, 1}, {2e200, 2}}) << FitStatus::OutOfRange;
         QTest::addRow("origin, x^2 underflows")

@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -31,6 +32,16 @@ LessonRun run(double lengthCm, double amplitudeDeg, double periodS, double uS = 
     if (uS >= 0)
         r.periodUncertaintyS = uS;
     r.usable = usable;
+    return r;
+}
+
+// A real pendulum: timed with a stopwatch, its length measured to u(L).
+LessonRun realRun(double lengthCm, double uLengthCm, double amplitudeDeg, double periodS,
+                  double uS = NoU)
+{
+    LessonRun r = run(lengthCm, amplitudeDeg, periodS, uS);
+    r.lengthUncertaintyCm = uLengthCm;
+    r.real = true;
     return r;
 }
 
@@ -171,6 +182,20 @@ private slots:
                 runs.append(run(lengthM[i] * 100, 0, std::sqrt(t2[i]), uS[i]));
             QTest::addRow("weighted, three runs") << runs << b << 1 / std::sqrt(sxx) << chi2 / 2;
         }
+        // With u(L) the weights are 1 / (u(T^2)^2 + (b u(L))^2), b the fit's own
+        // slope: worked independently in Python's decimal module at 50 digits,
+        // refitting from b = 1 until b stood still at 40 digits, with
+        // u(b) = 1 / sqrt(sum w L^2) and chi^2 = sum w (T^2 - b L)^2 from that b.
+        QTest::addRow("real runs, u(L) = 0.5 cm")
+            << QList<LessonRun>{realRun(45.2, 0.5, 0, 1.351, 0.012),
+                                realRun(70.0, 0.5, 0, 1.683, 0.010),
+                                realRun(98.5, 0.5, 0, 1.990, 0.015)}
+            << 4.0357024443952572 << 0.037728116003027785 << 0.047217340759773935;
+        // The real run's intervals all equal: b u(L) alone weighs it.
+        QTest::addRow("a real run with u(T) = 0 beside the model's")
+            << QList<LessonRun>{run(50, 0, 1.419, 0.01), run(100, 0, 2.007, 0.01),
+                                realRun(80, 0.5, 0, 1.795, 0)}
+            << 4.0276086900028272 << 0.019963369442141065 << 0.00010165664790937088;
     }
 
     void gravityAndItsUncertainty()
@@ -257,6 +282,20 @@ private slots:
         QTest::addRow("u(T) = 0 and one without")
             << QList<LessonRun>{run(50, 5, 1.42, 0), run(100, 5, 2.01)}
             << GravityWeighting::MissingUncertainty;
+        QTest::addRow("u(T) = 0, u(L) > 0")
+            << QList<LessonRun>{realRun(50, 0.5, 5, 1.42, 0), run(100, 5, 2.01, 0.02)}
+            << GravityWeighting::ByUncertainty;
+        // u(L) alone would weigh the run as if T had been timed exactly.
+        QTest::addRow("no u(T), u(L) > 0")
+            << QList<LessonRun>{realRun(50, 0.5, 5, 1.42), run(100, 5, 2.01, 0.02)}
+            << GravityWeighting::MissingUncertainty;
+        QTest::addRow("u(T) = 0, a negative u(L) is none")
+            << QList<LessonRun>{realRun(50, -0.5, 5, 1.42, 0), run(100, 5, 2.01, 0.02)}
+            << GravityWeighting::ZeroUncertainty;
+        QTest::addRow("u(T) = 0, u(L) not finite is none")
+            << QList<LessonRun>{realRun(50, std::numeric_limits<double>::infinity(), 5, 1.42, 0),
+                                run(100, 5, 2.01, 0.02)}
+            << GravityWeighting::ZeroUncertainty;
     }
 
     // Weighted only when every run in the fit gives a weight; all three fits alike.
@@ -337,6 +376,51 @@ private slots:
         QCOMPARE(second.lengthM, 1.4);
         QCOMPARE(second.correctedPeriodSquaredS2, second.periodSquaredS2);
         QVERIFY(!second.periodSquaredUncertaintyS2 && !second.correctedUncertaintyS2);
+    }
+
+    // A real run among the model's: both lessons mark its points as real and
+    // carry its u(L); T / T0 takes its own length, not a rounded one; and its
+    // u(L) widens u(g) and u(b) of all three fits, each refitted to settle.
+    void realRunsInTheLessons()
+    {
+        const double lengthCm = 83.7, periodS = 1.8402;
+        QList<LessonRun> runs = {realRun(60, 0.5, 8, 1.56, 0.01), run(50, 8, 1.42, 0.01),
+                                 realRun(lengthCm, 0.5, 8, periodS, 0.012), run(120, 8, 2.2, 0.01)};
+        runs[0].usable = false;
+        const GravityLesson lesson = gravityFromLength(runs);
+        QCOMPARE(lesson.points.size(), std::size_t(3));
+        const LengthPoint &real = lesson.points[1];
+        QCOMPARE(real.run, std::size_t(2));
+        QVERIFY(real.real);
+        QCOMPARE(real.lengthUncertaintyM, 0.005);
+        QVERIFY(!lesson.points[0].real && !lesson.points[2].real);
+        QCOMPARE(lesson.points[0].lengthUncertaintyM, 0.0);
+
+        const std::vector<AmplitudePoint> amplitude = periodAgainstAmplitude(runs);
+        QCOMPARE(amplitude.size(), std::size_t(3));
+        QVERIFY(amplitude[1].real && !amplitude[0].real && !amplitude[2].real);
+        const double t0S = 2 * pi * std::sqrt(lengthCm / 100 / StandardGravityMPerS2);
+        QVERIFY2(near(amplitude[1].periodRatio, periodS / t0S, 1e-14),
+                 describe(amplitude[1].periodRatio));
+
+        QList<LessonRun> exactLengths = runs;
+        for (LessonRun &r : exactLengths)
+            r.lengthUncertaintyCm = 0;
+        const GravityLesson exact = gravityFromLength(exactLengths);
+        QVERIFY(lesson.fits && exact.fits);
+        QCOMPARE(lesson.fits->weighting, GravityWeighting::ByUncertainty);
+        const std::pair<const LineFit &, const LineFit &> fits[] = {
+            {lesson.fits->measured.fit, exact.fits->measured.fit},
+            {lesson.fits->withIntercept, exact.fits->withIntercept},
+            {lesson.fits->amplitudeCorrected.fit, exact.fits->amplitudeCorrected.fit}};
+        for (const auto &[withUL, withoutUL] : fits) {
+            QVERIFY(withUL.ok() && withoutUL.ok());
+            QVERIFY2(withUL.iterations > 0, QByteArray::number(withUL.iterations));
+            QCOMPARE(withoutUL.iterations, 0);
+            QVERIFY2(*withUL.slopeSd > *withoutUL.slopeSd, describe(withUL.slopeSd));
+        }
+        QVERIFY2(*lesson.fits->measured.uGMPerS2 > *exact.fits->measured.uGMPerS2,
+                 describe(lesson.fits->measured.uGMPerS2));
     }
 
     void amplitudePoints()
