@@ -470,6 +470,19 @@
         <extracomment>A heading: how accurately the hand timed, as the results window&apos;s view is named</extracomment>
         <translation>Přesnost měření</translation>
     </message>
+    <message>
+        <source>Skutočné kyvadlo: závažie na tenkom vlákne, dĺžka od bodu závesu po stred závažia meraná metrom, čas meraný stopkami s krokom 0,01 s.</source>
+        <translation>Skutečné kyvadlo: závaží na tenkém vlákně, délka od bodu závěsu ke středu závaží měřená metrem, čas měřený stopkami s krokem 0,01 s.</translation>
+    </message>
+    <message>
+        <source>6. Skutočné kyvadlo sme vychýlili o odhadnutý uhol a pustili; stopkami sme merali čas N periód, niekoľkokrát (alebo medzičasy kôl), a časy s dĺžkou a jej neistotou sme zapísali v okne Pridať skutočné meranie.</source>
+        <translation>6. Skutečné kyvadlo jsme vychýlili o odhadnutý úhel a pustili; stopkami jsme měřili čas N period, několikrát (nebo mezičasy kol), a časy s délkou a její nejistotou jsme zapsali v okně Přidat skutečné měření.</translation>
+    </message>
+    <message>
+        <source>T = t̄/N = %1 s / %2 = %3 s</source>
+        <extracomment>A worked line: t̄ is the mean of the times of N periods</extracomment>
+        <translation>T = t̄/N = %1 s / %2 = %3 s</translation>
+    </message>
 </context>
 <context>
     <name>Laboratory</name>
@@ -1340,6 +1353,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>dĺžka %1 cm nie je v rozsahu %2 až %3 cm</source>
+        <extracomment>%1: the length in the file, %2 and %3: the shortest and the longest a real pendulum may be</extracomment>
         <translation>délka %1 cm není v rozsahu %2 až %3 cm</translation>
     </message>
     <message>
@@ -1398,6 +1412,54 @@ perioda je nekonečná.</translation>
         <source>oneskorenie alebo rozptyl ruky sa v behu mení</source>
         <translation>zpoždění nebo rozptyl ruky se v běhu mění</translation>
     </message>
+    <message>
+        <source>pole %1 „%2“ má byť pri behu druhu %3 prázdne</source>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it, %3: the run&apos;s kind as the file has it (model or real)</extracomment>
+        <translation>pole %1 „%2“ má být u běhu druhu %3 prázdné</translation>
+    </message>
+    <message>
+        <source>medzičas %1 s nie je neskôr ako %2 s</source>
+        <extracomment>%1: the time on this line, %2: the time on the line before, both as the file has them</extracomment>
+        <translation>mezičas %1 s není později než %2 s</translation>
+    </message>
+    <message>
+        <source>beh %1 má viac ako %2 časov</source>
+        <extracomment>%1: the run&apos;s number, %2: the most times a real pendulum&apos;s run may have (1 000)</extracomment>
+        <translation>běh %1 má více než %2 časů</translation>
+    </message>
+    <message>
+        <source>čas %1 periód je nulový</source>
+        <translation>čas %1 period je nulový</translation>
+    </message>
+    <message>
+        <source>údaje skutočného kyvadla sa v behu menia</source>
+        <translation>údaje skutečného kyvadla se v běhu mění</translation>
+    </message>
+    <message>
+        <source>neistota dĺžky %1 cm je väčšia ako dĺžka %2 cm</source>
+        <extracomment>%1: the length&apos;s uncertainty, %2: the length, both in cm as the file has them</extracomment>
+        <translation>nejistota délky %1 cm je větší než délka %2 cm</translation>
+    </message>
+    <message>
+        <source>amplitúda %1° nie je v rozsahu 0 až 90°</source>
+        <extracomment>%1: the amplitude in the file, in degrees</extracomment>
+        <translation>amplituda %1° není v rozsahu 0 až 90°</translation>
+    </message>
+    <message>
+        <source>počet periód %1 nie je v rozsahu 1 až %2</source>
+        <extracomment>%1: the number of periods one time spans, as the file has it, %2: the most it may be (1 000)</extracomment>
+        <translation>počet period %1 není v rozsahu 1 až %2</translation>
+    </message>
+    <message>
+        <source>skupina „%1“ je dlhšia ako %2 znakov alebo má riadiace znaky</source>
+        <extracomment>%1: the group&apos;s name as the file has it, %2: the most characters it may have</extracomment>
+        <translation>skupina „%1“ je delší než %2 znaků nebo má řídicí znaky</translation>
+    </message>
+    <message>
+        <source>pole kind „%1“ má byť model alebo real</source>
+        <extracomment>%1: the field as the file has it; model and real are the words the file must hold</extracomment>
+        <translation>pole kind „%1“ má být model nebo real</translation>
+    </message>
 </context>
 <context>
     <name>SeriesGraph</name>
@@ -1427,6 +1489,14 @@ perioda je nekonečná.</translation>
     <message>
         <source>presná T/T₀</source>
         <translation>přesná T/T₀</translation>
+    </message>
+    <message>
+        <source>skutočné kyvadlo: T² ± u(T²)</source>
+        <translation>skutečné kyvadlo: T² ± u(T²)</translation>
+    </message>
+    <message>
+        <source>skutočné kyvadlo: T/T₀ ± u</source>
+        <translation>skutečné kyvadlo: T/T₀ ± u</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1757,71 @@ perioda je nekonečná.</translation>
         <extracomment>The copied results: the hand&apos;s scatter of one reading, pooled over the runs</extracomment>
         <translation>σ měření ruky [s]</translation>
     </message>
+    <message>
+        <source>druh</source>
+        <extracomment>The table&apos;s column that says whether a run is the model&apos;s or a real pendulum&apos;s</extracomment>
+        <translation>druh</translation>
+    </message>
+    <message>
+        <source>Neistota dĺžky skutočného kyvadla, ako ju odčítal meter. Dĺžka modelu je presná.</source>
+        <translation>Nejistota délky skutečného kyvadla, jak ji odečetl metr. Délka modelu je přesná.</translation>
+    </message>
+    <message>
+        <source>Beh modelu v Torvele, alebo skutočné kyvadlo merané stopkami (a skupina, ktorá ho merala).</source>
+        <translation>Běh modelu v Torvele, nebo skutečné kyvadlo měřené stopkami (a skupina, která ho měřila).</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <extracomment>A real pendulum&apos;s p cell: each time spans N periods (%1)</extracomment>
+        <translation>N = %1</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <extracomment>The kind of a run timed in the program&apos;s model</extracomment>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>skutočné</source>
+        <extracomment>The kind of a run of a real pendulum timed with a stopwatch</extracomment>
+        <translation>skutečné</translation>
+    </message>
+    <message>
+        <source>skutočné: %1</source>
+        <extracomment>The kind of a run of a real pendulum, %1: the group that measured it</extracomment>
+        <translation>skutečné: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Vo výpočte je %n skutočných meraní (prázdne krúžky v grafe).</source>
+        <extracomment>%n: how many runs of a real pendulum the fit takes</extracomment>
+        <translation>
+            <numerusform>Ve výpočtu je %n skutečné měření (prázdný kroužek v grafu).</numerusform>
+            <numerusform>Ve výpočtu jsou %n skutečná měření (prázdné kroužky v grafu).</numerusform>
+            <numerusform>Ve výpočtu je %n skutečných měření (prázdné kroužky v grafu).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</source>
+        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model&apos;s</extracomment>
+        <translation>
+            <numerusform>Ve výpočtu jsou spolu běhy modelu (plné body) a %n skutečné měření (prázdný kroužek); výpočet jen z jednoho druhu: odškrtněte druhý ve výpočtu.</numerusform>
+            <numerusform>Ve výpočtu jsou spolu běhy modelu (plné body) a %n skutečná měření (prázdné kroužky); výpočet jen z jednoho druhu: odškrtněte druhý ve výpočtu.</numerusform>
+            <numerusform>Ve výpočtu jsou spolu běhy modelu (plné body) a %n skutečných měření (prázdné kroužky); výpočet jen z jednoho druhu: odškrtněte druhý ve výpočtu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skutočné kyvadlo L = %1, odhadnutá amplitúda %2°: časy %3 periód zo stopiek. T = priemer / N, u(T) zo smerodajnej odchýlky priemeru.</source>
+        <extracomment>%1: the length with its uncertainty, %2: the estimated amplitude in degrees, %3: the periods one time spans (N)</extracomment>
+        <translation>Skutečné kyvadlo L = %1, odhadnutá amplituda %2°: časy %3 period ze stopek. T = průměr / N, u(T) ze směrodatné odchylky průměru.</translation>
+    </message>
+    <message>
+        <source>Skutočné kyvadlo L = %1, odhadnutá amplitúda %2°: medzičasy stopiek. T a u(T) zo sklonu priamky medzičasov, ako pri behu modelu.</source>
+        <extracomment>%1: the length with its uncertainty, %2: the estimated amplitude in degrees</extracomment>
+        <translation>Skutečné kyvadlo L = %1, odhadnutá amplituda %2°: mezičasy stopek. T a u(T) ze sklonu přímky mezičasů, jako u běhu modelu.</translation>
+    </message>
+    <message>
+        <source>Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia viac; chyba nameranej dĺžky posúva bod nabok, čo priamka vidí ako chybu b·u(L) v T², preto w = 1/(u(T²)² + (b·u(L))²) a výpočet sa s novým b opakuje, kým sa b nemení:</source>
+        <translation>Přímka T² = b·L počátkem proložená body, přesnější běhy váží více; chyba naměřené délky posouvá bod do strany, což přímka vidí jako chybu b·u(L) v T², proto w = 1/(u(T²)² + (b·u(L))²) a výpočet se s novým b opakuje, dokud se b nemění:</translation>
+    </message>
 </context>
 <context>
     <name>SeriesWindow</name>
@@ -1865,6 +2000,24 @@ perioda je nekonečná.</translation>
         <source>protokol-seria</source>
         <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
         <translation>protokol-serie</translation>
+    </message>
+    <message>
+        <source>Pridať skutočné meranie…</source>
+        <translation>Přidat skutečné měření…</translation>
+    </message>
+    <message>
+        <source>Časy skutočného kyvadla zo stopiek, vedľa modelu (Ctrl+M)</source>
+        <translation>Časy skutečného kyvadla ze stopek, vedle modelu (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Skutočné meranie je v sérii ako beh %1.</source>
+        <extracomment>%1: the new run&apos;s number in the table</extracomment>
+        <translation>Skutečné měření je v sérii jako běh %1.</translation>
+    </message>
+    <message>
+        <source>Meranie sa nepridalo: séria má už %1 behov.</source>
+        <extracomment>%1: the most runs a series may hold</extracomment>
+        <translation>Měření se nepřidalo: série už má %1 běhů.</translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,19 @@
         <extracomment>A heading: how accurately the hand timed, as the results window&apos;s view is named</extracomment>
         <translation>Timing accuracy</translation>
     </message>
+    <message>
+        <source>Skutočné kyvadlo: závažie na tenkom vlákne, dĺžka od bodu závesu po stred závažia meraná metrom, čas meraný stopkami s krokom 0,01 s.</source>
+        <translation>Real pendulum: a bob on a thin string, its length from the pivot to the centre of the bob measured with a tape measure, the time measured with a stopwatch reading to 0.01 s.</translation>
+    </message>
+    <message>
+        <source>6. Skutočné kyvadlo sme vychýlili o odhadnutý uhol a pustili; stopkami sme merali čas N periód, niekoľkokrát (alebo medzičasy kôl), a časy s dĺžkou a jej neistotou sme zapísali v okne Pridať skutočné meranie.</source>
+        <translation>6. We pulled the real pendulum aside by an estimated angle and let it go; with a stopwatch we timed N periods several times (or took lap times), and entered the times with the length and its uncertainty in the window Add a real measurement.</translation>
+    </message>
+    <message>
+        <source>T = t̄/N = %1 s / %2 = %3 s</source>
+        <extracomment>A worked line: t̄ is the mean of the times of N periods</extracomment>
+        <translation>T = t̄/N = %1 s / %2 = %3 s</translation>
+    </message>
 </context>
 <context>
     <name>Laboratory</name>
@@ -1337,6 +1350,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>dĺžka %1 cm nie je v rozsahu %2 až %3 cm</source>
+        <extracomment>%1: the length in the file, %2 and %3: the shortest and the longest a real pendulum may be</extracomment>
         <translation>the length %1 cm is not in the range %2 to %3 cm</translation>
     </message>
     <message>
@@ -1395,6 +1409,54 @@ the period is infinite.</translation>
         <source>oneskorenie alebo rozptyl ruky sa v behu mení</source>
         <translation>the hand&apos;s lag or scatter changes within the run</translation>
     </message>
+    <message>
+        <source>pole %1 „%2“ má byť pri behu druhu %3 prázdne</source>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it, %3: the run&apos;s kind as the file has it (model or real)</extracomment>
+        <translation>field %1 “%2” must be empty in a run of kind %3</translation>
+    </message>
+    <message>
+        <source>medzičas %1 s nie je neskôr ako %2 s</source>
+        <extracomment>%1: the time on this line, %2: the time on the line before, both as the file has them</extracomment>
+        <translation>the lap time %1 s is not later than %2 s</translation>
+    </message>
+    <message>
+        <source>beh %1 má viac ako %2 časov</source>
+        <extracomment>%1: the run&apos;s number, %2: the most times a real pendulum&apos;s run may have (1 000)</extracomment>
+        <translation>run %1 has more than %2 times</translation>
+    </message>
+    <message>
+        <source>čas %1 periód je nulový</source>
+        <translation>a time of %1 periods is zero</translation>
+    </message>
+    <message>
+        <source>údaje skutočného kyvadla sa v behu menia</source>
+        <translation>the real pendulum’s values change within the run</translation>
+    </message>
+    <message>
+        <source>neistota dĺžky %1 cm je väčšia ako dĺžka %2 cm</source>
+        <extracomment>%1: the length&apos;s uncertainty, %2: the length, both in cm as the file has them</extracomment>
+        <translation>the length’s uncertainty %1 cm is greater than the length %2 cm</translation>
+    </message>
+    <message>
+        <source>amplitúda %1° nie je v rozsahu 0 až 90°</source>
+        <extracomment>%1: the amplitude in the file, in degrees</extracomment>
+        <translation>the amplitude %1° is not between 0 and 90°</translation>
+    </message>
+    <message>
+        <source>počet periód %1 nie je v rozsahu 1 až %2</source>
+        <extracomment>%1: the number of periods one time spans, as the file has it, %2: the most it may be (1 000)</extracomment>
+        <translation>the number of periods %1 is not between 1 and %2</translation>
+    </message>
+    <message>
+        <source>skupina „%1“ je dlhšia ako %2 znakov alebo má riadiace znaky</source>
+        <extracomment>%1: the group&apos;s name as the file has it, %2: the most characters it may have</extracomment>
+        <translation>the group “%1” is longer than %2 characters or has control characters</translation>
+    </message>
+    <message>
+        <source>pole kind „%1“ má byť model alebo real</source>
+        <extracomment>%1: the field as the file has it; model and real are the words the file must hold</extracomment>
+        <translation>field kind “%1” must be model or real</translation>
+    </message>
 </context>
 <context>
     <name>SeriesGraph</name>
@@ -1424,6 +1486,14 @@ the period is infinite.</translation>
     <message>
         <source>presná T/T₀</source>
         <translation>exact T/T₀</translation>
+    </message>
+    <message>
+        <source>skutočné kyvadlo: T² ± u(T²)</source>
+        <translation>real pendulum: T² ± u(T²)</translation>
+    </message>
+    <message>
+        <source>skutočné kyvadlo: T/T₀ ± u</source>
+        <translation>real pendulum: T/T₀ ± u</translation>
     </message>
 </context>
 <context>
@@ -1682,6 +1752,69 @@ the period is infinite.</translation>
         <extracomment>The copied results: the hand&apos;s scatter of one reading, pooled over the runs</extracomment>
         <translation>σ of a reading by hand [s]</translation>
     </message>
+    <message>
+        <source>druh</source>
+        <extracomment>The table&apos;s column that says whether a run is the model&apos;s or a real pendulum&apos;s</extracomment>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>Neistota dĺžky skutočného kyvadla, ako ju odčítal meter. Dĺžka modelu je presná.</source>
+        <translation>The uncertainty of a real pendulum’s length, as far as the tape measure reads. The model’s length is exact.</translation>
+    </message>
+    <message>
+        <source>Beh modelu v Torvele, alebo skutočné kyvadlo merané stopkami (a skupina, ktorá ho merala).</source>
+        <translation>A run of the model in Torvela, or a real pendulum timed with a stopwatch (and the group that measured it).</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <extracomment>A real pendulum&apos;s p cell: each time spans N periods (%1)</extracomment>
+        <translation>N = %1</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <extracomment>The kind of a run timed in the program&apos;s model</extracomment>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>skutočné</source>
+        <extracomment>The kind of a run of a real pendulum timed with a stopwatch</extracomment>
+        <translation>real</translation>
+    </message>
+    <message>
+        <source>skutočné: %1</source>
+        <extracomment>The kind of a run of a real pendulum, %1: the group that measured it</extracomment>
+        <translation>real: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Vo výpočte je %n skutočných meraní (prázdne krúžky v grafe).</source>
+        <extracomment>%n: how many runs of a real pendulum the fit takes</extracomment>
+        <translation>
+            <numerusform>The calculation takes %n real measurement (the hollow circle in the graph).</numerusform>
+            <numerusform>The calculation takes %n real measurements (the hollow circles in the graph).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</source>
+        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model&apos;s</extracomment>
+        <translation>
+            <numerusform>The calculation takes the model’s runs (filled dots) together with %n real measurement (hollow circle); to calculate with one kind only, untick the other in the calculation.</numerusform>
+            <numerusform>The calculation takes the model’s runs (filled dots) together with %n real measurements (hollow circles); to calculate with one kind only, untick the other in the calculation.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skutočné kyvadlo L = %1, odhadnutá amplitúda %2°: časy %3 periód zo stopiek. T = priemer / N, u(T) zo smerodajnej odchýlky priemeru.</source>
+        <extracomment>%1: the length with its uncertainty, %2: the estimated amplitude in degrees, %3: the periods one time spans (N)</extracomment>
+        <translation>Real pendulum L = %1, estimated amplitude %2°: stopwatch times of %3 periods. T = mean / N, u(T) from the standard deviation of the mean.</translation>
+    </message>
+    <message>
+        <source>Skutočné kyvadlo L = %1, odhadnutá amplitúda %2°: medzičasy stopiek. T a u(T) zo sklonu priamky medzičasov, ako pri behu modelu.</source>
+        <extracomment>%1: the length with its uncertainty, %2: the estimated amplitude in degrees</extracomment>
+        <translation>Real pendulum L = %1, estimated amplitude %2°: stopwatch lap times. T and u(T) from the slope of the line through the lap times, as for a run of the model.</translation>
+    </message>
+    <message>
+        <source>Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia viac; chyba nameranej dĺžky posúva bod nabok, čo priamka vidí ako chybu b·u(L) v T², preto w = 1/(u(T²)² + (b·u(L))²) a výpočet sa s novým b opakuje, kým sa b nemení:</source>
+        <translation>The line T² = b·L through the origin fitted to the points, more precise runs weigh more; an error in the measured length moves a point sideways, which the line sees as an error of b·u(L) in T², so w = 1/(u(T²)² + (b·u(L))²) and the fit is repeated with the new b until b no longer changes:</translation>
+    </message>
 </context>
 <context>
     <name>SeriesWindow</name>
@@ -1857,6 +1990,24 @@ the period is infinite.</translation>
         <source>protokol-seria</source>
         <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
         <translation>report-series</translation>
+    </message>
+    <message>
+        <source>Pridať skutočné meranie…</source>
+        <translation>Add a real measurement…</translation>
+    </message>
+    <message>
+        <source>Časy skutočného kyvadla zo stopiek, vedľa modelu (Ctrl+M)</source>
+        <translation>Stopwatch times of a real pendulum, beside the model (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Skutočné meranie je v sérii ako beh %1.</source>
+        <extracomment>%1: the new run&apos;s number in the table</extracomment>
+        <translation>The real measurement is in the series as run %1.</translation>
+    </message>
+    <message>
+        <source>Meranie sa nepridalo: séria má už %1 behov.</source>
+        <extracomment>%1: the most runs a series may hold</extracomment>
+        <translation>The measurement was not added: the series has %1 runs already.</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,24 @@
             <numerusform>Rozptyl jedného merania ruky σ = %1 s (z odchýlok meraní od priamky, spoločne za %n behov) dáva u(g) = %2 m/s².</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Vo výpočte je %n skutočných meraní (prázdne krúžky v grafe).</source>
+        <extracomment>%n: how many runs of a real pendulum the fit takes</extracomment>
+        <translation>
+            <numerusform>Vo výpočte je %n skutočné meranie (prázdny krúžok v grafe).</numerusform>
+            <numerusform>Vo výpočte sú %n skutočné merania (prázdne krúžky v grafe).</numerusform>
+            <numerusform>Vo výpočte je %n skutočných meraní (prázdne krúžky v grafe).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</source>
+        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model&apos;s</extracomment>
+        <translation>
+            <numerusform>Vo výpočte sú spolu behy modelu (plné body) a %n skutočné meranie (prázdny krúžok); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</numerusform>
+            <numerusform>Vo výpočte sú spolu behy modelu (plné body) a %n skutočné merania (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</numerusform>
+            <numerusform>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SeriesWindow</name>

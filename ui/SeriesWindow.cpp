@@ -319,14 +319,15 @@ bool SeriesWindow::saveGraph(const QString &path)
     // The legend below the plot: in a report the window's sentences are not
     // beside it to say what its marks are.
     const int legendHeight = SeriesLegend::height(font());
+    const SeriesRunKinds kinds = SeriesReport(model->figures()).runKinds(shownLesson());
     const QImage image =
         exportGraph(graph->size() + QSize(0, legendHeight), 2 * devicePixelRatioF(), graphTitle(),
-                    font(), [this, legendHeight](QPainter &painter, const QRect &area) {
+                    font(), [this, legendHeight, kinds](QPainter &painter, const QRect &area) {
                         graph->paintForExport(painter, area.adjusted(0, 0, 0, -legendHeight));
                         SeriesLegend::paint(painter,
                                             QRect(area.left(), area.bottom() - legendHeight + 1,
                                                   area.width(), legendHeight),
-                                            shownLesson(), PlotStyle::print(), font());
+                                            shownLesson(), PlotStyle::print(), font(), kinds);
                     });
     if (const std::optional<QString> reason = writePngFile(path, image)) {
         const QString message = saveFailureMessage(path, *reason);

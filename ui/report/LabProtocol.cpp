@@ -214,12 +214,15 @@ void LabProtocol::header(const ProtocolHeader &filled)
           {false, false});
 }
 
-void LabProtocol::equipment()
+void LabProtocol::equipment(bool realPendulum)
 {
     heading(tr("Pomôcky"));
     paragraph(tr("Simulované matematické kyvadlo programu Torvela: bodové závažie na nehmotnej "
                  "tyči bez trenia, pohybová rovnica riešená po krokoch 10 ms. Čas meraný rukou "
                  "tlačidlom Meraj na hodinách behu s krokom 10 ms."));
+    if (realPendulum)
+        paragraph(tr("Skutočné kyvadlo: závažie na tenkom vlákne, dĺžka od bodu závesu po "
+                     "stred závažia meraná metrom, čas meraný stopkami s krokom 0,01 s."));
 }
 
 void LabProtocol::discussion()
@@ -249,7 +252,9 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
         protocol.paragraph(tr("Zmerať periódu matematického kyvadla pri rôznych amplitúdach a "
                               "zistiť, do akej amplitúdy platí, že perióda od amplitúdy "
                               "nezávisí."));
-    protocol.equipment();
+    const bool anyReal = std::any_of(figures.rows.begin(), figures.rows.end(),
+                                     [](const SeriesRowFigures &row) { return row.real; });
+    protocol.equipment(anyReal);
 
     protocol.heading(tr("Teória"));
     protocol.lines({tr("Perióda matematického kyvadla s dĺžkou L pri malých kmitoch je "
@@ -274,17 +279,26 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
             "intervale: ½ pri každom prechode najnižším bodom, 1 pri každom celom kmite."),
          gravityFirst ? tr("5. Meranie sme zopakovali pre ďalšie dĺžky.")
                       : tr("5. Meranie sme zopakovali pre ďalšie uhly.")});
+    if (anyReal)
+        protocol.lines({tr("6. Skutočné kyvadlo sme vychýlili o odhadnutý uhol a pustili; "
+                           "stopkami sme merali čas N periód, niekoľkokrát (alebo medzičasy "
+                           "kôl), a časy s dĺžkou a jej neistotou sme zapísali v okne "
+                           "Pridať skutočné meranie.")});
 
     protocol.heading(tr("Namerané hodnoty"));
-    const QList<SeriesColumn> columns{SeriesColumn::Run,       SeriesColumn::Length,
-                                      SeriesColumn::Amplitude, SeriesColumn::Intervals,
-                                      SeriesColumn::Mean,      SeriesColumn::Periods,
-                                      SeriesColumn::Period,    SeriesColumn::Uncertainty};
+    QList<SeriesColumn> columns{SeriesColumn::Run,       SeriesColumn::Length,
+                                SeriesColumn::Amplitude, SeriesColumn::Intervals,
+                                SeriesColumn::Mean,      SeriesColumn::Periods,
+                                SeriesColumn::Period,    SeriesColumn::Uncertainty};
+    if (anyReal) {
+        columns.insert(2, SeriesColumn::LengthUncertainty);
+        columns.insert(1, SeriesColumn::Kind);
+    }
     QStringList header;
     QList<bool> numeric;
     for (const SeriesColumn column : columns) {
         header << SeriesReport::columnTitle(column);
-        numeric << (column != SeriesColumn::Periods);
+        numeric << (column != SeriesColumn::Periods && column != SeriesColumn::Kind);
     }
     header << QStringLiteral("T² [s²]") << SeriesReport::columnTitle(SeriesColumn::InFit);
     numeric << true << false;
@@ -339,6 +353,13 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
                 //: %1: the run's number
                 protocol.paragraph(tr("Výpočet pre beh %1:").arg(point.run + 1));
                 QStringList worked;
+                if (row.real && row.real->timing == RealTiming::RepeatedPeriods &&
+                    row.meanIntervalS && row.periodS)
+                    //: A worked line: t̄ is the mean of the times of N periods
+                    worked << tr("T = t̄/N = %1 s / %2 = %3 s")
+                                  .arg(numbers(*row.meanIntervalS, 3),
+                                       QString::number(row.real->periodsTimed),
+                                       numbers(*row.periodS, 4));
                 if (row.summary.readingLine.intervalS && row.periodS)
                     worked << QStringLiteral("T = Δt/p = %1 s / %2 = %3 s")
                                   .arg(numbers(*row.summary.readingLine.intervalS, 4),
@@ -480,7 +501,7 @@ LabProtocol LabProtocol::ofRun(const RunRecorder &recorder, const RunProtocolVie
 
     protocol.heading(tr("Úloha"));
     protocol.paragraph(tr("Zmerať periódu kyvadla a porovnať ju s teóriou."));
-    protocol.equipment();
+    protocol.equipment(false);
     protocol.heading(tr("Teória"));
     protocol.lines({tr("Perióda matematického kyvadla s dĺžkou L pri malých kmitoch je "
                        "T₀ = 2π√(L/g)."),

@@ -105,7 +105,8 @@ private:
     void figure(const QString &name, std::function<void(QPainter &, const QRect &)> paint);
 
     void header(const ProtocolHeader &filled);
-    void equipment();
+    // realPendulum: a real pendulum was timed beside the model.
+    void equipment(bool realPendulum);
     void discussion();
 
     QString documentTitle;

@@ -193,6 +193,37 @@ QString SeriesReport::periodSquaredText(const SeriesRowFigures &row, const Numbe
     return row.periodS ? format(*row.periodS * *row.periodS, 4) : QString();
 }
 
+template <typename Point> QString SeriesReport::kindsLine(const std::vector<Point> &points)
+{
+    const auto real = static_cast<int>(
+        std::count_if(points.begin(), points.end(), [](const Point &point) { return point.real; }));
+    if (real == 0)
+        return {};
+    if (real == static_cast<int>(points.size()))
+        //: %n: how many runs of a real pendulum the fit takes
+        return tr("Vo výpočte je %n skutočných meraní (prázdne krúžky v grafe).", nullptr, real);
+    //: %n: how many runs of a real pendulum the fit takes besides the model's
+    return tr("Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne "
+              "krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.",
+              nullptr, real);
+}
+
+SeriesRunKinds SeriesReport::runKinds(SeriesLesson lesson) const
+{
+    SeriesRunKinds kinds{false, false};
+    const auto note = [&kinds](bool real) { (real ? kinds.real : kinds.model) = true; };
+    if (lesson == SeriesLesson::GravityFromLength)
+        for (const LengthPoint &point : gravityLesson.points)
+            note(point.real);
+    else
+        for (const AmplitudePoint &point : amplitudePoints)
+            note(point.real);
+    // A graph of no run still says what its points would be.
+    if (!kinds.real)
+        kinds.model = true;
+    return kinds;
+}
+
 QString SeriesReport::noSwingExplanation(const SwingTheory &theory)
 {
     switch (theory.kind) {
@@ -235,6 +266,24 @@ QString SeriesReport::implausibleExplanation(const SeriesRowFigures &row)
     return reasons.join(QLatin1Char('\n'));
 }
 
+QString SeriesReport::realExplanation(const RealPendulum &real)
+{
+    // As typed: a tape measure's reading is not rounded to its uncertainty.
+    const QString length =
+        QStringLiteral("(%1 ± %2) cm")
+            .arg(fixed(real.lengthCm(), 2), fixed(real.lengthUncertaintyCm(), 2));
+    if (real.timing == RealTiming::RepeatedPeriods)
+        //: %1: the length with its uncertainty, %2: the estimated amplitude in degrees,
+        //: %3: the periods one time spans (N)
+        return tr("Skutočné kyvadlo L = %1, odhadnutá amplitúda %2°: časy %3 periód zo "
+                  "stopiek. T = priemer / N, u(T) zo smerodajnej odchýlky priemeru.")
+            .arg(length, fixed(real.amplitudeDeg(), 1), QString::number(real.periodsTimed));
+    //: %1: the length with its uncertainty, %2: the estimated amplitude in degrees
+    return tr("Skutočné kyvadlo L = %1, odhadnutá amplitúda %2°: medzičasy stopiek. T a u(T) "
+              "zo sklonu priamky medzičasov, ako pri behu modelu.")
+        .arg(length, fixed(real.amplitudeDeg(), 1));
+}
+
 QString SeriesReport::noHandLagExplanation()
 {
     return tr("Oneskorenie a rozptyl ruky má len beh nameraný v Torvele: z jeho záznamu pohybu "
@@ -254,6 +303,8 @@ QString SeriesReport::cellToolTip(const SeriesRowFigures &row, SeriesColumn colu
 QString SeriesReport::rowToolTip(const SeriesRowFigures &row)
 {
     QStringList parts;
+    if (row.real)
+        parts << realExplanation(*row.real);
     if (!row.swings)
         parts << noSwingExplanation(row.summary.theory);
     parts << implausibleExplanation(row);
@@ -285,6 +336,8 @@ QStringList SeriesReport::amplitudeLines() const
                     "prerušovaná: 1 + θₘ²/16 (θₘ v radiánoch).");
         if (points.empty())
             lines << tr("Žiadny beh vo výpočte ešte nekmitá s nameranou periódou.");
+        if (const QString kinds = kindsLine(points); !kinds.isEmpty())
+            lines << kinds;
         for (const AmplitudePoint &point : points) {
             const QString run = QString::number(point.run + 1);
             const QString amplitude = fixed(point.amplitudeDeg, 1);
@@ -323,10 +376,19 @@ QStringList SeriesReport::gravityLines() const
     }
     const GravityFits &fits = *lesson.fits;
     const int points = static_cast<int>(lesson.points.size());
+    if (const QString kinds = kindsLine(lesson.points); !kinds.isEmpty())
+        lines << kinds;
     switch (fits.weighting) {
     case GravityWeighting::ByUncertainty:
-        lines << tr("Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia viac "
-                    "(w = 1/u(T²)²):");
+        if (std::any_of(lesson.points.begin(), lesson.points.end(),
+                        [](const LengthPoint &point) { return point.lengthUncertaintyM > 0; }))
+            lines << tr("Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia "
+                        "viac; chyba nameranej dĺžky posúva bod nabok, čo priamka vidí ako chybu "
+                        "b·u(L) v T², preto w = 1/(u(T²)² + (b·u(L))²) a výpočet sa s novým b "
+                        "opakuje, kým sa b nemení:");
+        else
+            lines << tr("Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia "
+                        "viac (w = 1/u(T²)²):");
         break;
     case GravityWeighting::MissingUncertainty:
         lines << tr("Priamka T² = b·L cez počiatok preložená bodmi, všetky behy s rovnakou váhou "

@@ -6,6 +6,7 @@
 #include "ReportNumbers.h"
 #include "SeriesFigures.h"
 #include "SeriesLessons.h"
+#include "plot/SeriesPlot.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -65,6 +66,8 @@ public:
     static QString implausibleExplanation(const SeriesRowFigures &row);
     // What holding the pointer over the row says: both of the above.
     static QString rowToolTip(const SeriesRowFigures &row);
+    // What a real pendulum's row is and how its T was worked out.
+    static QString realExplanation(const RealPendulum &real);
     // Why a run has no lag and scatter of the hand.
     static QString noHandLagExplanation();
     // Over one cell: why its figure is missing, where it is, else the row's.
@@ -75,11 +78,15 @@ public:
     // The result in one formula for a graph's title: g with its uncertainty
     // for the g lesson once there is a fit; empty otherwise.
     QString resultFormula(SeriesLesson lesson) const;
+    // The kinds of run the lesson's graph shows, for its legend.
+    SeriesRunKinds runKinds(SeriesLesson lesson) const;
     // The table and both lessons' results as tab-separated text, numbers with
     // the locale's decimal separator, for a spreadsheet of it.
     QString tabSeparatedText(const QLocale &locale) const;
 
 private:
+    // How many of the points are a real pendulum's; empty for none.
+    template <typename Point> static QString kindsLine(const std::vector<Point> &points);
     QStringList gravityLines() const;
     QStringList amplitudeLines() const;
 
