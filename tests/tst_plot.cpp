@@ -323,6 +323,37 @@ private slots:
         QVERIFY(!inkNear(image, frame.map({8, 2.4}), style.ink));
     }
 
+    // A real pendulum's point is a ring the plot shows through, beside the
+    // model's filled dot, whether or not its bar passes through it.
+    void realPointsAreHollow_data()
+    {
+        QTest::addColumn<double>("error");
+        QTest::addRow("without a bar") << 0.0;
+        QTest::addRow("with a bar") << 1.0;
+    }
+
+    void realPointsAreHollow()
+    {
+        QFETCH(double, error);
+        const PlotFrame frame = boxFrame();
+        const PlotStyle style = PlotStyle::print();
+        QImage image = blankImage(QSize(200, 100));
+        const PlotErrorPoint points[] = {{3, 2, error, false}, {7, 2, error, true}};
+        {
+            QPainter painter(&image);
+            PlotPainter plot(painter, frame, style, QApplication::font());
+            plot.drawBackground();
+            plot.drawErrorBars(points, style.inkPen());
+        }
+        // Beside the centre, off the bar's column: ink in the dot, the plot's
+        // fill inside the ring, and ink on the ring itself.
+        const QPointF model = frame.map({3, 2}), real = frame.map({7, 2});
+        QCOMPARE(image.pixelColor((model + QPointF(-1.5, 0)).toPoint()), style.ink);
+        QCOMPARE(image.pixelColor((real + QPointF(-1.5, 0)).toPoint()), style.plotFill);
+        QVERIFY(inkNear(image, real + QPointF(-3.5, 0), style.ink));
+        QVERIFY(inkNear(image, real + QPointF(3.5, 0), style.ink));
+    }
+
     // The still layer is drawn again only when invalidated or when the size
     // or the screen's density changes, and shows what was drawn at any density.
     void stillLayerRedrawsOnlyWhenItMust()

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -270,6 +271,57 @@ private slots:
                     .toString()
                     .contains(QStringLiteral("nepočíta")));
         QCOMPARE(resultText(*series), fits);
+    }
+
+    // A real pendulum's stopwatch times, typed in the dialog Ctrl+M opens, come
+    // in as a run of their own kind beside the model's, and the lesson fits both.
+    void aRealPendulumJoinsTheSeries()
+    {
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        QTest::keyClick(series, Qt::Key_M, Qt::ControlModifier);
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog && dialog->inherits("RealRunDialog"));
+        auto *length = dialog->findChild<QWidget *>(QStringLiteral("lengthField"));
+        length->setFocus();
+        QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(length, QStringLiteral("50"));
+        QTest::keyClicks(dialog->findChild<QWidget *>(QStringLiteral("timesField")),
+                         QStringLiteral("14.21 14.18 14.25"));
+        QTest::keyClicks(dialog->findChild<QWidget *>(QStringLiteral("groupField")),
+                         QStringLiteral("3.A"));
+        QPushButton *ok =
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        QVERIFY(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+
+        const QTableView *table = find<QTableView>(*series, "seriesTable");
+        QCOMPARE(table->model()->rowCount(), 4);
+        const QAbstractItemModel *model = table->model();
+        const auto real = [model](::SeriesColumn column) {
+            return model->index(3, int(column)).data().toString();
+        };
+        QCOMPARE(real(::SeriesColumn::Kind), QStringLiteral("skutočné: 3.A"));
+        QCOMPARE(real(::SeriesColumn::Length), QStringLiteral("50.00"));
+        QCOMPARE(real(::SeriesColumn::LengthUncertainty), QStringLiteral("0.50"));
+        QCOMPARE(real(::SeriesColumn::Intervals), QStringLiteral("3"));
+        QCOMPARE(real(::SeriesColumn::Periods), QStringLiteral("N = 10"));
+        QCOMPARE(real(::SeriesColumn::Period), QStringLiteral("1.4213"));
+        QCOMPARE(model->index(0, int(::SeriesColumn::Kind)).data().toString(),
+                 QStringLiteral("model"));
+        // Each time of ten periods stands alone: no p to choose.
+        QVERIFY(!(model->flags(model->index(3, PeriodsColumn)) & Qt::ItemIsEditable));
+        QVERIFY(model->flags(model->index(0, PeriodsColumn)) & Qt::ItemIsEditable);
+        QVERIFY(series->findChild<QLabel *>(QStringLiteral("statusLine"))
+                    ->text()
+                    .contains(QStringLiteral("beh 4")));
+        const QString lesson = resultText(*series);
+        QVERIFY2(lesson.contains(QStringLiteral("plné body) a 1 skutočné meranie")),
+                 qPrintable(lesson));
+        QVERIFY2(lesson.contains(QStringLiteral("w = 1/(u(T²)² + (b·u(L))²)")), qPrintable(lesson));
+        QVERIFY(series->isVisible());
     }
 
     // The saved graph is the lesson shown, at twice the density, under its title line.
