@@ -732,49 +732,12 @@
         <translation>odhadnutá</translation>
     </message>
     <message>
-        <source>Čas N periód, opakovane</source>
-        <translation>Čas N period, opakovaně</translation>
-    </message>
-    <message>
-        <source>Medzičasy stopiek (kolá)</source>
-        <translation>Mezičasy stopek (kola)</translation>
-    </message>
-    <message>
         <source>napr. 20,12  20,05  20,21 (jeden pod druhým, medzerami alebo bodkočiarkami; aj m:ss,ss)</source>
         <translation>např. 20,12  20,05  20,21 (jeden pod druhým, mezerami nebo středníky; i m:ss,ss)</translation>
     </message>
     <message>
         <source>Stopky spustené pri prechode kyvadla dávajú ako prvý medzičas 0.</source>
         <translation>Stopky spuštěné při průchodu kyvadla dávají jako první mezičas 0.</translation>
-    </message>
-    <message>
-        <source>Dĺžka L [cm]:</source>
-        <translation>Délka L [cm]:</translation>
-    </message>
-    <message>
-        <source>Neistota u(L) [cm]:</source>
-        <translation>Nejistota u(L) [cm]:</translation>
-    </message>
-    <message>
-        <source>Amplitúda θₘ [°]:</source>
-        <translation>Amplituda θₘ [°]:</translation>
-    </message>
-    <message>
-        <source>Periód v jednom čase N:</source>
-        <translation>Period v jednom čase N:</translation>
-    </message>
-    <message>
-        <source>Periód medzi medzičasmi p:</source>
-        <translation>Period mezi mezičasy p:</translation>
-    </message>
-    <message>
-        <source>Časy [s]:</source>
-        <translation>Časy [s]:</translation>
-    </message>
-    <message>
-        <source>Skupina:</source>
-        <extracomment>Who timed the pendulum: a group of students, a name</extracomment>
-        <translation>Skupina:</translation>
     </message>
     <message>
         <source>Vyplňte dĺžku, jej neistotu, amplitúdu aj počet periód.</source>
@@ -823,6 +786,43 @@
     <message>
         <source>u(T) treba aspoň dva časy</source>
         <translation>u(T) vyžaduje alespoň dva časy</translation>
+    </message>
+    <message>
+        <source>Čas N periód, &amp;opakovane</source>
+        <translation>Čas N period, &amp;opakovaně</translation>
+    </message>
+    <message>
+        <source>&amp;Medzičasy stopiek (kolá)</source>
+        <translation>&amp;Mezičasy stopek (kola)</translation>
+    </message>
+    <message>
+        <source>&amp;Dĺžka L [cm]:</source>
+        <translation>&amp;Délka L [cm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Neistota u(L) [cm]:</source>
+        <translation>&amp;Nejistota u(L) [cm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Amplitúda θₘ [°]:</source>
+        <translation>&amp;Amplituda θₘ [°]:</translation>
+    </message>
+    <message>
+        <source>&amp;Periód v jednom čase N:</source>
+        <translation>&amp;Period v jednom čase N:</translation>
+    </message>
+    <message>
+        <source>P&amp;eriód medzi medzičasmi p:</source>
+        <translation>P&amp;eriod mezi mezičasy p:</translation>
+    </message>
+    <message>
+        <source>Ča&amp;sy [s]:</source>
+        <translation>Ča&amp;sy [s]:</translation>
+    </message>
+    <message>
+        <source>Sk&amp;upina:</source>
+        <extracomment>Who timed the pendulum: a group of students, a name</extracomment>
+        <translation>Sk&amp;upina:</translation>
     </message>
 </context>
 <context>

@@ -731,49 +731,12 @@
         <translation>estimated</translation>
     </message>
     <message>
-        <source>Čas N periód, opakovane</source>
-        <translation>Time of N periods, repeated</translation>
-    </message>
-    <message>
-        <source>Medzičasy stopiek (kolá)</source>
-        <translation>Stopwatch split times (laps)</translation>
-    </message>
-    <message>
         <source>napr. 20,12  20,05  20,21 (jeden pod druhým, medzerami alebo bodkočiarkami; aj m:ss,ss)</source>
         <translation>e.g. 20.12  20.05  20.21 (one below the other, with spaces or semicolons; also m:ss.ss)</translation>
     </message>
     <message>
         <source>Stopky spustené pri prechode kyvadla dávajú ako prvý medzičas 0.</source>
         <translation>A stopwatch started as the pendulum passes gives 0 as the first split time.</translation>
-    </message>
-    <message>
-        <source>Dĺžka L [cm]:</source>
-        <translation>Length L [cm]:</translation>
-    </message>
-    <message>
-        <source>Neistota u(L) [cm]:</source>
-        <translation>Uncertainty u(L) [cm]:</translation>
-    </message>
-    <message>
-        <source>Amplitúda θₘ [°]:</source>
-        <translation>Amplitude θₘ [°]:</translation>
-    </message>
-    <message>
-        <source>Periód v jednom čase N:</source>
-        <translation>Periods in one time N:</translation>
-    </message>
-    <message>
-        <source>Periód medzi medzičasmi p:</source>
-        <translation>Periods between split times p:</translation>
-    </message>
-    <message>
-        <source>Časy [s]:</source>
-        <translation>Times [s]:</translation>
-    </message>
-    <message>
-        <source>Skupina:</source>
-        <extracomment>Who timed the pendulum: a group of students, a name</extracomment>
-        <translation>Group:</translation>
     </message>
     <message>
         <source>Vyplňte dĺžku, jej neistotu, amplitúdu aj počet periód.</source>
@@ -822,6 +785,43 @@
     <message>
         <source>u(T) treba aspoň dva časy</source>
         <translation>u(T) needs at least two times</translation>
+    </message>
+    <message>
+        <source>Čas N periód, &amp;opakovane</source>
+        <translation>Time of N periods, &amp;repeated</translation>
+    </message>
+    <message>
+        <source>&amp;Medzičasy stopiek (kolá)</source>
+        <translation>Stopwatch &amp;split times (laps)</translation>
+    </message>
+    <message>
+        <source>&amp;Dĺžka L [cm]:</source>
+        <translation>&amp;Length L [cm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Neistota u(L) [cm]:</source>
+        <translation>&amp;Uncertainty u(L) [cm]:</translation>
+    </message>
+    <message>
+        <source>&amp;Amplitúda θₘ [°]:</source>
+        <translation>&amp;Amplitude θₘ [°]:</translation>
+    </message>
+    <message>
+        <source>&amp;Periód v jednom čase N:</source>
+        <translation>&amp;Periods in one time N:</translation>
+    </message>
+    <message>
+        <source>P&amp;eriód medzi medzičasmi p:</source>
+        <translation>P&amp;eriods between split times p:</translation>
+    </message>
+    <message>
+        <source>Ča&amp;sy [s]:</source>
+        <translation>&amp;Times [s]:</translation>
+    </message>
+    <message>
+        <source>Sk&amp;upina:</source>
+        <extracomment>Who timed the pendulum: a group of students, a name</extracomment>
+        <translation>&amp;Group:</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,38 @@ private slots:
         QCOMPARE(labels, QStringList{label});
     }
 
+    // Each field has its access key: a class types eight lengths from the keyboard.
+    void accessKeysReachTheFields_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("objectName");
+        QTest::addRow("Alt+D") << int(Qt::Key_D) << "lengthField";
+        QTest::addRow("Alt+N") << int(Qt::Key_N) << "lengthUncertaintyField";
+        QTest::addRow("Alt+A") << int(Qt::Key_A) << "amplitudeField";
+        QTest::addRow("Alt+P") << int(Qt::Key_P) << "periodsTimedField";
+        QTest::addRow("Alt+S") << int(Qt::Key_S) << "timesField";
+        QTest::addRow("Alt+U") << int(Qt::Key_U) << "groupField";
+        QTest::addRow("Alt+M") << int(Qt::Key_M) << "splitTiming";
+    }
+
+    void accessKeysReachTheFields()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, objectName);
+        RealRunDialog dialog;
+        showActive(dialog);
+        // Times of N periods, whatever an earlier dialog left: N's field shows.
+        QTest::keyClick(&dialog, Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(find<QRadioButton>(dialog, "repeatedTiming")->isChecked());
+        QTest::keyClick(&dialog, Qt::Key(key), Qt::AltModifier);
+        QWidget *focused = QApplication::focusWidget();
+        // A spin box's focus is on its line edit.
+        while (focused && focused->objectName().isEmpty())
+            focused = focused->parentWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), objectName);
+    }
+
     // A pasted page with no space to wrap at stays inside a small laptop's screen.
     void fitsTheScreen()
     {

@@ -292,8 +292,7 @@ private slots:
                          QStringLiteral("14.21 14.18 14.25"));
         QTest::keyClicks(dialog->findChild<QWidget *>(QStringLiteral("groupField")),
                          QStringLiteral("3.A"));
-        QPushButton *ok =
-            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
         QVERIFY(ok->isEnabled());
         QTest::mouseClick(ok, Qt::LeftButton);
 

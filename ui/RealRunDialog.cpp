@@ -88,9 +88,9 @@ void RealRunDialog::createControls()
     //: The amplitude of a real pendulum is estimated by eye
     amplitudeField->setToolTip(tr("odhadnutá"));
 
-    repeatedTiming = new QRadioButton(tr("Čas N periód, opakovane"), this);
+    repeatedTiming = new QRadioButton(tr("Čas N periód, &opakovane"), this);
     repeatedTiming->setObjectName(QStringLiteral("repeatedTiming"));
-    splitTiming = new QRadioButton(tr("Medzičasy stopiek (kolá)"), this);
+    splitTiming = new QRadioButton(tr("&Medzičasy stopiek (kolá)"), this);
     splitTiming->setObjectName(QStringLiteral("splitTiming"));
     timingGroup = new QButtonGroup(this);
     timingGroup->addButton(repeatedTiming);
@@ -137,19 +137,20 @@ void RealRunDialog::createControls()
     // Room for the three lines of a result, so that the dialog does not jump while typing.
     preview->setMinimumHeight(fontMetrics().lineSpacing() * 3);
 
-    // addRow makes each label the buddy of its field: a screen reader names the field by it.
+    // addRow makes each label the buddy of its field: a screen reader names the field by
+    // it, and its access key takes the keyboard there.
     form = new QFormLayout;
-    form->addRow(tr("Dĺžka L [cm]:"), lengthField);
-    form->addRow(tr("Neistota u(L) [cm]:"), lengthUncertaintyField);
-    form->addRow(tr("Amplitúda θₘ [°]:"), amplitudeField);
+    form->addRow(tr("&Dĺžka L [cm]:"), lengthField);
+    form->addRow(tr("&Neistota u(L) [cm]:"), lengthUncertaintyField);
+    form->addRow(tr("&Amplitúda θₘ [°]:"), amplitudeField);
     form->addRow(repeatedTiming);
     form->addRow(splitTiming);
-    form->addRow(tr("Periód v jednom čase N:"), periodsTimedField);
-    form->addRow(tr("Periód medzi medzičasmi p:"), periodsPerIntervalField);
-    form->addRow(tr("Časy [s]:"), timesField);
+    form->addRow(tr("&Periód v jednom čase N:"), periodsTimedField);
+    form->addRow(tr("P&eriód medzi medzičasmi p:"), periodsPerIntervalField);
+    form->addRow(tr("Ča&sy [s]:"), timesField);
     form->addRow(QString(), splitNote);
     //: Who timed the pendulum: a group of students, a name
-    form->addRow(tr("Skupina:"), groupField);
+    form->addRow(tr("Sk&upina:"), groupField);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
