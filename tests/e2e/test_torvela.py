@@ -25,6 +25,7 @@ SAVE_SERIES = "Uložiť sériu"
 PROTOCOL = "Protokol"
 SAVE_PROTOCOL_PDF = "Uložiť protokol ako PDF"
 OPEN_SERIES = "Otvoriť sériu alebo merania"
+REAL_RUN = "Pridať skutočné meranie"
 
 # Places in the main window's client area.
 NASTAVENIA = (541, 44)
@@ -69,6 +70,32 @@ def write_exact_lesson(path, lengths_cm, angle=10):
             rows.append(f"{run},{n + 1},{round(n * half_ms) / 1000:.3f},{length},{angle},0,0.5,1")
     with open(path, "w", newline="") as file:
         file.write("\r\n".join(rows) + "\r\n")
+
+
+def line_slope_and_residuals(times):
+    """The least-squares line through times against their number: its slope
+    and the squared residuals' sum."""
+    n = len(times)
+    mean_k, mean_t = (n - 1) / 2, sum(times) / n
+    spread = sum((k - mean_k) ** 2 for k in range(n))
+    slope = sum((k - mean_k) * (t - mean_t) for k, t in enumerate(times)) / spread
+    residuals = sum((t - mean_t - slope * (k - mean_k)) ** 2 for k, t in enumerate(times))
+    return slope, residuals, spread
+
+
+def gravity_by_effective_variance(points):
+    """g and u(g) from T² = b·L through the origin, each point (L [m], u(L) [m],
+    T [s], u(T) [s]) weighted by 1/(u(T²)² + (b·u(L))²), b iterated."""
+    b = sum(l * t * t for l, _, t, _ in points) / sum(l * l for l, _, _, _ in points)
+    for _ in range(100):
+        w = [1 / ((2 * t * ut) ** 2 + (b * ul) ** 2) for _, ul, t, ut in points]
+        sxx = sum(wi * l * l for wi, (l, _, _, _) in zip(w, points))
+        new = sum(wi * l * t * t for wi, (l, _, t, _) in zip(w, points)) / sxx
+        if abs(new - b) <= 1e-13 * abs(b):
+            break
+        b = new
+    g = 4 * math.pi ** 2 / b
+    return g, g * (1 / math.sqrt(sxx)) / b
 
 
 def first_box(angle, speed, length):
@@ -616,6 +643,94 @@ class Torvela(unittest.TestCase):
         # A4 upright at 50 dpi, give or take a pixel of rounding.
         self.assertLessEqual(abs(width - 210 / 25.4 * 50), 1.5)
         self.assertLessEqual(abs(height - 297 / 25.4 * 50), 1.5)
+
+    def add_real_run(self, length_cm, times, group):
+        """A real pendulum's times of ten periods, typed through its dialog."""
+        self.desktop.key("ctrl+m")
+        dialog = self.desktop.wait_window(REAL_RUN)
+        self.desktop.wait_active(dialog)
+        for key, text in (("alt+d", str(length_cm)), ("alt+s", "  ".join(times)),
+                          ("alt+u", group)):
+            self.desktop.key(key)
+            self.desktop.key("ctrl+a")
+            self.desktop.type(text)
+        self.desktop.key("Return")  # OK, from the group's field
+        self.desktop.wait_hidden(REAL_RUN)
+
+    def test_real_pendulums_beside_the_model(self):
+        """Three real pendulums typed through their dialog, then two model runs
+        from a file: g of the real ones alone and of all five is what an
+        independent fit with the lengths' uncertainty gives; saved, Ctrl+N and
+        opened again, the same table."""
+        real = [(50, ("14,21", "14,18", "14,25")), (80, ("17,94", "17,99", "17,90")),
+                (120, ("21,98", "22,03", "21,95"))]
+        self.desktop.key("ctrl+e")
+        series = self.desktop.wait_window(SERIES)
+        self.desktop.wait_active(series)
+        for length, times in real:
+            self.add_real_run(length, times, "3.A")
+            self.desktop.wait_active(series)
+
+        # Each time spans ten periods; u(T) is the mean's standard error, and
+        # every length was read to 0.5 cm.
+        points = []
+        for length, texts in real:
+            times = [float(t.replace(",", ".")) for t in texts]
+            mean = sum(times) / len(times)
+            s = math.sqrt(sum((t - mean) ** 2 for t in times) / (len(times) - 1))
+            s = max(s, 0.01 / math.sqrt(6))
+            points.append((length / 100, 0.005, mean / 10, s / math.sqrt(len(times)) / 10))
+
+        def assert_g(expected, what):
+            copied = self.copied_series(series)
+            g, u = expected
+            self.assertAlmostEqual(float(copied["g [m/s²]"]), g, delta=6e-5, msg=what)
+            self.assertAlmostEqual(float(copied["u(g) [m/s²]"]), u, delta=6e-5, msg=what)
+
+        assert_g(gravity_by_effective_variance(points), "the real pendulums alone")
+
+        lesson = os.path.join(self.desktop.dir, "model.csv")
+        write_exact_lesson(lesson, (40, 100))
+        self.desktop.key("ctrl+o")
+        self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
+        self.desktop.type(lesson)
+        self.desktop.key("Return")
+        self.desktop.wait_hidden(OPEN_SERIES)
+        self.desktop.wait_active(series)
+        # The model's runs: the readings' line, their scatter pooled over both
+        # and never below the run clock's 10 ms / √12; p = ½.
+        lines = []
+        with open(lesson) as file:
+            rows = [row.split(",") for row in file.read().split()[1:]]
+        for run in ("1", "2"):
+            times = [float(row[2]) for row in rows if row[0] == run]
+            lines.append((float(next(row[3] for row in rows if row[0] == run)),
+                          *line_slope_and_residuals(times), len(times)))
+        sigma = math.sqrt(sum(r for _, _, r, _, _ in lines) / sum(n - 2 for *_, n in lines))
+        sigma = max(sigma, 0.01 / math.sqrt(12))
+        model = [(length / 100, 0.0, slope / 0.5, sigma / math.sqrt(spread) / 0.5)
+                 for length, slope, _, spread, _ in lines]
+        assert_g(gravity_by_effective_variance(points + model), "all five runs")
+
+        before = self.copied_series_text(series)
+        self.assertIn("\tskutočné: 3.A\t", before)
+        path = os.path.join(self.desktop.dir, "lesson.csv")
+        self.desktop.key("ctrl+s")
+        self.desktop.wait_active(self.desktop.wait_window(SAVE_SERIES))
+        self.desktop.type(path)
+        self.desktop.key("Return")
+        poll(lambda: os.path.exists(path), f"{path} to be saved")
+        self.desktop.wait_hidden(SAVE_SERIES)
+        self.desktop.wait_active(series)
+        self.desktop.key("ctrl+n")  # saved: a new series without a question
+        self.assertNotIn("skutočné", self.copied_series_text(series))
+        self.desktop.key("ctrl+o")
+        self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
+        self.desktop.type(path)
+        self.desktop.key("Return")
+        self.desktop.wait_hidden(OPEN_SERIES)
+        self.desktop.wait_active(series)
+        self.assertEqual(self.copied_series_text(series), before)
 
     def test_closing_the_main_window_ends_the_program(self):
         def by_close_box():
