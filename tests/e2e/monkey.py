@@ -43,9 +43,10 @@ SERIES = "Séria meraní"
 SAVE_DIALOGS = {"Uložiť merania ako CSV", "Uložiť graf ako PNG", "Uložiť sériu",
                 "Otvoriť sériu alebo merania", "Uložiť protokol ako PDF",
                 "Uložiť protokol ako ODT"}
-# The protocol's dialog over the results or the series window, and its print
-# preview in front of it: Escape closes each, the preview first.
-PROTOCOL_DIALOGS = ["Náhľad tlače", "Protokol"]
+# The protocol's dialog over the results or the series window, its print
+# preview in front of it, and the series window's dialog for a real
+# pendulum's times: Escape closes each, the preview first.
+DIALOGS = ["Náhľad tlače", "Protokol", "Pridať skutočné meranie"]
 
 DEFAULT_EVENTS = 2000
 DEFAULT_SEED = 20260
@@ -103,7 +104,7 @@ KINDS = [(40, "click"), (30, "key"), (8, "type"), (6, "paste"), (1.5, "hold"),
 NAMED_KEYS = ["Return", "KP_Enter", "Tab", "shift+Tab", "Up", "Down", "Prior", "Next",
               "Home", "End", "Delete", "BackSpace", "Escape", "alt+n", "alt+s", "ctrl+r",
               "space", "minus", "plus", "ctrl+a", "ctrl+z", "ctrl+c", "ctrl+x", "ctrl+v",
-              "ctrl+e", "alt+p", "ctrl+p"]
+              "ctrl+e", "alt+p", "ctrl+p", "ctrl+m"]
 CHARACTER_KEYS = list("abcdefghijklmnopqrstuvwxyz0123456789")
 JUNK = ["12345678901234567890", "-12345678901234567890", "-0", "--5", "+-3", "+0", "007",
         "2147483647", "2147483648", "-2147483649", "130", "131", "9", "-91", " 42 ", "1e3",
@@ -634,7 +635,7 @@ class Monkey:
         for title in sorted(set(windows) & SAVE_DIALOGS):
             self.escape_all(title)
             windows = self.visible()
-        for title in PROTOCOL_DIALOGS:
+        for title in DIALOGS:
             if title in windows:
                 self.escape_all(title)
                 windows = self.visible()

@@ -48,6 +48,12 @@ WORDS = {
         "graph part": "Graf", "save odt": "Uložiť ako ODT…", "save pdf": "Uložiť ako PDF…",
         "print": "Tlačiť…", "close": "Zavrieť",
         "save series": "Uložiť sériu…",
+        "real run": "Pridať skutočné meranie…", "real dialog": "Pridať skutočné meranie",
+        "real length": "Dĺžka L [cm]:", "real uncertainty": "Neistota u(L) [cm]:",
+        "real amplitude": "Amplitúda θₘ [°]:", "repeated": "Čas N periód, opakovane",
+        "split": "Medzičasy stopiek (kolá)", "periods timed": "Periód v jednom čase N:",
+        "periods between": "Periód medzi medzičasmi p:", "times": "Časy [s]:", "group": "Skupina:",
+        "cancel": "Zrušiť",
         "parameters": "Parametre behu", "physics": "Čo hovorí fyzika",
         "intervals": "Intervaly medzi meraniami", "length line": "Dĺžka  L = 100 cm",
         "exact period line": "Presná perióda:  T(θₘ) = 2.0102 s",
@@ -77,6 +83,12 @@ WORDS["en"] = {
     "amplitude part": "Lesson period and amplitude", "graph part": "Graph",
     "save odt": "Save as ODT…", "save pdf": "Save as PDF…", "print": "Print…", "close": "Close",
     "save series": "Save Series…",
+    "real run": "Add a real measurement…", "real dialog": "Add a real measurement",
+    "real length": "Length L [cm]:", "real uncertainty": "Uncertainty u(L) [cm]:",
+    "real amplitude": "Amplitude θₘ [°]:", "repeated": "Time of N periods, repeated",
+    "split": "Stopwatch split times (laps)", "periods timed": "Periods in one time N:",
+    "periods between": "Periods between split times p:", "times": "Times [s]:", "group": "Group:",
+    "cancel": "Cancel",
     "parameters": "Run parameters", "physics": "What physics says",
     "intervals": "Intervals between readings", "length line": "Length  L = 100 cm",
     "exact period line": "Exact period:  T(θₘ) = 2.0102 s",
@@ -105,6 +117,12 @@ WORDS["cs"] = {
     "graph part": "Graf", "save odt": "Uložit jako ODT…", "save pdf": "Uložit jako PDF…",
     "print": "Tisk…", "close": "Zavřít",
     "save series": "Uložit sérii…",
+    "real run": "Přidat skutečné měření…", "real dialog": "Přidat skutečné měření",
+    "real length": "Délka L [cm]:", "real uncertainty": "Nejistota u(L) [cm]:",
+    "real amplitude": "Amplituda θₘ [°]:", "repeated": "Čas N period, opakovaně",
+    "split": "Mezičasy stopek (kola)", "periods timed": "Period v jednom čase N:",
+    "periods between": "Period mezi mezičasy p:", "times": "Časy [s]:", "group": "Skupina:",
+    "cancel": "Zrušit",
     "parameters": "Parametry běhu", "physics": "Co říká fyzika",
     "intervals": "Intervaly mezi měřeními", "length line": "Délka  L = 100 cm",
     "exact period line": "Přesná perioda:  T(θₘ) = 2.0102 s",
@@ -167,7 +185,7 @@ def window_controls():
         word("series"): [("table", word("runs")), ("combo box", word("lesson")),
                          ("push button", word("open")), ("push button", word("save series")),
                          ("push button", word("copy")), ("push button", word("save graph")),
-                         ("push button", word("protocol"))],
+                         ("push button", word("protocol")), ("push button", word("real run"))],
     }
 
 
@@ -204,6 +222,13 @@ def spoken_name(node):
     if node.getRoleName() == "combo box":
         return " ".join(labels_of(node))
     return node.name
+
+
+def field_name(node):
+    """A field's name as a screen reader says it: its label's, where Qt tells
+    the label by a labelled-by relation; a spin box's inner editor too."""
+    labels = labels_of(node)
+    return " ".join(labels) if labels else node.name
 
 
 def action_names(node):
@@ -354,6 +379,40 @@ class ScreenReader(unittest.TestCase):
         # Escape closes it, as the program's other windows close.
         self.desktop.key("Escape")
         self.desktop.wait_hidden(word("protocol dialog"))
+
+    def test_the_real_run_dialog_names_its_controls(self):
+        """The dialog for a real pendulum's stopwatch times, as a screen reader
+        finds it: each field by its label, the two ways of timing, and only the
+        field of the way chosen."""
+        self.desktop.key("ctrl+e")
+        self.desktop.wait_active(self.desktop.wait_window(word("series")))
+        self.desktop.key("ctrl+m")
+        self.desktop.wait_active(self.desktop.wait_window(word("real dialog")))
+        dialog = self.frame(word("real dialog"))
+        self.assertEqual(dialog.getRoleName(), "dialog")
+
+        def controls():
+            nodes = list(walk(dialog))
+            found = [(n.getRoleName(), field_name(n)) for n in nodes
+                     if n.getRoleName() in CONTROL_ROLES]
+            return found, describe(nodes)
+
+        common = [("spin button", word("real length")), ("spin button", word("real uncertainty")),
+                  ("spin button", word("real amplitude")), ("radio button", word("repeated")),
+                  ("radio button", word("split")), ("text", word("times")),
+                  ("text", word("group")), ("push button", word("ok")),
+                  ("push button", word("cancel"))]
+        found, view = controls()
+        self.assertCountEqual(found, common + [("spin button", word("periods timed"))],
+                              f"what a screen reader finds:\n{view}")
+        do_action(find(dialog, "radio button", word("split")), "Toggle")
+        poll(lambda: ("combo box", word("periods between")) in controls()[0],
+             "the field of p to show")
+        found, view = controls()
+        self.assertCountEqual(found, common + [("combo box", word("periods between"))],
+                              f"what a screen reader finds:\n{view}")
+        self.desktop.key("Escape")
+        self.desktop.wait_hidden(word("real dialog"))
 
     def test_spin_fields_expose_value_range_and_steps(self):
         self.desktop.key(word("settings key"))
