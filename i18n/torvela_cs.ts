@@ -824,6 +824,10 @@
         <extracomment>Who timed the pendulum: a group of students, a name</extracomment>
         <translation>Sk&amp;upina:</translation>
     </message>
+    <message>
+        <source>Skupina sa nesmie začínať znakom =, +, - ani @: tabuľkový procesor by ju čítal ako vzorec.</source>
+        <translation>Skupina nesmí začínat znakem =, +, - ani @: tabulkový procesor by ji četl jako vzorec.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindow</name>
@@ -1459,6 +1463,11 @@ perioda je nekonečná.</translation>
         <source>pole kind „%1“ má byť model alebo real</source>
         <extracomment>%1: the field as the file has it; model and real are the words the file must hold</extracomment>
         <translation>pole kind „%1“ má být model nebo real</translation>
+    </message>
+    <message>
+        <source>skupina „%1“ sa začína znakom, ktorý tabuľkový procesor číta ako vzorec</source>
+        <extracomment>%1: the group&apos;s name as the file has it</extracomment>
+        <translation>skupina „%1“ začíná znakem, který tabulkový procesor čte jako vzorec</translation>
     </message>
 </context>
 <context>

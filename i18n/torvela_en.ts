@@ -823,6 +823,10 @@
         <extracomment>Who timed the pendulum: a group of students, a name</extracomment>
         <translation>&amp;Group:</translation>
     </message>
+    <message>
+        <source>Skupina sa nesmie začínať znakom =, +, - ani @: tabuľkový procesor by ju čítal ako vzorec.</source>
+        <translation>The group must not begin with =, +, - or @: a spreadsheet would read it as a formula.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindow</name>
@@ -1456,6 +1460,11 @@ the period is infinite.</translation>
         <source>pole kind „%1“ má byť model alebo real</source>
         <extracomment>%1: the field as the file has it; model and real are the words the file must hold</extracomment>
         <translation>field kind “%1” must be model or real</translation>
+    </message>
+    <message>
+        <source>skupina „%1“ sa začína znakom, ktorý tabuľkový procesor číta ako vzorec</source>
+        <extracomment>%1: the group&apos;s name as the file has it</extracomment>
+        <translation>the group “%1” begins with a character a spreadsheet reads as a formula</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "RealPendulum.h"
 
+#include <string_view>
+
 #include "Csv.h"
 #include "Gravity.h"
 #include "ReadingLine.h"
@@ -91,6 +93,11 @@ void splitFigures(RealRunFigures &figures, std::span<const std::int64_t> timesMs
 
 } // namespace
 
+bool startsLikeAFormula(std::string_view group)
+{
+    return !group.empty() && std::string_view("=+-@").find(group.front()) != std::string_view::npos;
+}
+
 bool isValidRealPendulum(const RealPendulum &pendulum)
 {
     const bool repeated = pendulum.timing == RealTiming::RepeatedPeriods;
@@ -105,7 +112,8 @@ bool isValidRealPendulum(const RealPendulum &pendulum)
            (!repeated ||
             (pendulum.periodsTimed >= 1 && pendulum.periodsTimed <= MaxPeriodsTimed)) &&
            !firstInvalidUtf8(pendulum.group) && !hasControlCharacter(pendulum.group) &&
-           characterCount(pendulum.group) <= MaxGroupCharacters;
+           characterCount(pendulum.group) <= MaxGroupCharacters &&
+           !startsLikeAFormula(pendulum.group);
 }
 
 RealRunFigures realRunFigures(const RealPendulum &pendulum, std::span<const std::int64_t> timesMs,

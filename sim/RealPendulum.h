@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 // Real pendulums are longer than the simulation's: a string from the ceiling.
 inline constexpr std::int32_t MinRealLengthHundredthsCm = 100;       // 1 cm
@@ -43,7 +44,12 @@ struct RealPendulum {
 // The values within the ranges above, an uncertainty not negative and not
 // above the length, N from 1 for repeated periods, and a group of at most
 // MaxGroupCharacters characters of valid UTF-8 without control characters.
+// and not starting like a formula.
 bool isValidRealPendulum(const RealPendulum &pendulum);
+
+// A group the series file and the copied table hand to a spreadsheet, which
+// would run "=…", "+…", "-…" or "@…" as a formula.
+bool startsLikeAFormula(std::string_view group);
 
 // A typed time is no better than the stopwatch's hundredths, and each one is
 // a start and a stop rounded to them: sigma = 10 ms / sqrt(6). Neither a

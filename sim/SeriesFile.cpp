@@ -490,6 +490,12 @@ private:
             throw Refusal{line,
                           {SIM_TEXT("SeriesFile", "počet periód %1 nie je v rozsahu 1 až %2"),
                            {formatInt(real.periodsTimed), groupedCount(MaxPeriodsTimed)}}};
+        if (startsLikeAFormula(real.group))
+            //: %1: the group's name as the file has it
+            throw Refusal{line,
+                          {SIM_TEXT("SeriesFile", "skupina „%1“ sa začína znakom, ktorý tabuľkový "
+                                                  "procesor číta ako vzorec"),
+                           {shortened(real.group)}}};
         if (!isValidRealPendulum(real))
             //: %1: the group's name as the file has it, %2: the most characters it may have
             throw Refusal{

@@ -240,6 +240,10 @@ private slots:
             << with([](P p) { p.group = std::string(41, 'a'); }) << false;
         QTest::addRow("a group beyond the BMP") << with([](P p) { p.group = "4.B 🙂"; }) << true;
         QTest::addRow("a tab") << with([](P p) { p.group = "4.\tB"; }) << false;
+        for (const char *formula : {"=A1", "+1", "-B", "@SUM(A1)"})
+            QTest::addRow("a formula %s", formula)
+                << with([formula](P p) { p.group = formula; }) << false;
+        QTest::addRow("a sign inside") << with([](P p) { p.group = "4.B = -1"; }) << true;
         QTest::addRow("DEL") << with([](P p) { p.group = "4.B\x7f"; }) << false;
         QTest::addRow("a C1 control") << with([](P p) { p.group = "4.B\xc2\x85"; }) << false;
         QTest::addRow("not UTF-8") << with([](P p) { p.group = "4.B\xff"; }) << false;

@@ -200,6 +200,13 @@ private slots:
         QTest::addRow("u(L) above L")
             << shortString << QStringList{QStringLiteral("Neistota u(L) je väčšia ako dĺžka L.")}
             << false;
+        // A spreadsheet that opens the series file or the copied table would
+        // run such a group as a formula.
+        Typed formula = three;
+        formula.group = QStringLiteral("=1+1");
+        QTest::addRow("a group like a formula")
+            << formula << QStringList{QStringLiteral("tabuľkový procesor by ju čítal ako vzorec")}
+            << false;
     }
 
     void previewOfTypedTimes()

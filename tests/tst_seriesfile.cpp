@@ -582,6 +582,12 @@ private slots:
             << 4
             << std::string("skupina „gggggggggggggggggggg…“ je dlhšia ako 40 znakov alebo má "
                            "riadiace znaky");
+        QTest::addRow("a group like a formula")
+            << realRows("2,1,14.21,50.00,5.0,,,1,,,real,0.50,10,=HYPERLINK(1)",
+                        "2,2,14.18,50.00,5.0,,,1,,,real,0.50,10,=HYPERLINK(1)")
+            << 4
+            << std::string("skupina „=HYPERLINK(1)“ sa začína znakom, ktorý tabuľkový procesor "
+                           "číta ako vzorec");
         QTest::addRow("a group over two lines")
             << realRows("2,1,14.21,50.00,5.0,,,1,,,real,0.50,10,\"A\nB\"", x2) << 4
             << std::string("skupina „A\ufffdB“ je dlhšia ako 40 znakov alebo má riadiace znaky");

@@ -256,6 +256,9 @@ void RealRunDialog::refresh()
     } else if (!isValidRealPendulum(shown)) {
         preview->setText(shown.lengthUncertaintyHundredthsCm > shown.lengthHundredthsCm
                              ? tr("Neistota u(L) je väčšia ako dĺžka L.")
+                         : startsLikeAFormula(shown.group)
+                             ? tr("Skupina sa nesmie začínať znakom =, +, - ani @: tabuľkový "
+                                  "procesor by ju čítal ako vzorec.")
                              : tr("Skupina obsahuje znaky, ktoré sa nedajú uložiť."));
     } else if (text.trimmed().isEmpty()) {
         preview->setText(shown.timing == RealTiming::SplitTimes
