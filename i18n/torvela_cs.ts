@@ -483,6 +483,10 @@
         <extracomment>A worked line: t̄ is the mean of the times of N periods</extracomment>
         <translation>T = t̄/N = %1 s / %2 = %3 s</translation>
     </message>
+    <message>
+        <source>Skutočné kyvadlá, merané stopkami (ostatné behy sú behy modelu; θₘ skutočného kyvadla je odhad):</source>
+        <translation>Skutečná kyvadla, měřená stopkami (ostatní běhy jsou běhy modelu; θₘ skutečného kyvadla je odhad):</translation>
+    </message>
 </context>
 <context>
     <name>Laboratory</name>

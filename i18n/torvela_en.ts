@@ -483,6 +483,10 @@
         <extracomment>A worked line: t̄ is the mean of the times of N periods</extracomment>
         <translation>T = t̄/N = %1 s / %2 = %3 s</translation>
     </message>
+    <message>
+        <source>Skutočné kyvadlá, merané stopkami (ostatné behy sú behy modelu; θₘ skutočného kyvadla je odhad):</source>
+        <translation>Real pendulums, timed with a stopwatch (the other runs are the model’s; a real pendulum’s θₘ is an estimate):</translation>
+    </message>
 </context>
 <context>
     <name>Laboratory</name>

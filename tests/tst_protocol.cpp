@@ -286,6 +286,39 @@ private slots:
         }
     }
 
+    // A real pendulum timed beside the model says so: its equipment and step,
+    // and its row with its kind, length and N in the table.
+    void realPendulumsInTheSeries()
+    {
+        if (toolMissing(QStringLiteral("pdftotext")))
+            QSKIP("needs poppler-utils (tools/packages.txt)");
+        useLanguage(*qApp, QStringLiteral("sk"));
+        std::vector<SeriesRun> runs = exactRuns({40, 100});
+        SeriesRun real{{}, {14210, 14180, 14250}, PeriodsPerInterval{}, true};
+        real.real = RealPendulum{};
+        real.real->lengthHundredthsCm = 5025;
+        real.real->group = "3.A";
+        runs.push_back(real);
+        const LabProtocol protocol = LabProtocol::ofSeries(
+            seriesFigures(runs), {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
+        QTemporaryDir folder;
+        const QString text = pdfText(saved(folder, QStringLiteral("p.pdf"), protocol.pdf()));
+        for (const QString &part :
+             {QStringLiteral("čas meraný stopkami s krokom 0,01 s"),
+              QStringLiteral("6. Skutočné kyvadlo sme vychýlili"), QStringLiteral("skutočné: 3.A"),
+              QStringLiteral("50,25"), QStringLiteral("N = 10"), QStringLiteral("u(L) [cm]")})
+            QVERIFY2(
+                text.simplified().contains(part),
+                qPrintable(part + QLatin1Char('\n') + text.mid(text.indexOf("Namerané"), 1500)));
+        // Without a real pendulum, none of it.
+        const LabProtocol modelOnly =
+            LabProtocol::ofSeries(seriesFigures(exactRuns({40, 100})),
+                                  {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
+        const QString plain = pdfText(saved(folder, QStringLiteral("m.pdf"), modelOnly.pdf()));
+        QVERIFY(!plain.contains(QStringLiteral("stopkami")));
+        QVERIFY(!plain.contains(QStringLiteral("u(L) [cm]")));
+    }
+
     // Every font is in the file, and the graphs are drawn, not pictures.
     void fontsEmbeddedAndGraphsVector_data()
     {

@@ -286,19 +286,15 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
                            "Pridať skutočné meranie.")});
 
     protocol.heading(tr("Namerané hodnoty"));
-    QList<SeriesColumn> columns{SeriesColumn::Run,       SeriesColumn::Length,
-                                SeriesColumn::Amplitude, SeriesColumn::Intervals,
-                                SeriesColumn::Mean,      SeriesColumn::Periods,
-                                SeriesColumn::Period,    SeriesColumn::Uncertainty};
-    if (anyReal) {
-        columns.insert(2, SeriesColumn::LengthUncertainty);
-        columns.insert(1, SeriesColumn::Kind);
-    }
+    const QList<SeriesColumn> columns{SeriesColumn::Run,       SeriesColumn::Length,
+                                      SeriesColumn::Amplitude, SeriesColumn::Intervals,
+                                      SeriesColumn::Mean,      SeriesColumn::Periods,
+                                      SeriesColumn::Period,    SeriesColumn::Uncertainty};
     QStringList header;
     QList<bool> numeric;
     for (const SeriesColumn column : columns) {
         header << SeriesReport::columnTitle(column);
-        numeric << (column != SeriesColumn::Periods && column != SeriesColumn::Kind);
+        numeric << (column != SeriesColumn::Periods);
     }
     header << QStringLiteral("T² [s²]") << SeriesReport::columnTitle(SeriesColumn::InFit);
     numeric << true << false;
@@ -317,6 +313,30 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
         protocol.paragraph(tr("Séria zatiaľ nemá žiadny beh."));
     else
         protocol.table(header, rows, numeric);
+
+    // A page has no room for more columns: what only a real pendulum has
+    // stands in a table of its own.
+    QList<QStringList> realRows;
+    for (std::size_t i = 0; i < figures.rows.size(); ++i) {
+        if (!figures.rows[i].real)
+            continue;
+        QStringList cells;
+        for (const SeriesColumn column :
+             {SeriesColumn::Run, SeriesColumn::Kind, SeriesColumn::Length,
+              SeriesColumn::LengthUncertainty, SeriesColumn::Periods})
+            cells << SeriesReport::cellText(figures.rows[i], static_cast<int>(i), column, numbers);
+        realRows << cells;
+    }
+    if (!realRows.isEmpty()) {
+        protocol.paragraph(tr("Skutočné kyvadlá, merané stopkami (ostatné behy sú behy modelu; "
+                              "θₘ skutočného kyvadla je odhad):"));
+        QStringList realHeader;
+        for (const SeriesColumn column :
+             {SeriesColumn::Run, SeriesColumn::Kind, SeriesColumn::Length,
+              SeriesColumn::LengthUncertainty, SeriesColumn::Periods})
+            realHeader << SeriesReport::columnTitle(column);
+        protocol.table(realHeader, realRows, {true, false, true, true, false});
+    }
 
     // The hand's own errors, where the run was timed in this session.
     QList<QStringList> lagRows;
