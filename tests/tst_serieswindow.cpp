@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -271,6 +272,56 @@ private slots:
                     .toString()
                     .contains(QStringLiteral("nepočíta")));
         QCOMPARE(resultText(*series), fits);
+    }
+
+    // However long the status, it wraps within the window's width rather than
+    // widening the window.
+    void longStatusDoesNotWidenTheWindow()
+    {
+        Program program;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series);
+        const QString status =
+            QStringLiteral("This run is in the series already, with the same values and times; "
+                           "it was not added again, so that it does not count twice in the fit.");
+        series->showStatus(status);
+        series->layout()->activate();
+        QVERIFY2(series->minimumSizeHint().width() <= series->width(),
+                 qPrintable(QStringLiteral("%1 > %2")
+                                .arg(series->minimumSizeHint().width())
+                                .arg(series->width())));
+        auto *line = series->findChild<QLabel *>(QStringLiteral("statusLine"));
+        QCOMPARE(line->toolTip(), status);
+    }
+
+    // p's editor fits its cell, and its list of 51 values scrolls within a
+    // dozen rows instead of covering a small screen.
+    void periodsEditorFitsItsCell()
+    {
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        auto *table = find<QTableView>(*series, "seriesTable");
+        const QModelIndex cell = table->model()->index(0, PeriodsColumn);
+        table->setCurrentIndex(cell);
+        QTest::keyClick(table->viewport(), Qt::Key_F2);
+        auto *editor = qobject_cast<QComboBox *>(table->indexWidget(cell));
+        if (!editor)
+            editor = table->viewport()->findChild<QComboBox *>();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->isVisible());
+        QVERIFY2(
+            editor->width() >= editor->sizeHint().width(),
+            qPrintable(
+                QStringLiteral("%1 < %2").arg(editor->width()).arg(editor->sizeHint().width())));
+        editor->showPopup();
+        QWidget *popup = editor->view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        const int row = editor->view()->sizeHintForRow(0);
+        QVERIFY2(popup->height() <= 13 * row,
+                 qPrintable(QStringLiteral("%1 > 13 x %2").arg(popup->height()).arg(row)));
+        editor->hidePopup();
     }
 
     // A real pendulum's stopwatch times, typed in the dialog Ctrl+M opens, come

@@ -80,6 +80,9 @@ void SeriesWindow::createControls()
     statusLine = new QLabel(this);
     statusLine->setObjectName(QStringLiteral("statusLine"));
     statusLine->setTextFormat(Qt::PlainText);
+    // A long status, in a longer language, wraps rather than widening the
+    // window past a small screen.
+    statusLine->setWordWrap(true);
 
     const auto makeButton = [this](const QString &name, const QString &text, auto handler) {
         auto *button = new QPushButton(text, this);
@@ -209,6 +212,7 @@ SeriesLesson SeriesWindow::shownLesson() const
 void SeriesWindow::showStatus(const QString &text)
 {
     statusLine->setText(text);
+    statusLine->setToolTip(text);
 }
 
 bool SeriesWindow::maySeriesBeDropped()
