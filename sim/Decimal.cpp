@@ -53,3 +53,14 @@ std::int64_t digitsValue(std::string_view digits)
         value = value * 10 + (c - '0');
     return value;
 }
+
+std::int64_t scaledMagnitude(const DecimalText &number, int decimals)
+{
+    std::int64_t value = digitsValue(number.whole);
+    const auto count = static_cast<std::size_t>(decimals);
+    for (std::size_t i = 0; i < count; ++i)
+        value = value * 10 + (i < number.fraction.size() ? number.fraction[i] - '0' : 0);
+    if (number.fraction.size() > count && number.fraction[count] >= '5')
+        ++value;
+    return value;
+}

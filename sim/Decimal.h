@@ -21,5 +21,9 @@ std::optional<DecimalText> lexDecimal(std::string_view text, char mark);
 // Zero whatever its sign and however many zeros it is written with.
 bool isZero(const DecimalText &number);
 
+// The magnitude times 10^decimals, rounded half up by the next digit; the
+// caller keeps the whole part and the decimals to 18 digits in all.
+std::int64_t scaledMagnitude(const DecimalText &number, int decimals);
+
 // The value of a run of digits; the caller keeps it to 18 digits.
 std::int64_t digitsValue(std::string_view digits);

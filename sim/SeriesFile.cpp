@@ -48,43 +48,6 @@ constexpr int HandDecimals = 4;
 // readSeriesCsv turns it into the file's refusal.
 using Refusal = CsvFault;
 
-// Slovak groups thousands with a (no-break) space: 100 000.
-std::string groupedCount(std::size_t value)
-{
-    const std::string digits = std::to_string(value);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += "\u00a0";
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
-// A field as a message quotes it, between the quotes of the message's own
-// language: its first 20 characters, and control characters replaced so that
-// the message stays one readable line. The file is valid UTF-8 by then, so a
-// lead byte starts each character.
-std::string shortened(std::string_view field)
-{
-    constexpr std::size_t MaxCharacters = 20;
-    std::string text;
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(field[i]);
-        const bool lead = (byte & 0xC0) != 0x80;
-        if (lead && ++characters > MaxCharacters) {
-            text += "…";
-            break;
-        }
-        if (byte < 0x20 || byte == 0x7F)
-            text += "\ufffd";
-        else
-            text += field[i];
-    }
-    return text;
-}
-
 // A whole number of 10^-decimals units as a decimal: 5025 with 2 is "50.25".
 std::string scaledText(std::int64_t value, int decimals, char decimalMark)
 {
@@ -201,14 +164,7 @@ public:
             refuse(column, field, SIM_TEXT("SeriesFile", "pole %1 „%2“ je záporné"));
         if (number.whole.size() > 6)
             refuse(column, field, OutOfRange);
-        std::int64_t scaled = digitsValue(number.whole);
-        for (int i = 0; i < HandDecimals; ++i)
-            scaled = scaled * 10 +
-                     (std::size_t(i) < number.fraction.size() ? number.fraction[i] - '0' : 0);
-        if (number.fraction.size() > std::size_t(HandDecimals) &&
-            number.fraction[HandDecimals] >= '5')
-            ++scaled;
-        const double value = static_cast<double>(scaled) / 1e4;
+        const double value = static_cast<double>(scaledMagnitude(number, HandDecimals)) / 1e4;
         return number.negative ? -value : value;
     }
 
@@ -221,13 +177,7 @@ public:
             refuse(column, field, SIM_TEXT("SeriesFile", "pole %1 „%2“ je záporné"));
         if (number.whole.size() > 9)
             refuse(column, field, OutOfRange);
-        std::int64_t value = digitsValue(number.whole);
-        for (int i = 0; i < decimals; ++i)
-            value = value * 10 +
-                    (std::size_t(i) < number.fraction.size() ? number.fraction[i] - '0' : 0);
-        if (number.fraction.size() > std::size_t(decimals) && number.fraction[decimals] >= '5')
-            ++value;
-        return value;
+        return scaledMagnitude(number, decimals);
     }
 
     // Empty where a row of the other kind of run has a value.

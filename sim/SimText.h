@@ -4,6 +4,7 @@
 // data goes in. sim itself gives the Slovak.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,14 @@
 // holding "%2" (a field of a file, say) comes out as it is. A % that is not
 // followed by the number of an argument stays as it is.
 std::string substitute(std::string_view text, std::span<const std::string> arguments);
+
+// A count as Slovak writes it, thousands grouped by a no-break space: 100 000.
+std::string groupedCount(std::size_t value);
+
+// A value quoted back in a message: its first 20 characters, control
+// characters and bytes that are not UTF-8 replaced, so that the message
+// stays one readable line of valid text.
+std::string shortened(std::string_view typed);
 
 struct Phrase {
     Phrase() = default;

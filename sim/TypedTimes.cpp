@@ -10,20 +10,6 @@ namespace {
 // Eleven days of stopwatch: more than any lesson times.
 constexpr std::int64_t MaxTypedTimeMs = 1'000'000'000; // 10^6 s
 
-// Slovak groups thousands with a no-break space, as the series file's
-// messages do: 1 000.
-std::string groupedCount(std::size_t value)
-{
-    const std::string digits = std::to_string(value);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += "\u00a0";
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
 // The separators a spreadsheet, a phone's notes or a hand put between times:
 // the byte length of the one at the start of the text, or 0. A spreadsheet's
 // cells may come with no-break spaces and a byte order mark.
@@ -37,39 +23,6 @@ std::size_t separatorLength(std::string_view text)
     if (text.starts_with("\ufeff"))
         return 3;
     return 0;
-}
-
-// The time as typed, to quote it back: its first 20 characters, control
-// characters and bytes that are not UTF-8 replaced so that the message stays
-// one readable line of valid text.
-std::string shortened(std::string_view typed)
-{
-    constexpr std::size_t MaxCharacters = 20;
-    constexpr std::string_view Replacement = "\ufffd";
-    std::string text;
-    std::size_t characters = 0;
-    while (!typed.empty()) {
-        if (++characters > MaxCharacters) {
-            text += "…";
-            break;
-        }
-        // One character at a time: a byte that is not UTF-8 is one character too.
-        const auto lead = static_cast<unsigned char>(typed.front());
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const std::string_view character = typed.substr(0, length);
-        if (character.size() < length || firstInvalidUtf8(character)) {
-            text += Replacement;
-            typed.remove_prefix(1);
-            continue;
-        }
-        if (lead < 0x20 || lead == 0x7F ||
-            (lead == 0xC2 && static_cast<unsigned char>(character[1]) <= 0x9F))
-            text += Replacement;
-        else
-            text += character;
-        typed.remove_prefix(length);
-    }
-    return text;
 }
 
 // Leading zeros dropped, so that their count says how large the value is.

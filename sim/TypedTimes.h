@@ -13,7 +13,7 @@
 
 struct TypedTimes {
     std::vector<std::int64_t> timesMs; // as typed, in order, each rounded to the ms; empty on error
-    std::optional<Phrase> error;       // lower case, no full stop; marked SIM_TEXT("TypedTimes", …)
+    std::optional<Phrase> error; // lower case, no full stop; marked SIM_TEXT("TypedTimes", …)
 };
 
 // Numbers separated by new lines, spaces, tabs or semicolons, with a decimal

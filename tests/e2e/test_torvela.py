@@ -493,6 +493,28 @@ class Torvela(unittest.TestCase):
         rows = [line.split("\t") for line in self.copied_series_text(series).splitlines()]
         return {row[0]: row[1].replace(",", ".") for row in rows if len(row) == 2}
 
+    def save_and_open_again(self, series, path):
+        """Uložiť sériu to path, a file no test has written yet, Ctrl+N, and
+        the file opened again."""
+        self.assertFalse(os.path.exists(path), path)
+        self.desktop.key("ctrl+s")
+        self.desktop.wait_active(self.desktop.wait_window(SAVE_SERIES))
+        self.desktop.type(path)
+        self.desktop.key("Return")
+        poll(lambda: os.path.exists(path), f"{path} to be saved")
+        self.desktop.wait_hidden(SAVE_SERIES)
+        self.desktop.wait_active(series)
+        self.desktop.key("ctrl+n")  # saved: a new series without a question
+        # Empty: no run's row, and no lesson has a result.
+        self.assertNotIn("\n1\t", self.copied_series_text(series))
+        self.assertNotIn("g [m/s²]", {k: v for k, v in self.copied_series(series).items() if v})
+        self.desktop.key("ctrl+o")
+        self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
+        self.desktop.type(path)
+        self.desktop.key("Return")
+        self.desktop.wait_hidden(OPEN_SERIES)
+        self.desktop.wait_active(series)
+
     def test_a_lesson_g_from_three_lengths(self):
         """Three runs at three lengths, timed at every pass through the bottom,
         added to the series, give g; saved and opened again, the same g."""
@@ -526,21 +548,7 @@ class Torvela(unittest.TestCase):
         g = float(figures["g s korekciou na amplitúdu [m/s²]"])
         self.assertLess(abs(g / 9.80665 - 1), 0.01, figures)
 
-        path = os.path.join(self.desktop.dir, "lesson.csv")
-        self.desktop.key("ctrl+s")
-        self.desktop.wait_active(self.desktop.wait_window(SAVE_SERIES))
-        self.desktop.type(path)
-        self.desktop.key("Return")
-        poll(lambda: os.path.exists(path), f"{path} to be saved")
-        self.desktop.wait_hidden(SAVE_SERIES)
-        self.desktop.wait_active(series)
-        self.desktop.key("ctrl+n")  # saved: a new series without a question
-        self.assertNotIn("g [m/s²]", {k: v for k, v in self.copied_series(series).items() if v})
-        self.desktop.key("ctrl+o")
-        self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
-        self.desktop.type(path)
-        self.desktop.key("Return")
-        self.desktop.wait_hidden(OPEN_SERIES)
+        self.save_and_open_again(series, os.path.join(self.desktop.dir, "lesson.csv"))
         self.assertEqual(self.copied_series(series), figures)
 
         # Another run's file makes a series not saved (the same file again
@@ -714,22 +722,7 @@ class Torvela(unittest.TestCase):
 
         before = self.copied_series_text(series)
         self.assertIn("\tskutočné: 3.A\t", before)
-        path = os.path.join(self.desktop.dir, "lesson.csv")
-        self.desktop.key("ctrl+s")
-        self.desktop.wait_active(self.desktop.wait_window(SAVE_SERIES))
-        self.desktop.type(path)
-        self.desktop.key("Return")
-        poll(lambda: os.path.exists(path), f"{path} to be saved")
-        self.desktop.wait_hidden(SAVE_SERIES)
-        self.desktop.wait_active(series)
-        self.desktop.key("ctrl+n")  # saved: a new series without a question
-        self.assertNotIn("skutočné", self.copied_series_text(series))
-        self.desktop.key("ctrl+o")
-        self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
-        self.desktop.type(path)
-        self.desktop.key("Return")
-        self.desktop.wait_hidden(OPEN_SERIES)
-        self.desktop.wait_active(series)
+        self.save_and_open_again(series, os.path.join(self.desktop.dir, "real.csv"))
         self.assertEqual(self.copied_series_text(series), before)
 
     def test_closing_the_main_window_ends_the_program(self):

@@ -32,9 +32,27 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
+
+// The cells of these columns for each row that has what `takes` asks of it.
+QList<QStringList> cellsOfRows(const SeriesFigures &figures,
+                               const std::function<bool(const SeriesRowFigures &)> &takes,
+                               const QList<SeriesColumn> &columns, const NumberFormat &numbers)
+{
+    QList<QStringList> rows;
+    for (std::size_t i = 0; i < figures.rows.size(); ++i) {
+        if (!takes(figures.rows[i]))
+            continue;
+        QStringList cells;
+        for (const SeriesColumn column : columns)
+            cells << SeriesReport::cellText(figures.rows[i], static_cast<int>(i), column, numbers);
+        rows << cells;
+    }
+    return rows;
+}
 
 constexpr double MarginMm = 20;
 constexpr double MmPerInch = 25.4;
@@ -316,39 +334,25 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
 
     // A page has no room for more columns: what only a real pendulum has
     // stands in a table of its own.
-    QList<QStringList> realRows;
-    for (std::size_t i = 0; i < figures.rows.size(); ++i) {
-        if (!figures.rows[i].real)
-            continue;
-        QStringList cells;
-        for (const SeriesColumn column :
-             {SeriesColumn::Run, SeriesColumn::Kind, SeriesColumn::Length,
-              SeriesColumn::LengthUncertainty, SeriesColumn::Periods})
-            cells << SeriesReport::cellText(figures.rows[i], static_cast<int>(i), column, numbers);
-        realRows << cells;
-    }
+    const QList<SeriesColumn> realColumns{SeriesColumn::Run, SeriesColumn::Kind,
+                                          SeriesColumn::Length, SeriesColumn::LengthUncertainty,
+                                          SeriesColumn::Periods};
+    const QList<QStringList> realRows = cellsOfRows(
+        figures, [](const SeriesRowFigures &row) { return row.real.has_value(); }, realColumns,
+        numbers);
     if (!realRows.isEmpty()) {
         protocol.paragraph(tr("Skutočné kyvadlá, merané stopkami (ostatné behy sú behy modelu; "
                               "θₘ skutočného kyvadla je odhad):"));
         QStringList realHeader;
-        for (const SeriesColumn column :
-             {SeriesColumn::Run, SeriesColumn::Kind, SeriesColumn::Length,
-              SeriesColumn::LengthUncertainty, SeriesColumn::Periods})
+        for (const SeriesColumn column : realColumns)
             realHeader << SeriesReport::columnTitle(column);
         protocol.table(realHeader, realRows, {true, false, true, true, false});
     }
 
     // The hand's own errors, where the run was timed in this session.
-    QList<QStringList> lagRows;
-    for (std::size_t i = 0; i < figures.rows.size(); ++i) {
-        if (!figures.rows[i].handLag)
-            continue;
-        QStringList cells;
-        for (const SeriesColumn column :
-             {SeriesColumn::Run, SeriesColumn::Lag, SeriesColumn::Scatter})
-            cells << SeriesReport::cellText(figures.rows[i], static_cast<int>(i), column, numbers);
-        lagRows << cells;
-    }
+    const QList<QStringList> lagRows = cellsOfRows(
+        figures, [](const SeriesRowFigures &row) { return row.handLag.has_value(); },
+        {SeriesColumn::Run, SeriesColumn::Lag, SeriesColumn::Scatter}, numbers);
     protocol.heading(tr("Oneskorenie a rozptyl ruky"));
     if (lagRows.isEmpty()) {
         protocol.paragraph(SeriesReport::noHandLagExplanation());
