@@ -188,6 +188,15 @@ void RealRunDialog::createControls()
     lengthField->setFocus();
 }
 
+// QDialog's destructor hides the dialog, and a spin box losing the focus then
+// finishes its editing: no signal may reach this part of the dialog, which
+// is gone by then.
+RealRunDialog::~RealRunDialog()
+{
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void RealRunDialog::showTiming()
 {
     const bool split = timing() == RealTiming::SplitTimes;

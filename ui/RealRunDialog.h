@@ -31,6 +31,7 @@ class RealRunDialog : public QDialog
 
 public:
     explicit RealRunDialog(QWidget *parent = nullptr);
+    ~RealRunDialog() override;
 
     // What the fields say now; after accept, what was accepted.
     RealPendulum pendulum() const;
