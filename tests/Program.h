@@ -10,6 +10,7 @@
 #include "PushButton.h"
 #include "SpinField.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +59,17 @@ struct Program : TemporaryRecoveryFolder, Laboratory {
         QTest::keyClicks(field->editor(), text);
     }
 };
+
+// contents as the file name in folder, whole, or the test stops.
+inline QString writeFile(const QTemporaryDir &folder, const QString &name,
+                         const QByteArray &contents)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
 
 // The box after one step from these initial values, as the model computes it.
 inline QRect firstBoxFrom(int angleDeg, int speedCmPerS, int lengthCm)

@@ -80,15 +80,6 @@ QString output(const QString &program, const QStringList &arguments, int timeout
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QString saved(const QTemporaryDir &folder, const QString &name, const QByteArray &contents)
-{
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 QString pdfText(const QString &path)
 {
     return output(QStringLiteral("pdftotext"),
@@ -231,10 +222,11 @@ private slots:
         QTemporaryDir folder;
         QString pdfPath;
         if (odt) {
-            pdfPath = convertedOdt(folder, saved(folder, QStringLiteral("p.odt"), protocol.odt()));
+            pdfPath =
+                convertedOdt(folder, writeFile(folder, QStringLiteral("p.odt"), protocol.odt()));
             QVERIFY(!pdfPath.isEmpty());
         } else {
-            pdfPath = saved(folder, QStringLiteral("p.pdf"), protocol.pdf());
+            pdfPath = writeFile(folder, QStringLiteral("p.pdf"), protocol.pdf());
         }
         const QString text = pdfText(pdfPath);
         QVERIFY(!text.isEmpty());
@@ -302,7 +294,7 @@ private slots:
         const LabProtocol protocol = LabProtocol::ofSeries(
             seriesFigures(runs), {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
         QTemporaryDir folder;
-        const QString text = pdfText(saved(folder, QStringLiteral("p.pdf"), protocol.pdf()));
+        const QString text = pdfText(writeFile(folder, QStringLiteral("p.pdf"), protocol.pdf()));
         for (const QString &part :
              {QStringLiteral("čas meraný stopkami s krokom 0,01 s"),
               QStringLiteral("6. Skutočné kyvadlo sme vychýlili"), QStringLiteral("skutočné: 3.A"),
@@ -314,7 +306,7 @@ private slots:
         const LabProtocol modelOnly =
             LabProtocol::ofSeries(seriesFigures(exactRuns({40, 100})),
                                   {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
-        const QString plain = pdfText(saved(folder, QStringLiteral("m.pdf"), modelOnly.pdf()));
+        const QString plain = pdfText(writeFile(folder, QStringLiteral("m.pdf"), modelOnly.pdf()));
         QVERIFY(!plain.contains(QStringLiteral("stopkami")));
         QVERIFY(!plain.contains(QStringLiteral("u(L) [cm]")));
     }
@@ -342,7 +334,7 @@ private slots:
                          true, {})
                    : LabProtocol::ofRun(recorder, {true, true, true, true}, {});
         QTemporaryDir folder;
-        const QString path = saved(folder, QStringLiteral("p.pdf"), protocol.pdf());
+        const QString path = writeFile(folder, QStringLiteral("p.pdf"), protocol.pdf());
 
         const QStringList fonts =
             output(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -419,7 +411,7 @@ private slots:
                 : LabProtocol::ofRun(recorder, {true, false, true, true}, header);
         QVERIFY(!protocol.odt().isEmpty());
         QTemporaryDir folder;
-        const QString text = pdfText(saved(folder, QStringLiteral("p.pdf"), protocol.pdf()));
+        const QString text = pdfText(writeFile(folder, QStringLiteral("p.pdf"), protocol.pdf()));
         QVERIFY(!text.isEmpty());
         // Wrapped, a long word comes back in pieces, between pages' feet too.
         if (name.size() == 10000)

@@ -106,15 +106,6 @@ int lineWidthPx(const QImage &image, const QColor &colour)
     return std::min(median(down), median(along));
 }
 
-QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &contents)
-{
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 // Answers the next message box with the given button.
 void answerNextMessageBox(QMessageBox::StandardButton answer, QString *text = nullptr)
 {

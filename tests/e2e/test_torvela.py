@@ -493,6 +493,15 @@ class Torvela(unittest.TestCase):
         rows = [line.split("\t") for line in self.copied_series_text(series).splitlines()]
         return {row[0]: row[1].replace(",", ".") for row in rows if len(row) == 2}
 
+    def open_series_file(self, series, path):
+        """Otvoriť… (Ctrl+O) in the series window, with the file at path."""
+        self.desktop.key("ctrl+o")
+        self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
+        self.desktop.type(path)
+        self.desktop.key("Return")
+        self.desktop.wait_hidden(OPEN_SERIES)
+        self.desktop.wait_active(series)
+
     def save_and_open_again(self, series, path):
         """Uložiť sériu to path, a file no test has written yet, Ctrl+N, and
         the file opened again."""
@@ -508,12 +517,7 @@ class Torvela(unittest.TestCase):
         # Empty: no run's row, and no lesson has a result.
         self.assertNotIn("\n1\t", self.copied_series_text(series))
         self.assertNotIn("g [m/s²]", {k: v for k, v in self.copied_series(series).items() if v})
-        self.desktop.key("ctrl+o")
-        self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
-        self.desktop.type(path)
-        self.desktop.key("Return")
-        self.desktop.wait_hidden(OPEN_SERIES)
-        self.desktop.wait_active(series)
+        self.open_series_file(series, path)
 
     def test_a_lesson_g_from_three_lengths(self):
         """Three runs at three lengths, timed at every pass through the bottom,
@@ -558,12 +562,7 @@ class Torvela(unittest.TestCase):
             file.write("run,n,t_s,length_cm,angle_deg,speed_cm_s,periods_per_interval,in_fit\r\n")
             for n, t in enumerate(("0.00", "1.27", "2.54", "3.81"), 1):
                 file.write(f"1,{n},{t},40,10,0,1,1\r\n")
-        self.desktop.key("ctrl+o")
-        self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
-        self.desktop.type(other)
-        self.desktop.key("Return")
-        self.desktop.wait_hidden(OPEN_SERIES)
-        self.desktop.wait_active(series)
+        self.open_series_file(series, other)
         self.desktop.key("Escape")
         self.desktop.wait_hidden(SERIES)
         self.main.click_close_box()
@@ -611,12 +610,7 @@ class Torvela(unittest.TestCase):
         self.desktop.key("ctrl+e")
         series = self.desktop.wait_window(SERIES)
         self.desktop.wait_active(series)
-        self.desktop.key("ctrl+o")
-        self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
-        self.desktop.type(lesson)
-        self.desktop.key("Return")
-        self.desktop.wait_hidden(OPEN_SERIES)
-        self.desktop.wait_active(series)
+        self.open_series_file(series, lesson)
         g = self.copied_series(series)["g [m/s²]"]
 
         self.desktop.key("ctrl+p")
@@ -699,12 +693,7 @@ class Torvela(unittest.TestCase):
 
         lesson = os.path.join(self.desktop.dir, "model.csv")
         write_exact_lesson(lesson, (40, 100))
-        self.desktop.key("ctrl+o")
-        self.desktop.wait_active(self.desktop.wait_window(OPEN_SERIES))
-        self.desktop.type(lesson)
-        self.desktop.key("Return")
-        self.desktop.wait_hidden(OPEN_SERIES)
-        self.desktop.wait_active(series)
+        self.open_series_file(series, lesson)
         # The model's runs: the readings' line, their scatter pooled over both
         # and never below the run clock's 10 ms / √12; p = ½.
         lines = []
