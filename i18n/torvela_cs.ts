@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie od otáčania dokola; bodka je terajší stav.</source>
-        <extracomment>One line under the graph, not wrapped: keep it about as long.</extracomment>
+        <extracomment>Two lines at most under the graph: keep it about as long.</extracomment>
         <translation>Separatrisa ω = ±2√(g/L)·cos(θ/2) odděluje kmitání od otáčení dokola; tečka je současný stav.</translation>
     </message>
     <message>

@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie od otáčania dokola; bodka je terajší stav.</source>
-        <extracomment>One line under the graph, not wrapped: keep it about as long.</extracomment>
+        <extracomment>Two lines at most under the graph: keep it about as long.</extracomment>
         <translation>The separatrix ω = ±2√(g/L)·cos(θ/2) separates swinging from going round; the dot is the present state.</translation>
     </message>
     <message>

@@ -7,6 +7,7 @@
 #include "RunRecorder.h"
 #include "RunSummary.h"
 #include "SeriesFigures.h"
+#include "SeriesWindow.h"
 #include "ThetaGraph.h"
 #include "plot/AccuracyPlot.h"
 #include "plot/PlotExport.h"
@@ -17,6 +18,7 @@
 #include <QBackingStore>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -272,6 +275,45 @@ private slots:
         const PushButton *addToSeries = find<PushButton>(*results, "addToSeriesButton");
         QVERIFY(results->rect().contains(
             QRect(addToSeries->mapTo(results, QPoint(0, 0)), addToSeries->size())));
+    }
+
+    // On a classroom laptop's screen the results and the series open narrowed
+    // beside the main window, with each of their buttons whole and apart.
+    void leavesTheLabInSight()
+    {
+        Program program;
+        const QRect screen = program.mainWindow.screen()->availableGeometry();
+        if (screen.width() != 1280)
+            QSKIP("needs the 1280x800 screen: see the laptop-screen run");
+        ResultsWindow *results = openWithShortcut(program);
+        QVERIFY(results);
+        QTest::keyClick(results, Qt::Key_E, Qt::ControlModifier);
+        SeriesWindow *series = program.seriesWindowIfOpened();
+        QVERIFY(series);
+        QVERIFY(QTest::qWaitForWindowActive(series));
+        for (QWidget *window : {static_cast<QWidget *>(results), static_cast<QWidget *>(series)}) {
+            const QString where = window->objectName();
+            QVERIFY2(!window->frameGeometry().intersects(program.mainWindow.frameGeometry()),
+                     qPrintable(where));
+            QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(where));
+            QVERIFY2(window->width() < 500, qPrintable(where)); // narrowed, not just moved
+            QList<QRect> taken;
+            for (const QWidget *control : window->findChildren<QWidget *>()) {
+                if (!qobject_cast<const QAbstractButton *>(control) &&
+                    !qobject_cast<const QComboBox *>(control))
+                    continue;
+                if (!control->isVisibleTo(window) || control->parentWidget()->inherits("QTabBar"))
+                    continue;
+                const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+                const QString which = where + QLatin1Char(' ') + control->objectName();
+                QVERIFY2(window->rect().contains(place), qPrintable(which));
+                QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(which));
+                for (const QRect &other : taken)
+                    QVERIFY2(!other.intersects(place), qPrintable(which));
+                taken << place;
+            }
+            QVERIFY2(taken.size() >= 6, qPrintable(where));
+        }
     }
 
     // The log keeps Qt's own edit menu, with the new item after a separator.

@@ -1,6 +1,7 @@
 #include "ResultsWindow.h"
 
 #include "AccuracyGraph.h"
+#include "ButtonRows.h"
 #include "EnergyGraph.h"
 #include "FileWriting.h"
 #include "PhaseGraph.h"
@@ -34,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <tuple>
 
 ResultsWindow::ResultsWindow(const RunRecorder &recorder)
     : recorder(recorder), readingsModel(new ReadingsTableModel(recorder, this)),
@@ -140,20 +142,11 @@ void ResultsWindow::createControls()
     factsBox->setWidgetResizable(true);
     factsBox->setFrameShape(QFrame::NoFrame);
     factsBox->setFocusPolicy(Qt::NoFocus);
-    factsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    factsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto *top = new QHBoxLayout;
     top->addWidget(makeGroup(RunReport::readingsTitle(), readings), 2);
     top->addWidget(factsBox, 3);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(addToSeriesButton);
-    buttons->addWidget(seriesButton);
-    buttons->addWidget(protocolButton);
-    buttons->addStretch(1);
-    buttons->addWidget(copyButton);
-    buttons->addWidget(saveCsvButton);
-    buttons->addWidget(saveGraphButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);
@@ -161,7 +154,12 @@ void ResultsWindow::createControls()
     // narrow column beside the table would take five lines.
     layout->addWidget(periodNote);
     layout->addWidget(createGraphViews(), 2);
-    layout->addLayout(buttons);
+
+    auto *buttons = new ButtonRows(this);
+    buttons->setObjectName(QStringLiteral("buttonRows"));
+    buttons->addGroup({addToSeriesButton, seriesButton, protocolButton});
+    buttons->addGroup({copyButton, saveCsvButton, saveGraphButton});
+    layout->addWidget(buttons);
 }
 
 QWidget *ResultsWindow::createGraphViews()
@@ -171,6 +169,10 @@ QWidget *ResultsWindow::createGraphViews()
     // The tab bar inside takes the focus; the frame around it would be a stop
     // that a screen reader can only call a nameless filler.
     graphViews->setFocusPolicy(Qt::NoFocus);
+    // In a window narrowed beside the main window the names shorten, so that
+    // every view stays one click away rather than behind scroll arrows.
+    graphViews->setElideMode(Qt::ElideRight);
+    graphViews->setUsesScrollButtons(false);
     const auto addView = [this](const QString &name, const QString &fileWord, RunGraph *view,
                                 QWidget *below) {
         auto *page = new QWidget(graphViews);
@@ -189,15 +191,25 @@ QWidget *ResultsWindow::createGraphViews()
                 [this, index] { graphViews->setCurrentIndex(index); });
         addAction(choose);
     };
-    const auto makeNote = [this](const QString &name, const QString &text) {
+    // Sentences under a graph wrap in a box of so many lines that scrolls: a
+    // wrapped label alone would make the page's height depend on its width,
+    // and the layout would then hold the graph at its preferred height and
+    // squeeze the boxes above.
+    const auto makeNote = [this](const QString &name, const QString &text, int lines) {
         auto *label = new QLabel(text, this);
         label->setObjectName(name);
         label->setTextFormat(Qt::PlainText);
-        // One line, not wrapped: a wrapped label would make the page's height
-        // depend on its width, and the layout would then hold the graph at
-        // its preferred height and squeeze the boxes above.
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        return label;
+        label->setWordWrap(true);
+        auto *box = new QScrollArea(this);
+        box->setObjectName(name.chopped(4) + QStringLiteral("Box"));
+        box->setWidget(label);
+        box->setWidgetResizable(true);
+        box->setFrameShape(QFrame::NoFrame);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setFixedHeight(lines * fontMetrics().lineSpacing());
+        return std::pair{label, box};
     };
 
     graph = new ThetaGraph(recorder, this);
@@ -227,28 +239,18 @@ QWidget *ResultsWindow::createGraphViews()
     addView(tr("Fázový portrét"),
             //: Ends the file name of a saved phase portrait: one word, no spaces or slashes.
             tr("faza"), phaseGraph,
-            //: One line under the graph, not wrapped: keep it about as long.
+            //: Two lines at most under the graph: keep it about as long.
             makeNote(QStringLiteral("phaseText"),
                      tr("Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie "
-                        "od otáčania dokola; bodka je terajší stav.")));
+                        "od otáčania dokola; bodka je terajší stav."),
+                     2)
+                .second);
 
     accuracyGraph = new AccuracyGraph(recorder, this);
     accuracyGraph->setObjectName(QStringLiteral("accuracyGraph"));
-    accuracyText = new QLabel(this);
-    accuracyText->setObjectName(QStringLiteral("accuracyText"));
-    accuracyText->setTextFormat(Qt::PlainText);
-    accuracyText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    accuracyText->setWordWrap(true);
-    // Several sentences, wrapped: in a box of four lines that scrolls, so
-    // that the page's height does not follow its width (see makeNote).
-    auto *accuracyBox = new QScrollArea(this);
-    accuracyBox->setObjectName(QStringLiteral("accuracyBox"));
-    accuracyBox->setWidget(accuracyText);
-    accuracyBox->setWidgetResizable(true);
-    accuracyBox->setFrameShape(QFrame::NoFrame);
-    accuracyBox->setFocusPolicy(Qt::NoFocus);
-    accuracyBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    accuracyBox->setFixedHeight(4 * fontMetrics().lineSpacing());
+    // Several sentences: four lines, and the rest scrolls.
+    QScrollArea *accuracyBox;
+    std::tie(accuracyText, accuracyBox) = makeNote(QStringLiteral("accuracyText"), QString(), 4);
     connect(accuracyGraph, &AccuracyGraph::timingChanged, this, [this](const HandTiming &timing) {
         const RunSummary summary = summarize(recorder);
         accuracyText->setText(

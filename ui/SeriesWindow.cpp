@@ -1,5 +1,6 @@
 #include "SeriesWindow.h"
 
+#include "ButtonRows.h"
 #include "FileWriting.h"
 #include "PeriodsDelegate.h"
 #include "ProtocolDialog.h"
@@ -125,32 +126,30 @@ void SeriesWindow::createControls()
     addShortcut(QKeySequence::Undo, [this] { undoDeletion(); });
     closeOnEscape(this);
 
-    auto *lessonRow = new QHBoxLayout;
+    auto *lessonRow = new ButtonRows(this);
     auto *lessonLabel = new QLabel(tr("Ú&loha:"), this);
     lessonLabel->setBuddy(lessonSelector);
-    lessonRow->addWidget(lessonLabel);
-    lessonRow->addWidget(lessonSelector);
-    lessonRow->addStretch(1);
-    lessonRow->addWidget(realRunButton);
+    lessonRow->addGroup({lessonLabel, lessonSelector});
+    lessonRow->addGroup({realRunButton});
 
     auto *lesson = new QGroupBox(tr("Výsledok"), this);
     auto *lessonLayout = new QHBoxLayout(lesson);
     lessonLayout->addWidget(graph, 3);
     lessonLayout->addWidget(resultText, 2);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(statusLine, 1);
-    buttons->addWidget(protocolButton);
-    buttons->addWidget(openButton);
-    buttons->addWidget(saveButton);
-    buttons->addWidget(copyButton);
-    buttons->addWidget(saveGraphButton);
+    // The status on a line of its own: beside the buttons, a long one in a
+    // window narrowed to fit beside the main window would be a column of words.
+    auto *buttons = new ButtonRows(this);
+    buttons->setObjectName(QStringLiteral("buttonRows"));
+    buttons->addGroup({protocolButton, openButton, saveButton});
+    buttons->addGroup({copyButton, saveGraphButton});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(table, 2);
-    layout->addLayout(lessonRow);
+    layout->addWidget(lessonRow);
     layout->addWidget(lesson, 3);
-    layout->addLayout(buttons);
+    layout->addWidget(statusLine);
+    layout->addWidget(buttons);
 }
 
 void SeriesWindow::showEvent(QShowEvent *event)

@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// To the right of anchor if it fits on anchor's screen, else to the left, else
-// as far right as the screen allows; top-aligned with anchor, kept on screen.
+// To the right of anchor if it fits on anchor's screen, else to the left; made
+// narrower to fit on the roomier side where it can be; else as far right as the
+// screen allows. Top-aligned with anchor, kept on screen.
 void placeBeside(QWidget &window, const QWidget &anchor);
 
 // Where it covers neither window (others may be null): right of the rightmost,

@@ -155,6 +155,9 @@ CONTROL_ROLES = {"push button", "toggle button", "check box", "radio button", "c
 ITEM_HOLDERS = {"table", "tree table", "tree", "list", "combo box"}
 # Text that may take the focus for reading or selecting, named by its text.
 CONTENT_ROLES = {"label"}
+# A box's scroll bar, there when a window narrowed beside the main window is
+# too small for its text: its role says what it is, and it has no name of its own.
+SCROLLING_ROLES = {"scroll bar"}
 
 
 def field(name):
@@ -348,7 +351,7 @@ class ScreenReader(unittest.TestCase):
                                       expected, f"what a screen reader finds:\n{view}")
                 # Anything else a user can reach or press has a role that says what it is.
                 for node in nodes:
-                    if node.getRoleName() in CONTROL_ROLES | CONTENT_ROLES:
+                    if node.getRoleName() in CONTROL_ROLES | CONTENT_ROLES | SCROLLING_ROLES:
                         continue
                     reachable = node.getState().contains(pyatspi.STATE_FOCUSABLE)
                     pressable = set(action_names(node)) - {"SetFocus"}

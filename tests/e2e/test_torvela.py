@@ -15,7 +15,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xdesktop import Desktop, poll  # noqa: E402
+from xdesktop import Desktop, Window, poll  # noqa: E402
 
 MAIN = "Torvela"
 SETTINGS = "Zadaj pociatocne hodnoty"
@@ -37,6 +37,17 @@ COUNT = (36, 405)
 EMPTY_SPOT = (560, 420)
 PIVOT = (308, 48)
 SWING_AREA = (121, 33, 376, 400)
+
+# What a teacher works the lab with, as rectangles of the main window's client
+# area: its four buttons, the count field and the pendulum's picture.
+LAB_IN_SIGHT = {
+    "Nastavenia": (504, 32, 75, 25),
+    "Start": (504, 216, 75, 25),
+    "Meraj": (504, 248, 73, 25),
+    "Stop": (504, 288, 73, 25),
+    "Počet meraní": (16, 392, 73, 26),
+    "the pendulum": (120, 32, 380, 403),
+}
 
 # Places in the initial-values window's client area: the text part of each field.
 SPEED = (184, 19)
@@ -713,6 +724,48 @@ class Torvela(unittest.TestCase):
         self.assertIn("\tskutočné: 3.A\t", before)
         self.save_and_open_again(series, os.path.join(self.desktop.dir, "real.csv"))
         self.assertEqual(self.copied_series_text(series), before)
+
+    def assert_lab_in_sight(self, desktop, main):
+        """With the results and then the series window opened, the main
+        window's buttons, count field and pendulum are covered by neither,
+        and each is whole on the screen."""
+        def opened_by(key, before, name):
+            desktop.key(key)
+            wid = poll(lambda: (desktop.active_window() not in before
+                                and desktop.active_window()), f"the {name} window")
+            return Window(desktop, wid, name)
+
+        desktop.wait_active(main)
+        results = opened_by("ctrl+r", {main.wid}, "results")
+        series = opened_by("ctrl+e", {main.wid, results.wid}, "series")
+        ox, oy = main.origin
+        screen_width, screen_height = desktop.size
+        for window in (results, series):
+            x, y, width, height, _ = window.frame()
+            self.assertTrue(x >= 0 and y >= 0 and x + width <= screen_width
+                            and y + height <= screen_height,
+                            f"{window.title} at {x, y} {width}x{height} on "
+                            f"{screen_width}x{screen_height}")
+            for name, (left, top, w, h) in LAB_IN_SIGHT.items():
+                left, top = ox + left, oy + top
+                apart = (left + w <= x or x + width <= left
+                         or top + h <= y or y + height <= top)
+                self.assertTrue(apart, f"{window.title} at {x, y} {width}x{height} covers "
+                                f"{name} at {left, top} {w}x{h}")
+
+    def test_a_laptops_screen_leaves_the_lab_in_sight(self):
+        """Classroom laptops and projectors: 1280x800 and 1366x768, in each
+        language."""
+        with self.subTest(screen="1280x800", language="sk"):
+            self.assert_lab_in_sight(self.desktop, self.main)
+        for (width, height), language in (((1280, 800), "en"), ((1366, 768), "cs")):
+            with self.subTest(screen=f"{width}x{height}", language=language), \
+                    Desktop(width, height) as desktop:
+                process = desktop.start([self.program_path], "torvela",
+                                        env=dict(desktop.env, LANGUAGE=language))
+                self.addCleanup(desktop.stop, process)
+                main = desktop.wait_window(MAIN)
+                self.assert_lab_in_sight(desktop, main)
 
     def test_closing_the_main_window_ends_the_program(self):
         def by_close_box():
