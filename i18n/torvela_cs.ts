@@ -143,11 +143,6 @@
 <context>
     <name>LabProtocol</name>
     <message>
-        <source>sk</source>
-        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the protocol writes its numbers with that language&apos;s decimal mark.</extracomment>
-        <translation>cs</translation>
-    </message>
-    <message>
         <source>Graf %1: %2</source>
         <extracomment>A graph&apos;s caption above it: %1 its number in the protocol, %2 what it shows</extracomment>
         <translation>Graf %1: %2</translation>
@@ -831,6 +826,14 @@
     <message>
         <source>Skupina sa nesmie začínať znakom =, +, - ani @: tabuľkový procesor by ju čítal ako vzorec.</source>
         <translation>Skupina nesmí začínat znakem =, +, - ani @: tabulkový procesor by ji četl jako vzorec.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportNumbers</name>
+    <message>
+        <source>sk</source>
+        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language&apos;s decimal mark.</extracomment>
+        <translation>cs</translation>
     </message>
 </context>
 <context>

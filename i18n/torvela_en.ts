@@ -143,11 +143,6 @@
 <context>
     <name>LabProtocol</name>
     <message>
-        <source>sk</source>
-        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the protocol writes its numbers with that language&apos;s decimal mark.</extracomment>
-        <translation>en</translation>
-    </message>
-    <message>
         <source>Graf %1: %2</source>
         <extracomment>A graph&apos;s caption above it: %1 its number in the protocol, %2 what it shows</extracomment>
         <translation>Graph %1: %2</translation>
@@ -830,6 +825,14 @@
     <message>
         <source>Skupina sa nesmie začínať znakom =, +, - ani @: tabuľkový procesor by ju čítal ako vzorec.</source>
         <translation>The group must not begin with =, +, - or @: a spreadsheet would read it as a formula.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportNumbers</name>
+    <message>
+        <source>sk</source>
+        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language&apos;s decimal mark.</extracomment>
+        <translation>en</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +70,14 @@ inline QString writeFile(const QTemporaryDir &folder, const QString &name,
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
+}
+
+// A point-written number or sentence as the windows show it in Slovak, the
+// language ctest runs the tests in: a comma for each point between two digits.
+inline QString withCommas(QString pointWritten)
+{
+    static const QRegularExpression decimalPoint(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+    return pointWritten.replace(decimalPoint, QStringLiteral(","));
 }
 
 // The box after one step from these initial values, as the model computes it.

@@ -1,13 +1,21 @@
 // The program's language: which one the desktop's settings choose, that the
-// translations are built in and used (Qt's own texts too), and that every
-// translated text of the fixed layouts fits where its Slovak text stands.
+// translations are built in and used (Qt's own texts too), that every
+// translated text of the fixed layouts fits where its Slovak text stands, and
+// that the windows write numbers with the language's decimal mark.
 #include "Application.h"
+#include "EnergyGraph.h"
 #include "Language.h"
 #include "Program.h"
+#include "ResultsWindow.h"
 #include "SeriesFile.h"
+#include "SeriesWindow.h"
 #include "Wording.h"
+#include "report/SeriesReport.h"
 
 #include <QLabel>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTableView>
 #include <QTranslator>
 #include <algorithm>
 
@@ -62,6 +70,59 @@ QList<Measured> measureFixedLayouts()
     }
     return measured;
 }
+
+// A page that keeps only the texts painted on it, in the order drawn: what a
+// graph writes, whatever font and pixels it writes it in.
+class WrittenTexts : public QPaintDevice
+{
+public:
+    QStringList texts;
+
+    QPaintEngine *paintEngine() const override { return &engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 640;
+        case PdmHeight:
+            return 380;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(QStringList &texts) : QPaintEngine(AllFeatures), texts(texts) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList &texts;
+    };
+    mutable Engine engine{texts};
+};
 
 } // namespace
 
@@ -191,6 +252,95 @@ private slots:
                                    .arg(slovak[i].text);
         }
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QLatin1Char('\n'))));
+    }
+
+    // The results and series windows and their graphs write a decimal comma
+    // in Slovak and Czech and a point in English; the log's lines and the
+    // files written stay as they always were.
+    void numbersTakeTheLanguagesDecimalMark_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("smallSwingPeriod"); // of the default 1 m pendulum
+        QTest::addColumn<QString>("thirdReading");     // the table's t and Δt
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("energyTick"); // the energy graph's first step
+        QTest::newRow("sk") << "sk"
+                            << "2,0064"
+                            << "0,60"
+                            << "0,30"
+                            << "0,2";
+        QTest::newRow("cs") << "cs"
+                            << "2,0064"
+                            << "0,60"
+                            << "0,30"
+                            << "0,2";
+        QTest::newRow("en") << "en"
+                            << "2.0064"
+                            << "0.60"
+                            << "0.30"
+                            << "0.2";
+    }
+    void numbersTakeTheLanguagesDecimalMark()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, smallSwingPeriod);
+        QFETCH(QString, thirdReading);
+        QFETCH(QString, interval);
+        QFETCH(QString, energyTick);
+        useLanguage(*qApp, language);
+        Program program;
+        MainWindow &mainWindow = program.mainWindow;
+        QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
+        for (int reading = 0; reading < 3; ++reading) {
+            program.experiment.runFor(reading == 0 ? 100 : 300);
+            QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
+        }
+        program.experiment.runFor(2500); // a whole period: the energy note has its figures
+        QTest::mouseClick(find<PushButton>(mainWindow, "stopButton"), Qt::LeftButton);
+        const QString log = find<LogView>(mainWindow, "log")->text();
+        QVERIFY2(log.contains(QStringLiteral("3 - 0.60 s")), qPrintable(log));
+
+        QTest::keyClick(&mainWindow, Qt::Key_R, Qt::ControlModifier);
+        ResultsWindow *results = program.resultsWindowIfOpened();
+        QVERIFY(results && QTest::qWaitForWindowActive(results));
+        const QString theory = find<QLabel>(*results, "theoryText")->text();
+        QVERIFY2(theory.contains(QStringLiteral(" = %1 s").arg(smallSwingPeriod)),
+                 qPrintable(theory));
+        const QAbstractItemModel *readings = find<QTableView>(*results, "readingsTable")->model();
+        QCOMPARE(readings->index(2, 1).data().toString(), thirdReading);
+        QCOMPARE(readings->index(2, 2).data().toString(), interval);
+
+        WrittenTexts page;
+        {
+            QPainter painter(&page);
+            find<EnergyGraph>(*results, "energyGraph")
+                ->paintForExport(painter, QRect(0, 0, page.width(), page.height()));
+        }
+        // Its ticks and the note under it alike: never the other mark.
+        const QString written = page.texts.join(QLatin1Char('|'));
+        QVERIFY2(page.texts.contains(energyTick), qPrintable(written));
+        const QChar otherMark = energyTick.at(1) == QLatin1Char(',') ? u'.' : u',';
+        QVERIFY2(!written.contains(QRegularExpression(QStringLiteral("\\d\\%1\\d").arg(otherMark))),
+                 qPrintable(written));
+
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("run.csv"));
+        QVERIFY(results->saveCsv(csv, CsvDialect::Comma));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY2(saved.contains("\n3,0.60,0.30,"), saved.constData());
+
+        QTest::mouseClick(find<QPushButton>(*results, "addToSeriesButton"), Qt::LeftButton);
+        QTest::keyClick(results, Qt::Key_E, Qt::ControlModifier);
+        SeriesWindow *series = program.seriesWindowIfOpened();
+        QVERIFY(series && QTest::qWaitForWindowActive(series));
+        const QString period = find<QTableView>(*series, "seriesTable")
+                                   ->model()
+                                   ->index(0, int(SeriesColumn::Mean))
+                                   .data()
+                                   .toString();
+        QCOMPARE(period, interval + QLatin1Char('0')); // three decimals
     }
 };
 

@@ -212,7 +212,7 @@ private slots:
             (odt && toolMissing(QStringLiteral("soffice"))))
             QSKIP("needs poppler-utils and LibreOffice Writer (tools/packages.txt)");
         useLanguage(*qApp, language);
-        const QLocale locale = LabProtocol::language();
+        const QLocale locale = displayLocale();
         QCOMPARE(locale.decimalPoint(), mark);
 
         const std::vector<SeriesRun> runs = exactRuns({40, 70, 100, 130});
@@ -353,7 +353,7 @@ private slots:
             const HandTiming timing = handTiming(recorder);
             QVERIFY(timing.available());
             const QString lag =
-                NumberFormat(LabProtocol::language()).prose(TimingReport::sentences(timing).at(1));
+                NumberFormat(displayLocale()).prose(TimingReport::sentences(timing).at(1));
             QVERIFY2(text.simplified().contains(lag), qPrintable(lag));
         }
         QStringList captions;
@@ -541,7 +541,7 @@ private slots:
         }
         auto *name = find<QLineEdit>(*dialog, "nameField");
         QCOMPARE(find<QLineEdit>(*dialog, "dateField")->text(),
-                 LabProtocol::language().toString(QDate::currentDate(), QLocale::ShortFormat));
+                 displayLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
         QTRY_VERIFY(name->hasFocus());
         // What an earlier row left is kept: typed over.
         name->selectAll();

@@ -130,30 +130,30 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<bool>("acceptable");
 
-        const QString model = QStringLiteral("model: T(θₘ) = 2.0074 s pre g = 9.80665 m/s²");
+        const QString model = QStringLiteral("model: T(θₘ) = 2,0074 s pre g = 9,80665 m/s²");
         Typed three;
         three.times = QStringLiteral("20,12\n20,05\n20,21");
         QTest::addRow("three times, one a line")
             << three
-            << QStringList{QStringLiteral("T = 2.013 ± 0.005 s (n = 3)"), model,
-                           QStringLiteral("odchýlka: +0.26 % = +1.1 u(T)")}
+            << QStringList{QStringLiteral("T = 2,013 ± 0,005 s (n = 3)"), model,
+                           QStringLiteral("odchýlka: +0,26 % = +1,1 u(T)")}
             << true;
         Typed minutes = three;
         minutes.times = QStringLiteral("0:20.12; 0:20.05;0:20.21");
         QTest::addRow("minutes and semicolons")
-            << minutes << QStringList{QStringLiteral("T = 2.013 ± 0.005 s (n = 3)")} << true;
+            << minutes << QStringList{QStringLiteral("T = 2,013 ± 0,005 s (n = 3)")} << true;
         Typed one = three;
         one.times = QStringLiteral("20,12");
         QTest::addRow("one time") << one
-                                  << QStringList{QStringLiteral("T = 2.0120 s (n = 1)"), model,
-                                                 QStringLiteral("odchýlka: +0.23 %"),
+                                  << QStringList{QStringLiteral("T = 2,0120 s (n = 1)"), model,
+                                                 QStringLiteral("odchýlka: +0,23 %"),
                                                  QStringLiteral("u(T) treba aspoň dva časy")}
                                   << true;
         Typed twenty = three;
         twenty.periodsTimed = QStringLiteral("20");
         twenty.times = QStringLiteral("40,24  40,10  40,42");
         QTest::addRow("N = 20") << twenty
-                                << QStringList{QStringLiteral("T = 2.013 ± 0.005 s (n = 3)")}
+                                << QStringList{QStringLiteral("T = 2,013 ± 0,005 s (n = 3)")}
                                 << true;
         Typed wrong = three;
         wrong.times = QStringLiteral("20,12 2o,05");
@@ -166,24 +166,24 @@ private slots:
         laps.timing = RealTiming::SplitTimes;
         laps.times = QStringLiteral("0 2,01 4,02 6,03");
         QTest::addRow("laps") << laps
-                              << QStringList{QStringLiteral("T = 2.0100 ± 0.0018 s (n = 3)"), model,
-                                             QStringLiteral("odchýlka: +0.13 % = +1.4 u(T)")}
+                              << QStringList{QStringLiteral("T = 2,0100 ± 0,0018 s (n = 3)"), model,
+                                             QStringLiteral("odchýlka: +0,13 % = +1,4 u(T)")}
                               << true;
         Typed lapsFromFirst = laps;
         lapsFromFirst.times = QStringLiteral("1,50 3,51 5,52 7,53");
         QTest::addRow("laps from a first pass after the start")
-            << lapsFromFirst << QStringList{QStringLiteral("T = 2.0100 ± 0.0018 s (n = 3)")}
+            << lapsFromFirst << QStringList{QStringLiteral("T = 2,0100 ± 0,0018 s (n = 3)")}
             << true;
         Typed lapsTwo = laps;
         lapsTwo.periodsPerInterval = QStringLiteral("2");
         lapsTwo.times = QStringLiteral("0 4,02 8,04 12,06");
         QTest::addRow("laps two periods apart")
-            << lapsTwo << QStringList{QStringLiteral("T = 2.0100 ± 0.0009 s (n = 3)")} << true;
+            << lapsTwo << QStringList{QStringLiteral("T = 2,0100 ± 0,0009 s (n = 3)")} << true;
         Typed twoLaps = laps;
         twoLaps.times = QStringLiteral("0 2,01");
         QTest::addRow("one interval")
             << twoLaps
-            << QStringList{QStringLiteral("T = 2.0100 s (n = 1)"),
+            << QStringList{QStringLiteral("T = 2,0100 s (n = 1)"),
                            QStringLiteral("u(T) treba aspoň tri medzičasy")}
             << true;
         Typed backwards = laps;
@@ -240,14 +240,14 @@ private slots:
         auto *combo = find<QComboBox>(dialog, "periodsPerIntervalField");
         QVERIFY(combo->isVisible());
         QCOMPARE(combo->currentText(), QStringLiteral("1"));
-        QVERIFY2(previewText(dialog).contains(QStringLiteral("T = 2.0100")),
+        QVERIFY2(previewText(dialog).contains(QStringLiteral("T = 2,0100")),
                  qPrintable(previewText(dialog)));
         QVERIFY(okButton(dialog)->isEnabled());
 
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->currentText(), QStringLiteral("2"));
-        QVERIFY2(previewText(dialog).contains(QStringLiteral("T = 1.0050")),
+        QVERIFY2(previewText(dialog).contains(QStringLiteral("T = 1,0050")),
                  qPrintable(previewText(dialog)));
 
         choose(find<QRadioButton>(dialog, "repeatedTiming"));

@@ -354,33 +354,34 @@ private slots:
         double sum = 0;
         for (int row = 0; row < 5; ++row) {
             QCOMPARE(cell(table, row, 0), QString::number(row + 1));
-            QCOMPARE(cell(table, row, 1).toDouble(), logged[row]);
+            QCOMPARE(cell(table, row, 1), withCommas(QString::number(logged[row], 'f', 2)));
             if (row == 0) {
                 QVERIFY(cell(table, row, 2).isEmpty());
             } else {
                 QCOMPARE(cell(table, row, 2),
-                         QString::number(logged[row] - logged[row - 1], 'f', 2));
+                         withCommas(QString::number(logged[row] - logged[row - 1], 'f', 2)));
                 sum += logged[row] - logged[row - 1];
             }
         }
         const QString statistics = find<QLabel>(*results, "statisticsText")->text();
         QVERIFY2(statistics.contains(QStringLiteral("n = 4")), qPrintable(statistics));
         const QRegularExpressionMatch mean =
-            QRegularExpression(QStringLiteral("Δt̄ = (\\d+\\.\\d{3}) s")).match(statistics);
+            QRegularExpression(QStringLiteral("Δt̄ = (\\d+),(\\d{3}) s")).match(statistics);
         QVERIFY2(mean.hasMatch(), qPrintable(statistics));
-        QVERIFY2(std::abs(mean.captured(1).toDouble() - sum / 4) <= 0.0005 + 1e-9,
+        QVERIFY2(std::abs(mean.captured(1).toDouble() + mean.captured(2).toDouble() / 1000 -
+                          sum / 4) <= 0.0005 + 1e-9,
                  qPrintable(statistics + QStringLiteral(" against %1").arg(sum / 4)));
         QVERIFY(statistics.contains(QStringLiteral("s/√n = ")));
 
         // The default swing: 10 degrees on 1 m. T0 and T(10 deg) from tables
         // of the complete elliptic integral; the model's own within a hair of it.
         // Before the model's second pass the ratio is to the physics' period, and says so.
-        QVERIFY2(statistics.contains(QStringLiteral("T = presná perióda T(θₘ), 2.0102 s")),
+        QVERIFY2(statistics.contains(QStringLiteral("T = presná perióda T(θₘ), 2,0102 s")),
                  qPrintable(statistics));
         const QString theory = find<QLabel>(*results, "theoryText")->text();
-        QVERIFY2(theory.contains(QStringLiteral("T₀ = 2π√(L/g) = 2.0064 s")), qPrintable(theory));
-        QVERIFY2(theory.contains(QStringLiteral("θₘ = 10.00°")), qPrintable(theory));
-        QVERIFY2(theory.contains(QStringLiteral("T(θₘ) = 2.0102 s")), qPrintable(theory));
+        QVERIFY2(theory.contains(QStringLiteral("T₀ = 2π√(L/g) = 2,0064 s")), qPrintable(theory));
+        QVERIFY2(theory.contains(QStringLiteral("θₘ = 10,00°")), qPrintable(theory));
+        QVERIFY2(theory.contains(QStringLiteral("T(θₘ) = 2,0102 s")), qPrintable(theory));
         QVERIFY2(
             find<QLabel>(*results, "parametersText")->text().contains(QStringLiteral("L = 100 cm")),
             qPrintable(find<QLabel>(*results, "parametersText")->text()));
@@ -442,10 +443,10 @@ private slots:
                  qPrintable(statistics));
         const QList<double> logged = loggedSeconds(mainWindow);
         const QRegularExpressionMatch mean =
-            QRegularExpression(QStringLiteral("Δt̄ = (\\d+\\.\\d{3}) s")).match(statistics);
+            QRegularExpression(QStringLiteral("Δt̄ = (\\d+),(\\d{3}) s")).match(statistics);
         QVERIFY2(mean.hasMatch(), qPrintable(statistics));
-        QVERIFY2(std::abs(mean.captured(1).toDouble() - logged[timed - 1] / (timed - 1)) <=
-                     0.0005 + 1e-9,
+        QVERIFY2(std::abs(mean.captured(1).toDouble() + mean.captured(2).toDouble() / 1000 -
+                          logged[timed - 1] / (timed - 1)) <= 0.0005 + 1e-9,
                  qPrintable(statistics));
     }
 
@@ -459,10 +460,10 @@ private slots:
         Experiment &experiment = program.experiment;
         QVERIFY(runUntil(experiment, [&experiment] { return modelPeriodKnown(experiment); }));
         QTest::mouseClick(find<PushButton>(program.mainWindow, "stopButton"), Qt::LeftButton);
-        QTRY_VERIFY(find<QLabel>(*results, "theoryText")
-                        ->text()
-                        .contains(QRegularExpression(
-                            QStringLiteral("prechodov θ = 0\\):  2\\.01\\d\\d s"))));
+        QTRY_VERIFY(
+            find<QLabel>(*results, "theoryText")
+                ->text()
+                .contains(QRegularExpression(QStringLiteral("prechodov θ = 0\\):  2,01\\d\\d s"))));
     }
 
     // Focus coming back from the results window is not focus coming back from
@@ -632,21 +633,21 @@ private slots:
         // What the window shows is the timing of the whole run, worked out afresh.
         const HandTiming timing = handTiming(experiment.runRecorder());
         const RunSummary summary = summarize(experiment.runRecorder());
-        QCOMPARE(text->text(),
-                 TimingReport::sentences(timing, summary.readingLine, guessPeriods(summary))
-                     .join(QLatin1Char(' ')));
+        QCOMPARE(text->text(), withCommas(TimingReport::sentences(timing, summary.readingLine,
+                                                                  guessPeriods(summary))
+                                              .join(QLatin1Char(' '))));
         QCOMPARE(timing.events, HandTiming::Events::BottomPasses);
         // Each press came 0 to 10 ms after its pass, and then its lag.
         QVERIFY2(timing.lagS >= 0.2 && timing.lagS <= 0.21, qPrintable(text->text()));
         QVERIFY2(std::abs(timing.scatterS - 0.05) <= 0.006, qPrintable(text->text()));
         for (const char *words :
-             {"Merania zodpovedajú prechodom kyvadla dolnou polohou (jeden každých 1.00",
-              "Ruka meria v priemere o 0.20", "s neskoro (oneskorenie).",
-              "smerodajnou odchýlkou s = 0.0", "skôr než kyvadlo prišlo 0 % z nich.",
+             {"Merania zodpovedajú prechodom kyvadla dolnou polohou (jeden každých 1,00",
+              "Ruka meria v priemere o 0,20", "s neskoro (oneskorenie).",
+              "smerodajnou odchýlkou s = 0,0", "skôr než kyvadlo prišlo 0 % z nich.",
               "Oneskorenie sa v perióde odčíta", "z neho je neistota u(T).",
               // The same scatter from the line through the readings, and what
               // timing every whole period instead of every half would do.
-              "dávajú σ = 0.0", "(p = 1 namiesto ½) by pri rovnakom počte meraní znížil u(T)"})
+              "dávajú σ = 0,0", "(p = 1 namiesto ½) by pri rovnakom počte meraní znížil u(T)"})
             QVERIFY2(text->text().contains(QString::fromUtf8(words)), qPrintable(text->text()));
 
         auto *graph = find<AccuracyGraph>(*results, "accuracyGraph");
@@ -799,7 +800,7 @@ private slots:
             QVERIFY(countPixels(frame, light(1)) > frame.width() / 2);
             QVERIFY(countPixels(frame, light(2)) > frame.width() / 2);
             const QString note = find<EnergyGraph>(*results, "energyGraph")->note();
-            QVERIFY2(note.startsWith(QStringLiteral("Strata energie za periódu 0.00")),
+            QVERIFY2(note.startsWith(QStringLiteral("Strata energie za periódu 0,00")),
                      qPrintable(note));
             // The line is written under the plot: ink in the strip below the axis's title.
             const QImage strip = frame.copy(0, frame.height() - 14 * frame.devicePixelRatio(),
@@ -993,15 +994,15 @@ private slots:
         const QLabel *note = find<QLabel>(*results, "periodNote");
         QVERIFY(note->isVisible());
         QVERIFY2(note->text().contains(QRegularExpression(
-                     QStringLiteral("^Perióda modelu je o \\d+\\.\\d % kratšia, lebo výpočet "
+                     QStringLiteral("^Perióda modelu je o \\d+,\\d % kratšia, lebo výpočet "
                                     "po krokoch stráca energiu \\(od nastavenia stratil "
-                                    "[0-9.]+ % energie; pri terajšej "
-                                    "energii je perióda presne \\d\\.\\d{4} s\\)"))) &&
-                     note->text().contains(QStringLiteral("(θₘ = 178.05°)")),
+                                    "[0-9,]+ % energie; pri terajšej "
+                                    "energii je perióda presne \\d,\\d{4} s\\)"))) &&
+                     note->text().contains(QStringLiteral("(θₘ = 178,05°)")),
                  qPrintable(note->text()));
         const QString statistics = find<QLabel>(*results, "statisticsText")->text();
         const QString modelPeriod =
-            QString::number(*program.experiment.runRecorder().modelPeriodS(), 'f', 4);
+            withCommas(QString::number(*program.experiment.runRecorder().modelPeriodS(), 'f', 4));
         QVERIFY2(statistics.contains(QStringLiteral("T = posledná perióda modelu, ") + modelPeriod),
                  qPrintable(statistics));
     }

@@ -208,24 +208,29 @@ private slots:
         QCOMPARE(table->model()->rowCount(), 3);
         // Every pass through the bottom was timed: p = 1/2.
         QCOMPARE(cell(table, 0, PeriodsColumn), QStringLiteral("½"));
-        QCOMPARE(cell(table, 0, PeriodColumn),
-                 QString::number(exactPeriodS(40, 10 * std::numbers::pi / 180), 'f', 4));
+        QCOMPARE(
+            cell(table, 0, PeriodColumn),
+            withCommas(QString::number(exactPeriodS(40, 10 * std::numbers::pi / 180), 'f', 4)));
 
         // The readings are whole milliseconds: g within what that rounding allows.
         const QString gravity = resultText(*series);
         const QRegularExpressionMatch corrected =
-            QRegularExpression(QStringLiteral("S korekciou na amplitúdu .*g = (\\d\\.\\d+) ±"))
+            QRegularExpression(QStringLiteral("S korekciou na amplitúdu .*g = (\\d),(\\d+) ±"))
                 .match(gravity);
         QVERIFY2(corrected.hasMatch(), qPrintable(gravity));
-        QVERIFY2(std::abs(corrected.captured(1).toDouble() / 9.80665 - 1) < 2e-4,
+        QVERIFY2(std::abs(QStringLiteral("%1.%2")
+                                  .arg(corrected.captured(1), corrected.captured(2))
+                                  .toDouble() /
+                              9.80665 -
+                          1) < 2e-4,
                  qPrintable(gravity));
-        QVERIFY2(gravity.contains(QStringLiteral("Vplyv amplitúdy na g: -0.38 %")),
+        QVERIFY2(gravity.contains(QStringLiteral("Vplyv amplitúdy na g: -0,38 %")),
                  qPrintable(gravity));
         // Whole milliseconds scatter far less than the clock's 10 ms tick:
         // the hand's pooled scatter is next to nothing, the uncertainties
         // rest on the tick, and χ²/ν says they are larger than the scatter.
         QVERIFY2(
-            gravity.contains(QStringLiteral("Rozptyl jedného merania ruky σ = 0.000 s (z "
+            gravity.contains(QStringLiteral("Rozptyl jedného merania ruky σ = 0,000 s (z "
                                             "odchýlok meraní od priamky, spoločne za 3 behy)")),
             qPrintable(gravity));
         QVERIFY2(gravity.contains(QStringLiteral("χ²/ν je oveľa menšie ako 1")),
@@ -235,7 +240,7 @@ private slots:
 
         find<QComboBox>(*series, "lessonSelector")->setCurrentIndex(1);
         const QString amplitude = resultText(*series);
-        QVERIFY2(amplitude.contains(QStringLiteral("Beh 3: θₘ = 10.0°")), qPrintable(amplitude));
+        QVERIFY2(amplitude.contains(QStringLiteral("Beh 3: θₘ = 10,0°")), qPrintable(amplitude));
         const QImage graph = find<QWidget>(*series, "seriesGraph")->grab().toImage();
         QVERIFY(!graph.isNull());
     }
@@ -345,11 +350,11 @@ private slots:
             return model->index(3, int(column)).data().toString();
         };
         QCOMPARE(real(::SeriesColumn::Kind), QStringLiteral("skutočné: 3.A"));
-        QCOMPARE(real(::SeriesColumn::Length), QStringLiteral("50.00"));
-        QCOMPARE(real(::SeriesColumn::LengthUncertainty), QStringLiteral("0.50"));
+        QCOMPARE(real(::SeriesColumn::Length), QStringLiteral("50,00"));
+        QCOMPARE(real(::SeriesColumn::LengthUncertainty), QStringLiteral("0,50"));
         QCOMPARE(real(::SeriesColumn::Intervals), QStringLiteral("3"));
         QCOMPARE(real(::SeriesColumn::Periods), QStringLiteral("N = 10"));
-        QCOMPARE(real(::SeriesColumn::Period), QStringLiteral("1.4213"));
+        QCOMPARE(real(::SeriesColumn::Period), QStringLiteral("1,4213"));
         QCOMPARE(model->index(0, int(::SeriesColumn::Kind)).data().toString(),
                  QStringLiteral("model"));
         // Each time of ten periods stands alone: no p to choose.
@@ -735,11 +740,11 @@ private slots:
         // 100 cm at 10 degrees, p = 1: T(θₘ) = 2.0102 s.
         QTest::addRow("T a third too long")
             << QList<qint64>{0, 2680, 5360, 8040}
-            << QStringLiteral("T = 2.6800 s sa od T(θₘ) = 2.0102 s líši o +33.3 %, viac ako 25 %");
+            << QStringLiteral("T = 2,6800 s sa od T(θₘ) = 2,0102 s líši o +33,3 %, viac ako 25 %");
         QTest::addRow("a 50-day gap")
             << QList<qint64>{0, 2010, 4020, 4020 + 50LL * 24 * 3600 * 1000}
-            << QStringLiteral("Medzi dvoma meraniami je 50.0 dňa, dlhšie, ako hodiny behu vôbec "
-                              "namerajú (49.7 dňa)");
+            << QStringLiteral("Medzi dvoma meraniami je 50,0 dňa, dlhšie, ako hodiny behu vôbec "
+                              "namerajú (49,7 dňa)");
     }
 
     // A run its pendulum cannot have timed comes in unticked, its row's

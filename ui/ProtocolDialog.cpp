@@ -1,6 +1,7 @@
 #include "ProtocolDialog.h"
 
 #include "FileWriting.h"
+#include "report/ReportNumbers.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -44,7 +45,7 @@ ProtocolDialog::~ProtocolDialog()
 void ProtocolDialog::createControls(const QList<Choice> &choices)
 {
     const ProtocolHeader shown = keptHeader.value_or(ProtocolHeader{
-        {}, {}, LabProtocol::language().toString(QDate::currentDate(), QLocale::ShortFormat), {}});
+        {}, {}, displayLocale().toString(QDate::currentDate(), QLocale::ShortFormat), {}});
     const auto makeField = [this](const QString &name, const QString &text,
                                   const QString &accessibleName) {
         auto *field = new QLineEdit(text, this);

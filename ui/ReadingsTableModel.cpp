@@ -39,7 +39,8 @@ QVariant ReadingsTableModel::data(const QModelIndex &index, int role) const
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shownRows)
         return {};
-    return RunReport::readingCells(recorder.data(), static_cast<std::size_t>(index.row()), {})
+    return RunReport::readingCells(recorder.data(), static_cast<std::size_t>(index.row()),
+                                   shownNumbers())
         .value(index.column());
 }
 

@@ -276,7 +276,7 @@ void RealRunDialog::refresh()
     } else if (typed.error) {
         preview->setText(translatedPhrase("TypedTimes", *typed.error));
     } else {
-        preview->setText(previewText(shown, typed));
+        preview->setText(shownNumbers().prose(previewText(shown, typed)));
         valid = true;
     }
     buttons->button(QDialogButtonBox::Ok)->setEnabled(valid);

@@ -253,9 +253,9 @@ QWidget *ResultsWindow::createGraphViews()
     std::tie(accuracyText, accuracyBox) = makeNote(QStringLiteral("accuracyText"), QString(), 4);
     connect(accuracyGraph, &AccuracyGraph::timingChanged, this, [this](const HandTiming &timing) {
         const RunSummary summary = summarize(recorder);
-        accuracyText->setText(
+        accuracyText->setText(shownNumbers().prose(
             TimingReport::sentences(timing, summary.readingLine, guessPeriods(summary))
-                .join(QLatin1Char(' ')));
+                .join(QLatin1Char(' '))));
     });
     //: A tab's name; it also begins the title line of a saved graph.
     addView(tr("Presnosť merania"),
@@ -308,9 +308,11 @@ void ResultsWindow::refresh()
     shownRevision = recorder.revision();
 
     const RunReport report(recorder);
-    const auto setText = [](QLabel *label, const QString &text) {
-        if (label->text() != text)
-            label->setText(text);
+    const NumberFormat numbers = shownNumbers();
+    const auto setText = [&numbers](QLabel *label, const QString &text) {
+        const QString shown = numbers.prose(text);
+        if (label->text() != shown)
+            label->setText(shown);
     };
     setText(parametersText, report.parameters().text());
     setText(theoryText, report.theory().text());
@@ -319,7 +321,7 @@ void ResultsWindow::refresh()
         periodNote->setVisible(!periodNote->text().isEmpty());
     setText(statisticsText, report.intervals().text());
 
-    const QString bound = report.boundNote();
+    const QString bound = numbers.prose(report.boundNote());
     if (bound.isEmpty() == boundNote->isVisible()) {
         if (!bound.isEmpty())
             boundNote->setText(bound);
@@ -331,7 +333,7 @@ void ResultsWindow::refresh()
     readingsModel->follow();
     if (atEnd)
         table->scrollToBottom();
-    energyGraph->setNote(report.energyLoss());
+    energyGraph->setNote(numbers.prose(report.energyLoss()));
     shownGraph()->follow();
 }
 

@@ -54,7 +54,7 @@ QVariant SeriesTableModel::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole) {
-        const QString tip = SeriesReport::cellToolTip(row, column);
+        const QString tip = shownNumbers().prose(SeriesReport::cellToolTip(row, column));
         return tip.isEmpty() ? QVariant() : tip;
     }
     if (role == Qt::CheckStateRole && column == SeriesColumn::InFit)
@@ -64,7 +64,7 @@ QVariant SeriesTableModel::data(const QModelIndex &index, int role) const
     // The check box says it; the copied table says it in words.
     if (role != Qt::DisplayRole || column == SeriesColumn::InFit)
         return {};
-    return SeriesReport::cellText(row, index.row(), column);
+    return SeriesReport::cellText(row, index.row(), column, shownNumbers());
 }
 
 bool SeriesTableModel::setData(const QModelIndex &index, const QVariant &value, int role)

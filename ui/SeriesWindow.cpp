@@ -172,8 +172,9 @@ void SeriesWindow::refresh()
     else
         graph->showAmplitude(report.amplitude());
     QStringList lines = report.lessonLines(lesson);
+    const NumberFormat numbers = shownNumbers();
     for (QString &line : lines)
-        line = keptTogether(line);
+        line = keptTogether(numbers.prose(line));
     resultText->setText(lines.join(QLatin1Char('\n')));
 }
 
@@ -346,7 +347,8 @@ QString SeriesWindow::graphTitle() const
 {
     const QString title =
         QStringLiteral("%1: %2").arg(windowTitle(), lessonSelector->currentText());
-    const QString result = SeriesReport(model->figures()).resultFormula(shownLesson());
+    const QString result =
+        shownNumbers().prose(SeriesReport(model->figures()).resultFormula(shownLesson()));
     return result.isEmpty() ? title : QStringLiteral("%1 — %2").arg(title, result);
 }
 

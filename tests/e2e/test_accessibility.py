@@ -56,9 +56,11 @@ WORDS = {
         "cancel": "Zrušiť",
         "parameters": "Parametre behu", "physics": "Čo hovorí fyzika",
         "intervals": "Intervaly medzi meraniami", "length line": "Dĺžka  L = 100 cm",
-        "exact period line": "Presná perióda:  T(θₘ) = 2.0102 s",
+        "exact period line": "Presná perióda:  T(θₘ) = 2,0102 s",
         "interval count line": "Počet intervalov:  n = 2",
-        "mean line": r"Priemerný interval:  Δt̄ = (\d+\.\d{3}) s",
+        "mean line": r"Priemerný interval:  Δt̄ = (\d+,\d{3}) s",
+        # The results window's, not the log's, which always writes a point.
+        "decimal mark": ",",
     },
 }
 WORDS["en"] = {
@@ -94,6 +96,7 @@ WORDS["en"] = {
     "exact period line": "Exact period:  T(θₘ) = 2.0102 s",
     "interval count line": "Number of intervals:  n = 2",
     "mean line": r"Mean interval:  Δt̄ = (\d+\.\d{3}) s",
+    "decimal mark": ".",
 }
 WORDS["cs"] = {
     "settings": "Zadej počáteční hodnoty", "results": "Výsledky měření",
@@ -125,9 +128,10 @@ WORDS["cs"] = {
     "cancel": "Zrušit",
     "parameters": "Parametry běhu", "physics": "Co říká fyzika",
     "intervals": "Intervaly mezi měřeními", "length line": "Délka  L = 100 cm",
-    "exact period line": "Přesná perioda:  T(θₘ) = 2.0102 s",
+    "exact period line": "Přesná perioda:  T(θₘ) = 2,0102 s",
     "interval count line": "Počet intervalů:  n = 2",
-    "mean line": r"Průměrný interval:  Δt̄ = (\d+\.\d{3}) s",
+    "mean line": r"Průměrný interval:  Δt̄ = (\d+,\d{3}) s",
+    "decimal mark": ",",
 }
 
 
@@ -488,12 +492,16 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual([table.getColumnHeader(c).name for c in range(3)],
                          ["n", "t [s]", "Δt [s]"])
         rows = [[table.getAccessibleAt(r, c).name for c in range(3)] for r in range(3)]
-        self.assertEqual([row[:2] for row in rows], [list(reading) for reading in readings])
+        mark = word("decimal mark")
+        self.assertEqual([row[:2] for row in rows],
+                         [[n, t.replace(".", mark)] for n, t in readings])
         self.assertEqual(rows[0][2], "")
         times = [float(t) for _, t in readings]
         for row, earlier, later in zip(rows[1:], times, times[1:]):
             # Each interval is rounded from milliseconds, the times too.
-            self.assertAlmostEqual(float(row[2]), later - earlier, delta=0.011)
+            self.assertRegex(row[2], r"^\d+" + re.escape(mark) + r"\d\d$")
+            self.assertAlmostEqual(float(row[2].replace(mark, ".")), later - earlier,
+                                   delta=0.011)
 
         def group_text(title):
             group = find(results, "panel", title)
@@ -504,7 +512,8 @@ class ScreenReader(unittest.TestCase):
         self.assertIn(word("interval count line"), statistics)
         mean = re.search(WORDS[LANGUAGE]["mean line"], statistics)
         self.assertIsNotNone(mean, statistics)
-        self.assertAlmostEqual(float(mean.group(1)), (times[2] - times[0]) / 2, delta=0.006)
+        self.assertAlmostEqual(float(mean.group(1).replace(mark, ".")), (times[2] - times[0]) / 2,
+                               delta=0.006)
 
 
     def test_the_accuracy_view_says_why_it_shows_nothing(self):

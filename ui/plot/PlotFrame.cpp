@@ -10,13 +10,18 @@ PlotFrame::PlotFrame(const QRect &area, const QMargins &margins, const AxisScale
 {
 }
 
+QString tickText(double value, const AxisScale &axis, const NumberFormat &numbers)
+{
+    return numbers.prose(QString::fromStdString(tickLabel(value, axis.step)));
+}
+
 QMargins PlotFrame::marginsFor(const QFontMetrics &metrics, const AxisScale &x, const AxisScale &y)
 {
-    const auto widestLabel = [&metrics](const AxisScale &axis) {
+    const NumberFormat numbers = shownNumbers();
+    const auto widestLabel = [&metrics, &numbers](const AxisScale &axis) {
         int widest = 0;
         for (double value : tickValues(axis))
-            widest = std::max(widest, metrics.horizontalAdvance(
-                                          QString::fromStdString(tickLabel(value, axis.step))));
+            widest = std::max(widest, metrics.horizontalAdvance(tickText(value, axis, numbers)));
         return widest;
     };
     const int height = metrics.height();

@@ -4,12 +4,17 @@
 #pragma once
 
 #include "AxisScale.h"
+#include "report/ReportNumbers.h"
 
 #include <QMargins>
 #include <QPointF>
 #include <QRect>
 
 class QFontMetrics;
+
+// A tick's label on a graph, in the window, a saved picture or a protocol
+// alike: the decimals its step needs, with the decimal mark of `numbers`.
+QString tickText(double value, const AxisScale &axis, const NumberFormat &numbers);
 
 class PlotFrame
 {
@@ -18,8 +23,9 @@ public:
     // The plot is the area less the margins, which hold the ticks' labels and the titles.
     PlotFrame(const QRect &area, const QMargins &margins, const AxisScale &x, const AxisScale &y);
 
-    // Margins just wide enough for these axes' tick labels, the titles under
-    // the plot and at its top left, and a row of marker numbers above it.
+    // Margins just wide enough for these axes' tick labels (in the program's
+    // language), the titles under the plot and at its top left, and a row of
+    // marker numbers above it.
     static QMargins marginsFor(const QFontMetrics &metrics, const AxisScale &x, const AxisScale &y);
 
     // The layout in the margins, in pixels from the plot's edges: ticks stand

@@ -24,16 +24,11 @@ bool isSmooth(const QPen &pen)
     return !pen.isCosmetic() && pen.widthF() > 1;
 }
 
-QString labelOf(double value, const AxisScale &axis)
-{
-    return QString::fromStdString(tickLabel(value, axis.step));
-}
-
 } // namespace
 
 PlotPainter::PlotPainter(QPainter &painter, const PlotFrame &frame, const PlotStyle &style,
                          const QFont &font)
-    : painter(painter), frame(frame), style(style), font(font)
+    : painter(painter), frame(frame), style(style), font(font), numbers(shownNumbers())
 {
 }
 
@@ -82,7 +77,7 @@ void PlotPainter::drawTicks()
         painter.drawText(QRectF(tick.x() - XLabelWidth / 2, tick.y() + PlotFrame::XLabelDrop,
                                 XLabelWidth, height),
                          TextFlags | Qt::AlignHCenter | Qt::AlignTop,
-                         labelOf(value, frame.xAxis()));
+                         tickText(value, frame.xAxis(), numbers));
     }
     const int labelWidth = plot.left() - frame.area().left() - PlotFrame::YLabelGap;
     for (double value : tickValues(frame.yAxis())) {
@@ -90,7 +85,7 @@ void PlotPainter::drawTicks()
         painter.drawLine(tick, tick - QPointF(PlotFrame::TickLength, 0));
         painter.drawText(QRectF(frame.area().left(), tick.y() - height / 2.0, labelWidth, height),
                          TextFlags | Qt::AlignRight | Qt::AlignVCenter,
-                         labelOf(value, frame.yAxis()));
+                         tickText(value, frame.yAxis(), numbers));
     }
     painter.restore();
 }

@@ -95,4 +95,5 @@ private:
     const PlotFrame &frame;
     const PlotStyle &style;
     QFont font;
+    NumberFormat numbers; // the tick labels'
 };

@@ -185,14 +185,7 @@ QString schoolResult(const QString &symbol, double value, std::optional<double> 
 
 } // namespace
 
-LabProtocol::LabProtocol(const QString &title) : documentTitle(title), numbers(language()) {}
-
-QLocale LabProtocol::language()
-{
-    //: The code of this translation's language (ISO 639: en, cs, ...): the protocol writes
-    //: its numbers with that language's decimal mark.
-    return QLocale(tr("sk"));
-}
+LabProtocol::LabProtocol(const QString &title) : documentTitle(title), numbers(shownNumbers()) {}
 
 void LabProtocol::heading(const QString &text)
 {
@@ -646,10 +639,11 @@ LabProtocol LabProtocol::ofRun(const RunRecorder &recorder, const RunProtocolVie
             paintThetaPlot(painter, area, recorder, PlotStyle::print(), plotFont(), exact);
         });
     if (views.energy)
-        protocol.figure(tr("Energia v čase"), [&recorder, note = report.energyLoss()](
-                                                  QPainter &painter, const QRect &area) {
-            paintEnergyPlot(painter, area, recorder, PlotStyle::print(), plotFont(), note);
-        });
+        protocol.figure(
+            tr("Energia v čase"), [&recorder, note = numbers.prose(report.energyLoss())](
+                                      QPainter &painter, const QRect &area) {
+                paintEnergyPlot(painter, area, recorder, PlotStyle::print(), plotFont(), note);
+            });
     if (views.phase)
         protocol.figure(tr("Fázový portrét"), [&recorder](QPainter &painter, const QRect &area) {
             paintPhasePlot(painter, area, recorder, PlotStyle::print(), plotFont());

@@ -49,9 +49,6 @@ class LabProtocol
     Q_DECLARE_TR_FUNCTIONS(LabProtocol)
 
 public:
-    // The language the program speaks, whose decimal mark the protocol writes.
-    static QLocale language();
-
     // A series, with the lessons' processing in the order given (the first
     // names the protocol; none, the g lesson's title over the table alone).
     static LabProtocol ofSeries(const SeriesFigures &figures, const QList<SeriesLesson> &lessons,

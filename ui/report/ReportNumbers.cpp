@@ -1,5 +1,6 @@
 #include "ReportNumbers.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,13 @@ QString NumberFormat::prose(const QString &text) const
         return text;
     static const QRegularExpression decimalPoint(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
     return QString(text).replace(decimalPoint, locale->decimalPoint());
+}
+
+QLocale displayLocale()
+{
+    //: The code of this translation's language (ISO 639: en, cs, ...): the windows and the
+    //: protocol write their numbers with that language's decimal mark.
+    return QLocale(QCoreApplication::translate("ReportNumbers", "sk"));
 }
 
 std::optional<int> roundingDecimals(std::optional<double> uncertainty)

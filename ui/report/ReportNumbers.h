@@ -28,9 +28,10 @@ inline QString percent(double share)
     return QString::fromStdString(formatSignificant(100 * share, 3));
 }
 
-// The numbers of a table: as the windows show them (a point), or for a
-// spreadsheet of a locale, with its decimal separator and no grouping, which
-// would make the spreadsheet read the number as text.
+// The numbers of a table: with a point (as the log and the files write
+// them), or in a locale, with its decimal separator and no grouping: for a
+// spreadsheet of that locale, which would read a grouped number as text, or
+// in the language the windows speak (shownNumbers).
 class NumberFormat
 {
 public:
@@ -51,14 +52,24 @@ public:
     }
 
     // A sentence of the reports, which write their numbers with a point, with
-    // the locale's decimal mark instead: for a protocol people read. In their
-    // sentences a point between two digits is always a decimal mark (they
-    // hold no dates or versions).
+    // the locale's decimal mark instead: for a window or a protocol people
+    // read. In their sentences a point between two digits is always a decimal
+    // mark (they hold no dates, versions or file names).
     QString prose(const QString &text) const;
 
 private:
     std::optional<QLocale> locale;
 };
+
+// The language the program speaks (its texts' translation): its windows,
+// graphs and protocols write numbers with its decimal mark, the comma that
+// Slovak and Czech schools write. The log, the data files and the copied
+// text keep rules of their own.
+QLocale displayLocale();
+inline NumberFormat shownNumbers()
+{
+    return NumberFormat(displayLocale());
+}
 
 // The decimals an uncertainty is rounded to: its first significant digit, two
 // when that digit is 1 or 2; none for no positive finite uncertainty.

@@ -53,12 +53,12 @@ public:
     static QString columnTitle(SeriesColumn column);
     // What the column's figure is, where its symbol cannot say; empty otherwise.
     static QString columnToolTip(SeriesColumn column);
-    // What a cell shows (numbers as the program writes them), or with a
-    // locale's format what the copied table holds.
+    // What a cell holds, its numbers in `format`: shownNumbers() in the window
+    // and a protocol, the spreadsheet's locale in the copied table.
     static QString cellText(const SeriesRowFigures &row, int number, SeriesColumn column,
-                            const NumberFormat &format = {});
+                            const NumberFormat &format);
     // T² in s², where the row has a T.
-    static QString periodSquaredText(const SeriesRowFigures &row, const NumberFormat &format = {});
+    static QString periodSquaredText(const SeriesRowFigures &row, const NumberFormat &format);
     // Why a row takes no part in either fit, where the physics is the reason; empty otherwise.
     static QString noSwingExplanation(const SwingTheory &theory);
     // Why the row's timing is implausible for its pendulum (isImplausible),
