@@ -511,13 +511,13 @@ class Torvela(unittest.TestCase):
             self.assertEqual(len(rows), 1 + len(times), rows)
             return [row[header.index("t_s")] for row in rows[1:]], rows
 
-        proposed = os.path.join(self.desktop.dir, "proposed.csv")
+        proposed = os.path.join(self.desktop.dir, "readings-proposed-type.csv")
         self.save_readings_csv(results, proposed)
         cells, rows = time_cells(proposed, ";")
         self.assertEqual([kind for kind, _, _ in cells], ["float"] * len(times), rows)
         self.assertEqual([float(value) for _, value, _ in cells], times, rows)
 
-        other = os.path.join(self.desktop.dir, "other.csv")
+        other = os.path.join(self.desktop.dir, "readings-other-type.csv")
         self.save_readings_csv(results, other, first_type=True)
         cells, rows = time_cells(other, ",")
         self.assertNotEqual([kind for kind, _, _ in cells], ["float"] * len(times), rows)
