@@ -469,7 +469,8 @@ class Torvela(unittest.TestCase):
         folder = os.path.join(self.desktop.dir, "calc")
         # The options: the separator, '"' around text, UTF-8, from the first
         # line, every column Standard, the locale's language (0, which Calc
-        # takes from LC_ALL or LANG); special numbers (dates) not detected.
+        # takes from LC_ALL or LANG), and as its dialog has them at first,
+        # quoted fields not forced to text and no dates detected.
         options = f"{ord(separator)},34,76,1,,0,false,false"
         env = dict(self.desktop.env, LANG="sk_SK.UTF-8", LC_ALL="sk_SK.UTF-8")
         # A profile of its own, so that no other LibreOffice takes the job.
@@ -520,7 +521,7 @@ class Torvela(unittest.TestCase):
         other = os.path.join(self.desktop.dir, "readings-other-type.csv")
         self.save_readings_csv(results, other, first_type=True)
         cells, rows = time_cells(other, ",")
-        self.assertNotEqual([kind for kind, _, _ in cells], ["float"] * len(times), rows)
+        self.assertEqual([kind for kind, _, _ in cells], ["string"] * len(times), rows)
 
     def time_passes_through_the_bottom(self, length_cm, readings):
         """Presses Meraj each time the bob is seen to cross the vertical below
