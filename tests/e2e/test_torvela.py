@@ -8,11 +8,14 @@ import argparse
 import math
 import os
 import re
+import shutil
 import signal
 import struct
+import subprocess
 import sys
 import time
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xdesktop import Desktop, Window, poll  # noqa: E402
@@ -21,6 +24,7 @@ MAIN = "Torvela"
 SETTINGS = "Zadaj pociatocne hodnoty"
 RESULTS = "Výsledky merania"
 SERIES = "Séria meraní"
+SAVE_CSV = "Uložiť merania ako CSV"
 SAVE_SERIES = "Uložiť sériu"
 PROTOCOL = "Protokol"
 SAVE_PROTOCOL_PDF = "Uložiť protokol ako PDF"
@@ -57,6 +61,9 @@ OK = (197, 140)
 
 # The results window's buttons, from the client area's bottom-right corner.
 KOPIROVAT_FROM_CORNER = (228, 22)
+ULOZIT_CSV_FROM_CORNER = (140, 22)
+# Qt's save dialog's list of file types, from its client area's bottom-left corner.
+FILE_TYPES_FROM_CORNER = (300, 24)
 
 BOB = 40
 STARTUP_BOX = (340, 323)
@@ -107,6 +114,28 @@ def gravity_by_effective_variance(points):
         b = new
     g = 4 * math.pi ** 2 / b
     return g, g * (1 / math.sqrt(sxx)) / b
+
+
+def spreadsheet_rows(path):
+    """The first sheet of a flat OpenDocument spreadsheet as rows of cells,
+    each (value type, value, text); empty cells are (None, None, "")."""
+    office = "urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+    table = "urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+    text = "urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+    sheet = ElementTree.parse(path).getroot().find(f".//{{{table}}}table")
+    rows = []
+    for row in sheet.iter(f"{{{table}}}table-row"):
+        cells = []
+        for cell in row.iter(f"{{{table}}}table-cell"):
+            content = (cell.get(f"{{{office}}}value-type"), cell.get(f"{{{office}}}value"),
+                       "\n".join("".join(p.itertext()) for p in cell.iter(f"{{{text}}}p")))
+            cells += [content] * int(cell.get(f"{{{table}}}number-columns-repeated", "1"))
+        # A sheet ends in blank rows and cells repeated to its edge.
+        while cells and cells[-1][0] is None and not cells[-1][2]:
+            cells.pop()
+        if cells:
+            rows.append(cells)
+    return rows
 
 
 def first_box(angle, speed, length):
@@ -176,14 +205,15 @@ class Torvela(unittest.TestCase):
         self.process = None
         self.launch()
 
-    def launch(self, keep_data=False):
+    def launch(self, keep_data=False, env=None):
         """A fresh program, once its first activation has put the bob in place;
-        with keep_data, one that finds what the last one left."""
+        with keep_data, one that finds what the last one left; with env, in
+        that environment instead of the desktop's."""
         if self.process:
             self.desktop.stop(self.process)
         if not keep_data:
             self.desktop.forget_data()
-        self.process = self.desktop.start([self.program_path], "torvela")
+        self.process = self.desktop.start([self.program_path], "torvela", env=env)
         # Unlike tearDown, cleanups also run when setUp fails.
         self.addCleanup(self.desktop.stop, self.process)
         self.main = self.desktop.wait_window(MAIN)
@@ -399,6 +429,110 @@ class Torvela(unittest.TestCase):
         # The main window's swing and log are as they were.
         self.assertEqual([line for line in self.log_lines() if " - " in line], readings)
         self.assert_still()
+
+    def slovak_locale(self):
+        """A LOCPATH with sk_SK.UTF-8, built as the comma-locale unit tests
+        build theirs: under a LANG the C library lacks, Qt gives a window whose
+        title is not ASCII no WM_NAME, and the Slovak windows cannot be found."""
+        folder = os.path.join(self.desktop.dir, "locale")
+        locale = os.path.join(folder, "sk_SK.UTF-8")
+        if not os.path.isdir(locale):
+            os.makedirs(folder, exist_ok=True)
+            made = subprocess.run(["localedef", "-c", "-i", "sk_SK", "-f", "UTF-8", locale],
+                                  capture_output=True, text=True, timeout=120)
+            self.assertTrue(os.path.isdir(locale),
+                            f"no sk_SK.UTF-8 (install locales): {made.stdout}{made.stderr}")
+        return folder
+
+    def save_readings_csv(self, results, path, first_type=False):
+        """Uložiť CSV… in the results window to path, a new file, with the type
+        the dialog proposes, or with first_type the first of its list."""
+        self.assertFalse(os.path.exists(path), path)
+        _, _, width, height = results.geometry()
+        results.click(width - ULOZIT_CSV_FROM_CORNER[0], height - ULOZIT_CSV_FROM_CORNER[1])
+        dialog = self.desktop.wait_window(SAVE_CSV)
+        self.desktop.wait_active(dialog)
+        if first_type:
+            ox, oy, _, dialog_height = dialog.geometry()
+            x, y = ox + FILE_TYPES_FROM_CORNER[0], oy + dialog_height - FILE_TYPES_FROM_CORNER[1]
+            # Wheel up over the closed list steps to the entry above, and no
+            # list drops down to catch the keys that follow.
+            self.desktop.run("xdotool", "mousemove", str(x), str(y))
+            poll(lambda: self.desktop.pointer() == (x, y), "the pointer on the file types")
+            self.desktop.run("xdotool", "click", "--repeat", "3", "4")
+            self.desktop.key("alt+n")  # back to the file name
+        self.desktop.key("ctrl+a")
+        self.desktop.type(path)
+        self.desktop.key("Return")
+        poll(lambda: os.path.exists(path), f"{path} to be saved")
+        self.desktop.wait_hidden(SAVE_CSV)
+        self.desktop.wait_active(results)
+
+    def calc_import(self, path, separator):
+        """The CSV file as LibreOffice Calc opens it for a user in Slovakia,
+        as spreadsheet_rows: the locale sk_SK, UTF-8, and the given separator
+        alone, as the user sets its text import dialog for this file. (Its
+        first-run setting, tab, comma and semicolon together, splits an
+        unquoted 0,39 into two cells.)"""
+        soffice = shutil.which("soffice")
+        self.assertIsNotNone(soffice, "no soffice: tools/install-deps installs LibreOffice Calc "
+                                      "(libreoffice-calc-nogui)")
+        folder = os.path.join(self.desktop.dir, "calc")
+        # The options: the separator, '"' around text, UTF-8, from the first
+        # line, every column Standard, the locale's language (0, which Calc
+        # takes from LC_ALL or LANG), and as its dialog has them at first,
+        # quoted fields not forced to text and no dates detected.
+        options = f"{ord(separator)},34,76,1,,0,false,false"
+        env = dict(self.desktop.env, LANG="sk_SK.UTF-8", LC_ALL="sk_SK.UTF-8")
+        # A profile of its own, so that no other LibreOffice takes the job.
+        profile = "-env:UserInstallation=file://" + os.path.join(folder, "profile")
+        # Slow the first time, when it fills the profile.
+        done = subprocess.run([soffice, "--headless", profile,
+                               f"--infilter=Text - txt - csv (StarCalc):{options}",
+                               "--convert-to", "fods", "--outdir", folder, path],
+                              env=env, capture_output=True, text=True, timeout=240)
+        converted = os.path.join(folder, os.path.splitext(os.path.basename(path))[0] + ".fods")
+        self.assertTrue(os.path.exists(converted),
+                        f"LibreOffice Calc did not open {path}: {done.stdout}{done.stderr}")
+        return spreadsheet_rows(converted)
+
+    def test_a_slovak_spreadsheet_reads_the_saved_numbers(self):
+        """Under LANG=sk_SK.UTF-8 Uložiť CSV… proposes the type that LibreOffice
+        Calc reads as numbers there, the log's own times; the other type's
+        times it reads as text."""
+        env = {name: value for name, value in self.desktop.env.items()
+               if not name.startswith("LC_")}
+        self.launch(env=dict(env, LANG="sk_SK.UTF-8", LOCPATH=self.slovak_locale()))
+        self.main.click(*START)
+        self.wait_moving()
+        for _ in range(3):
+            self.main.click(*MERAJ)
+            self.wait_moving()
+        self.main.click(*STOP)
+        times = [float(line.split(" - ")[1].removesuffix(" s"))
+                 for line in self.wait_log(5) if " - " in line]
+        self.assertEqual(len(times), 3, times)
+        self.desktop.key("ctrl+r")
+        results = self.desktop.wait_window(RESULTS)
+        self.desktop.wait_active(results)
+
+        def time_cells(path, separator):
+            rows = self.calc_import(path, separator)
+            header = [text for _, _, text in rows[0]]
+            self.assertIn("t_s", header, rows)
+            self.assertEqual(len(rows), 1 + len(times), rows)
+            return [row[header.index("t_s")] for row in rows[1:]], rows
+
+        proposed = os.path.join(self.desktop.dir, "readings-proposed-type.csv")
+        self.save_readings_csv(results, proposed)
+        cells, rows = time_cells(proposed, ";")
+        self.assertEqual([kind for kind, _, _ in cells], ["float"] * len(times), rows)
+        self.assertEqual([float(value) for _, value, _ in cells], times, rows)
+
+        other = os.path.join(self.desktop.dir, "readings-other-type.csv")
+        self.save_readings_csv(results, other, first_type=True)
+        cells, rows = time_cells(other, ",")
+        self.assertEqual([kind for kind, _, _ in cells], ["string"] * len(times), rows)
 
     def time_passes_through_the_bottom(self, length_cm, readings):
         """Presses Meraj each time the bob is seen to cross the vertical below
