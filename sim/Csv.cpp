@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
-std::string csvField(std::string_view text, CsvDialect dialect)
+std::string csvField(std::string_view text)
 {
-    const char special[] = {csvSeparator(dialect), '"', '\r', '\n', '\0'};
+    const char special[] = {',', ';', '"', '\r', '\n', '\0'};
     if (text.find_first_of(special) == std::string_view::npos)
         return std::string(text);
     std::string quoted;
@@ -26,7 +26,7 @@ std::string csvRow(std::span<const std::string> fields, CsvDialect dialect)
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             row += csvSeparator(dialect);
-        row += csvField(fields[i], dialect);
+        row += csvField(fields[i]);
     }
     row += "\r\n";
     return row;

@@ -30,8 +30,11 @@ constexpr char csvDecimalMark(CsvDialect dialect)
     return dialect == CsvDialect::Semicolon ? ',' : '.';
 }
 
-// Quoted, with its quotes doubled, when it holds the separator, a quote, CR or LF.
-std::string csvField(std::string_view text, CsvDialect dialect = CsvDialect::Comma);
+// Quoted, with its quotes doubled, when it holds a comma, a semicolon, a quote,
+// CR or LF. Either separator in either dialect: a spreadsheet's import splits
+// on both unless told otherwise (LibreOffice Calc's does at first), and would
+// cut the semicolon dialect's decimal comma in two.
+std::string csvField(std::string_view text);
 
 // The fields joined with the separator, ended with CRLF.
 std::string csvRow(std::span<const std::string> fields, CsvDialect dialect = CsvDialect::Comma);

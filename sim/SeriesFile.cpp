@@ -504,10 +504,10 @@ std::string handFields(const std::optional<HandLag> &lag, char separator, char d
 {
     std::string fields(1, separator);
     if (lag)
-        fields += secondsText(lag->lagS, decimalMark);
+        fields += csvField(secondsText(lag->lagS, decimalMark));
     fields += separator;
     if (lag)
-        fields += secondsText(lag->scatterS, decimalMark);
+        fields += csvField(secondsText(lag->scatterS, decimalMark));
     return fields;
 }
 
@@ -683,8 +683,8 @@ std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
         readings += run.timesMs.size();
     document.reserve(document.size() + readings * 40);
 
-    // Every field is a number but a real pendulum's group, which is quoted as
-    // its text needs.
+    // Each field as csvField has it, numbers too: the semicolon dialect's
+    // decimal comma is quoted, as a group's text is where it needs to be.
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const SeriesRun &run = runs[r];
         const std::string runField = formatInt(static_cast<long long>(r) + 1) + separator;
@@ -692,19 +692,19 @@ std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
         if (run.real) {
             const RealPendulum &real = *run.real;
             const bool repeated = real.timing == RealTiming::RepeatedPeriods;
-            rest += hundredthsText(real.lengthHundredthsCm, mark) + separator +
-                    tenthsText(real.amplitudeTenthsDeg, mark) + separator + separator +
-                    (repeated ? "" : periodsText(run.periodsPerInterval, mark)) + separator +
-                    (run.inFit ? "1" : "0") + separator + separator + separator +
+            rest += csvField(hundredthsText(real.lengthHundredthsCm, mark)) + separator +
+                    csvField(tenthsText(real.amplitudeTenthsDeg, mark)) + separator + separator +
+                    (repeated ? "" : csvField(periodsText(run.periodsPerInterval, mark))) +
+                    separator + (run.inFit ? "1" : "0") + separator + separator + separator +
                     std::string(RealKind) + separator +
-                    hundredthsText(real.lengthUncertaintyHundredthsCm, mark) + separator +
+                    csvField(hundredthsText(real.lengthUncertaintyHundredthsCm, mark)) + separator +
                     (repeated ? formatInt(real.periodsTimed) : "") + separator +
-                    csvField(real.group, dialect);
+                    csvField(real.group);
         } else {
             rest += formatInt(run.parameters.lengthCm) + separator +
                     formatInt(run.parameters.angleDeg) + separator +
                     formatInt(run.parameters.speedCmPerS) + separator +
-                    periodsText(run.periodsPerInterval, mark) + separator +
+                    csvField(periodsText(run.periodsPerInterval, mark)) + separator +
                     (run.inFit ? "1" : "0") +
                     (withHand ? handFields(run.handLag, separator, mark) : "");
             if (withReal)
@@ -716,7 +716,7 @@ std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
             document += runField;
             document += formatInt(static_cast<long long>(i) + 1);
             document += separator;
-            document += timeText(run.timesMs[i], mark);
+            document += csvField(timeText(run.timesMs[i], mark));
             document += rest;
         }
     }

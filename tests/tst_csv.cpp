@@ -60,6 +60,7 @@ private slots:
         QTest::addRow("empty") << std::string() << std::string();
         QTest::addRow("spaces stay bare") << std::string(" a b ") << std::string(" a b ");
         QTest::addRow("comma") << std::string("1,5") << std::string("\"1,5\"");
+        QTest::addRow("semicolon") << std::string("1;5") << std::string("\"1;5\"");
         QTest::addRow("quote") << std::string("say \"hi\"") << std::string("\"say \"\"hi\"\"\"");
         QTest::addRow("only a quote") << std::string("\"") << std::string("\"\"\"\"");
         QTest::addRow("line feed") << std::string("a\nb") << std::string("\"a\nb\"");

@@ -99,9 +99,9 @@ private slots:
         QTest::addRow("semicolon")
             << CsvDialect::Semicolon
             << crlf({"run;n;t_s;length_cm;angle_deg;speed_cm_s;periods_per_interval;in_fit",
-                     "1;1;0,00;100;-30;150;0,5;1", "1;2;2,01;100;-30;150;0,5;1",
-                     "1;3;2,015;100;-30;150;0,5;1", "2;1;0,00;20;10;0;3;0",
-                     "2;2;1005,00;20;10;0;3;0"});
+                     "1;1;\"0,00\";100;-30;150;\"0,5\";1", "1;2;\"2,01\";100;-30;150;\"0,5\";1",
+                     "1;3;\"2,015\";100;-30;150;\"0,5\";1", "2;1;\"0,00\";20;10;0;3;0",
+                     "2;2;\"1005,00\";20;10;0;3;0"});
     }
 
     // A run that keeps its hand's lag adds two columns to every row; a run
@@ -114,10 +114,10 @@ private slots:
         QCOMPARE(writeSeriesCsv(runs, CsvDialect::Semicolon),
                  crlf({"run;n;t_s;length_cm;angle_deg;speed_cm_s;periods_per_interval;in_fit;"
                        "lag_s;scatter_s",
-                       "1;1;0,00;100;10;0;0,5;1;-0,0123;0,0500",
-                       "1;2;1,005;100;10;0;0,5;1;-0,0123;0,0500",
-                       "1;3;2,01;100;10;0;0,5;1;-0,0123;0,0500", "2;1;0,00;70;10;0;0,5;0;;",
-                       "2;2;0,84;70;10;0;0,5;0;;"}));
+                       "1;1;\"0,00\";100;10;0;\"0,5\";1;\"-0,0123\";\"0,0500\"",
+                       "1;2;\"1,005\";100;10;0;\"0,5\";1;\"-0,0123\";\"0,0500\"",
+                       "1;3;\"2,01\";100;10;0;\"0,5\";1;\"-0,0123\";\"0,0500\"",
+                       "2;1;\"0,00\";70;10;0;\"0,5\";0;;", "2;2;\"0,84\";70;10;0;\"0,5\";0;;"}));
     }
 
     // A series with a real pendulum ends every row with its columns: a model
@@ -135,13 +135,13 @@ private slots:
         QCOMPARE(writeSeriesCsv(runs, CsvDialect::Semicolon),
                  crlf({"run;n;t_s;length_cm;angle_deg;speed_cm_s;periods_per_interval;in_fit;"
                        "lag_s;scatter_s;kind;u_length_cm;periods_timed;group",
-                       "1;1;0,00;70;10;0;0,5;0;0,0200;0,0500;model;;;",
-                       "1;2;0,84;70;10;0;0,5;0;0,0200;0,0500;model;;;",
-                       "2;1;14,21;50,25;7,5;;;0;;;real;0,50;10;\"3.A; Jana\"",
-                       "2;2;14,18;50,25;7,5;;;0;;;real;0,50;10;\"3.A; Jana\"",
-                       "3;1;0,00;50,25;7,5;;0,5;1;;;real;0,50;;",
-                       "3;2;1,425;50,25;7,5;;0,5;1;;;real;0,50;;",
-                       "3;3;2,85;50,25;7,5;;0,5;1;;;real;0,50;;"}));
+                       "1;1;\"0,00\";70;10;0;\"0,5\";0;\"0,0200\";\"0,0500\";model;;;",
+                       "1;2;\"0,84\";70;10;0;\"0,5\";0;\"0,0200\";\"0,0500\";model;;;",
+                       "2;1;\"14,21\";\"50,25\";\"7,5\";;;0;;;real;\"0,50\";10;\"3.A; Jana\"",
+                       "2;2;\"14,18\";\"50,25\";\"7,5\";;;0;;;real;\"0,50\";10;\"3.A; Jana\"",
+                       "3;1;\"0,00\";\"50,25\";\"7,5\";;\"0,5\";1;;;real;\"0,50\";;",
+                       "3;2;\"1,425\";\"50,25\";\"7,5\";;\"0,5\";1;;;real;\"0,50\";;",
+                       "3;3;\"2,85\";\"50,25\";\"7,5\";;\"0,5\";1;;;real;\"0,50\";;"}));
     }
 
     // Files written before real pendulums came read as they did: the same
@@ -161,6 +161,12 @@ private slots:
         SeriesRun lagged = run({10, 0, 70}, {0, 1680}, 2, true);
         lagged.handLag = HandLag{0.0123, 0.05};
         QVERIFY(withHand.runs == std::vector<SeriesRun>{lagged});
+        // Decimal commas were not quoted then.
+        const SeriesFileContents bareCommas = readSeriesCsv(
+            crlf({"run;n;t_s;length_cm;angle_deg;speed_cm_s;periods_per_interval;in_fit",
+                  "1;1;0,00;100;-30;150;0,5;1", "1;2;2,01;100;-30;150;0,5;1"}));
+        QVERIFY(!bareCommas.error);
+        QVERIFY(bareCommas.runs == std::vector{run({-30, 150, 100}, {0, 2010}, 1, true)});
     }
 
     void writtenForm()
@@ -257,10 +263,8 @@ private slots:
         const std::uint32_t readingsMs[] = {7340, 9350};
         QCOMPARE(readingsCsv(readingsMs, -30, 150, 100, CsvDialect::Semicolon),
                  std::string("n;t_s;dt_s;length_cm;angle_deg;speed_cm_s\r\n"
-                             "1;0,00;;100;-30;150\r\n"
-                             "2;2,01;2,01;100;-30;150\r\n"));
-        QCOMPARE(csvField("1;5", CsvDialect::Semicolon), std::string("\"1;5\""));
-        QCOMPARE(csvField("1,5", CsvDialect::Semicolon), std::string("1,5"));
+                             "1;\"0,00\";;100;-30;150\r\n"
+                             "2;\"2,01\";\"2,01\";100;-30;150\r\n"));
     }
 
     // What a text editor or a spreadsheet may leave of a good file.

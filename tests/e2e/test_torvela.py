@@ -468,21 +468,20 @@ class Torvela(unittest.TestCase):
         self.desktop.wait_hidden(SAVE_CSV)
         self.desktop.wait_active(results)
 
-    def calc_import(self, path, separator):
-        """The CSV file as LibreOffice Calc opens it for a user in Slovakia,
-        as spreadsheet_rows: the locale sk_SK, UTF-8, and the given separator
-        alone, as the user sets its text import dialog for this file. (Its
-        first-run setting, tab, comma and semicolon together, splits an
-        unquoted 0,39 into two cells.)"""
+    def calc_import(self, path):
+        """The CSV file as LibreOffice Calc opens it for a user in Slovakia who
+        presses OK in its text import dialog, as spreadsheet_rows: the locale
+        sk_SK, UTF-8, and the dialog's first settings, which split fields at
+        tabs, commas and semicolons alike."""
         soffice = shutil.which("soffice")
         self.assertIsNotNone(soffice, "no soffice: tools/install-deps installs LibreOffice Calc "
                                       "(libreoffice-calc-nogui)")
         folder = os.path.join(self.desktop.dir, "calc")
-        # The options: the separator, '"' around text, UTF-8, from the first
-        # line, every column Standard, the locale's language (0, which Calc
-        # takes from LC_ALL or LANG), and as its dialog has them at first,
-        # quoted fields not forced to text and no dates detected.
-        options = f"{ord(separator)},34,76,1,,0,false,false"
+        # The options: tab, comma and semicolon, '"' around text, UTF-8, from
+        # the first line, every column Standard, the locale's language (0,
+        # which Calc takes from LC_ALL or LANG), and as its dialog has them at
+        # first, quoted fields not forced to text and no dates detected.
+        options = "9/44/59,34,76,1,,0,false,false"
         env = dict(self.desktop.env, LANG="sk_SK.UTF-8", LC_ALL="sk_SK.UTF-8")
         # A profile of its own, so that no other LibreOffice takes the job.
         profile = "-env:UserInstallation=file://" + os.path.join(folder, "profile")
@@ -516,8 +515,8 @@ class Torvela(unittest.TestCase):
         results = self.desktop.wait_window(RESULTS)
         self.desktop.wait_active(results)
 
-        def time_cells(path, separator):
-            rows = self.calc_import(path, separator)
+        def time_cells(path):
+            rows = self.calc_import(path)
             header = [text for _, _, text in rows[0]]
             self.assertIn("t_s", header, rows)
             self.assertEqual(len(rows), 1 + len(times), rows)
@@ -525,13 +524,13 @@ class Torvela(unittest.TestCase):
 
         proposed = os.path.join(self.desktop.dir, "readings-proposed-type.csv")
         self.save_readings_csv(results, proposed)
-        cells, rows = time_cells(proposed, ";")
+        cells, rows = time_cells(proposed)
         self.assertEqual([kind for kind, _, _ in cells], ["float"] * len(times), rows)
         self.assertEqual([float(value) for _, value, _ in cells], times, rows)
 
         other = os.path.join(self.desktop.dir, "readings-other-type.csv")
         self.save_readings_csv(results, other, first_type=True)
-        cells, rows = time_cells(other, ",")
+        cells, rows = time_cells(other)
         self.assertEqual([kind for kind, _, _ in cells], ["string"] * len(times), rows)
 
     def time_passes_through_the_bottom(self, length_cm, readings):
