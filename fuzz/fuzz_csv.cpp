@@ -121,7 +121,7 @@ void checkRow(const std::uint8_t *data, std::size_t size)
 
     for (const std::string &field : fields) {
         const std::string written = csvField(field);
-        const bool special = field.find_first_of(",\"\r\n") != std::string::npos;
+        const bool special = field.find_first_of(",;\"\r\n") != std::string::npos;
         FUZZ_CHECK(special == (written != field));
         const auto back = parseCsv(written + "\r\n");
         FUZZ_CHECK(back && back->size() == 1 && back->front().size() == 1);

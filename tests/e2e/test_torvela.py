@@ -383,6 +383,27 @@ class Torvela(unittest.TestCase):
         settings = self.desktop.wait_window(SETTINGS)
         self.desktop.wait_active(settings)
 
+    def test_f5_takes_a_reading_wherever_the_focus_is(self):
+        """F5 with the focus on Start, in the log and in the count field: one
+        reading each, nothing typed, no button pressed."""
+        self.main.click(*START)  # the click leaves the focus on Start
+        self.wait_moving()
+        for place, lines in ((None, 2), (LOG, 3), (COUNT, 4)):
+            if place:
+                self.main.click(*place)
+            self.desktop.key("F5")
+            self.wait_log(lines)
+        # Start pressed again would have begun the numbers anew, Stop added
+        # its line of hyphens; anything typed would stand in the log or the
+        # count field.
+        lines = self.log_lines()
+        self.assertEqual(lines[0], "Memo1")
+        self.assertEqual([line.split(" - ")[0] for line in lines[1:]], ["1", "2", "3"], lines)
+        self.assertTrue(all(re.fullmatch(r"\d+ - \d+\.\d\d s", line) for line in lines[1:]),
+                        lines)
+        self.assertEqual(self.field_text(self.main, COUNT), "10")
+        self.wait_moving()  # still running
+
     def test_results_window(self):
         """Opened by Ctrl+R or the log's menu, it copies the readings out."""
         def by_shortcut():
