@@ -17,7 +17,6 @@ public:
     // edge, on the bottom row when the groups are broken into rows.
     void addGroup(const QList<QWidget *> &buttons);
 
-    int rowCount() const { return int(rows.size()); }
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
