@@ -465,6 +465,16 @@ class Torvela(unittest.TestCase):
                             f"no sk_SK.UTF-8 (install locales): {made.stdout}{made.stderr}")
         return folder
 
+    def save_as(self, dialog_title, path, back_to):
+        """Saves to path through the save dialog titled dialog_title, which has
+        the focus; back when the file is there and back_to has the focus."""
+        self.desktop.key("ctrl+a")
+        self.desktop.type(path)
+        self.desktop.key("Return")
+        poll(lambda: os.path.exists(path), f"{path} to be saved")
+        self.desktop.wait_hidden(dialog_title)
+        self.desktop.wait_active(back_to)
+
     def save_readings_csv(self, results, path, first_type=False):
         """Uložiť CSV… in the results window to path, a new file, with the type
         the dialog proposes, or with first_type the first of its list."""
@@ -482,12 +492,7 @@ class Torvela(unittest.TestCase):
             poll(lambda: self.desktop.pointer() == (x, y), "the pointer on the file types")
             self.desktop.run("xdotool", "click", "--repeat", "3", "4")
             self.desktop.key("alt+n")  # back to the file name
-        self.desktop.key("ctrl+a")
-        self.desktop.type(path)
-        self.desktop.key("Return")
-        poll(lambda: os.path.exists(path), f"{path} to be saved")
-        self.desktop.wait_hidden(SAVE_CSV)
-        self.desktop.wait_active(results)
+        self.save_as(SAVE_CSV, path, results)
 
     def calc_import(self, path):
         """The CSV file as LibreOffice Calc opens it for a user in Slovakia who
@@ -673,11 +678,7 @@ class Torvela(unittest.TestCase):
         self.assertFalse(os.path.exists(path), path)
         self.desktop.key("ctrl+s")
         self.desktop.wait_active(self.desktop.wait_window(SAVE_SERIES))
-        self.desktop.type(path)
-        self.desktop.key("Return")
-        poll(lambda: os.path.exists(path), f"{path} to be saved")
-        self.desktop.wait_hidden(SAVE_SERIES)
-        self.desktop.wait_active(series)
+        self.save_as(SAVE_SERIES, path, series)
         self.desktop.key("ctrl+n")  # saved: a new series without a question
         # Empty: no run's row, and no lesson has a result.
         self.assertNotIn("\n1\t", self.copied_series_text(series))
@@ -784,12 +785,7 @@ class Torvela(unittest.TestCase):
         self.desktop.key("alt+p")  # Uložiť ako &PDF…
         self.desktop.wait_active(self.desktop.wait_window(SAVE_PROTOCOL_PDF))
         path = os.path.join(self.desktop.dir, "protokol.pdf")
-        self.desktop.key("ctrl+a")
-        self.desktop.type(path)
-        self.desktop.key("Return")
-        poll(lambda: os.path.exists(path), f"{path} to be saved")
-        self.desktop.wait_hidden(SAVE_PROTOCOL_PDF)
-        self.desktop.wait_active(protocol)
+        self.save_as(SAVE_PROTOCOL_PDF, path, protocol)
         self.desktop.key("Escape")
         self.desktop.wait_hidden(PROTOCOL)
 
