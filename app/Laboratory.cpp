@@ -1,9 +1,9 @@
-#include "Laboratory.h"
+#include "app/Laboratory.h"
 
-#include "ResultsWindow.h"
-#include "SeriesWindow.h"
-#include "WindowPlacement.h"
-#include "Wording.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/common/Wording.h"
+#include "ui/results/ResultsWindow.h"
+#include "ui/series/SeriesWindow.h"
 
 #include <QMessageBox>
 #include <QPushButton>

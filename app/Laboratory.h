@@ -2,10 +2,10 @@
 // wired to each other; no window creates or knows another.
 #pragma once
 
-#include "Experiment.h"
-#include "InitialValuesWindow.h"
-#include "MainWindow.h"
-#include "SeriesDocument.h"
+#include "lab/Experiment.h"
+#include "lab/SeriesDocument.h"
+#include "ui/main/InitialValuesWindow.h"
+#include "ui/main/MainWindow.h"
 
 #include <QCoreApplication>
 #include <memory>

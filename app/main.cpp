@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "Laboratory.h"
+#include "app/Application.h"
+#include "app/Laboratory.h"
 
 #include <QTimer>
 

@@ -3,8 +3,8 @@
 // the bottom with a little scatter.
 #pragma once
 
-#include "Series.h"
-#include "SwingTheory.h"
+#include "sim/Series.h"
+#include "sim/SwingTheory.h"
 
 #include <cmath>
 #include <utility>

@@ -1,6 +1,6 @@
 // main() for the benchmarks that need the application object: the offscreen
 // platform unless another is asked for, so they run without an X server.
-#include "Application.h"
+#include "app/Application.h"
 
 #include <benchmark/benchmark.h>
 

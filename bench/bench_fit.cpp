@@ -1,7 +1,7 @@
 // The series window refits after every change to a run, so both lessons'
 // arithmetic for a full series must stay far below a frame. Reports only.
-#include "SeriesLessons.h"
-#include "SwingTheory.h"
+#include "sim/SeriesLessons.h"
+#include "sim/SwingTheory.h"
 
 #include <benchmark/benchmark.h>
 #include <numbers>

@@ -2,7 +2,7 @@
 // (Ctrl+V, up to the repaint) and a key typed after the largest paste or in
 // the middle of it.
 // Reports only; runs on the offscreen platform unless told otherwise.
-#include "Laboratory.h"
+#include "app/Laboratory.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

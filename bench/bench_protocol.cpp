@@ -1,9 +1,9 @@
 // What a lab protocol of a 10-run series costs: made and written as a PDF
 // (graph drawn as vectors) and as an ODT (graph as a picture), and a
 // 1,000-run series' PDF, on the offscreen platform. Reports only.
-#include "SeriesFigures.h"
-#include "SwingTheory.h"
-#include "report/LabProtocol.h"
+#include "sim/SeriesFigures.h"
+#include "sim/SwingTheory.h"
+#include "ui/protocol/LabProtocol.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

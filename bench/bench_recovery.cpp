@@ -3,9 +3,9 @@
 // or not at all, as SeriesDocument does it. The document offers no way to
 // write at once, so the two steps it takes are timed directly, together and
 // apart. Reports only.
-#include "LargeSeries.h"
-#include "SeriesFile.h"
-#include "SeriesRecovery.h"
+#include "bench/LargeSeries.h"
+#include "lab/SeriesRecovery.h"
+#include "sim/SeriesFile.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // What the series window costs a lesson's class: opening a large series file
 // (read, worked out, shown) and working everything out again after a change
 // of p, on the offscreen platform. Reports only.
-#include "Laboratory.h"
-#include "LargeSeries.h"
-#include "SeriesFile.h"
-#include "SeriesWindow.h"
+#include "app/Laboratory.h"
+#include "bench/LargeSeries.h"
+#include "sim/SeriesFile.h"
+#include "ui/series/SeriesWindow.h"
 
 #include <QAbstractItemModel>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The cost of one timer tick's model work and of one reading. Reports only.
-#include "MeasureRecord.h"
-#include "Pendulum.h"
+#include "sim/MeasureRecord.h"
+#include "sim/Pendulum.h"
 
 #include <benchmark/benchmark.h>
 

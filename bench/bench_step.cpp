@@ -1,7 +1,7 @@
 // The cost of one step of the swing with its repaint, on the offscreen
 // platform: the model, the paint of the changed rectangle, and Qt's repaint
 // machinery, without an X server. Reports only.
-#include "Laboratory.h"
+#include "app/Laboratory.h"
 
 #include <QTest>
 #include <benchmark/benchmark.h>

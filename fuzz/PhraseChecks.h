@@ -4,7 +4,7 @@
 // a translation of it shows all of the input's data.
 #pragma once
 
-#include "SimText.h"
+#include "sim/SimText.h"
 
 #include <algorithm>
 #include <cstddef>

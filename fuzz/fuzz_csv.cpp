@@ -2,9 +2,9 @@
 //
 // Input: a selector byte. Even: fields for csvRow, each a length byte and that
 // many bytes. Odd: length, angle and speed as int32, then uint32 readings.
-#include "Check.h"
-#include "Csv.h"
-#include "ResultsText.h"
+#include "fuzz/Check.h"
+#include "sim/Csv.h"
+#include "sim/ResultsText.h"
 
 #include <algorithm>
 #include <charconv>

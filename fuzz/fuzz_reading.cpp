@@ -5,8 +5,8 @@
 // (int8) and a uint32 clock reading. Kind % 8 == 0 clears the record, 1 sets
 // its count to the clock bytes (a run of 2^31 presses cannot be had any other
 // way), anything else takes a reading.
-#include "Check.h"
-#include "MeasureRecord.h"
+#include "fuzz/Check.h"
+#include "sim/MeasureRecord.h"
 
 #include <charconv>
 #include <cstddef>

@@ -5,10 +5,10 @@
 // names a line the file has and stays valid UTF-8, which the window shows; its
 // template has an argument for each placeholder and a placeholder for each
 // argument, so that a translation of it shows all of the file's data.
-#include "Check.h"
-#include "PhraseChecks.h"
-#include "Series.h"
-#include "SeriesFile.h"
+#include "fuzz/Check.h"
+#include "fuzz/PhraseChecks.h"
+#include "sim/Series.h"
+#include "sim/SeriesFile.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,8 +2,8 @@
 //
 // Input: one byte choosing how the rest is read (even: UTF-8, odd: UTF-16 in
 // host order, unpaired surrogates and all), then the text.
-#include "Check.h"
-#include "SpinField.h"
+#include "fuzz/Check.h"
+#include "ui/widgets/SpinField.h"
 
 #include <QString>
 #include <cstddef>

@@ -5,10 +5,10 @@
 // or laps each later than the one before), is no more than a list may hold,
 // and gives a real pendulum finite figures. A refusal keeps no times and
 // stays valid UTF-8, with a template that matches its arguments.
-#include "Check.h"
-#include "PhraseChecks.h"
-#include "RealPendulum.h"
-#include "TypedTimes.h"
+#include "fuzz/Check.h"
+#include "fuzz/PhraseChecks.h"
+#include "sim/RealPendulum.h"
+#include "sim/TypedTimes.h"
 
 #include <cmath>
 #include <cstddef>

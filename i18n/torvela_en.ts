@@ -828,7 +828,7 @@
     </message>
 </context>
 <context>
-    <name>ReportNumbers</name>
+    <name>NumberFormat</name>
     <message>
         <source>sk</source>
         <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language&apos;s decimal mark.</extracomment>

@@ -1,4 +1,4 @@
-#include "Experiment.h"
+#include "lab/Experiment.h"
 
 #include <algorithm>
 

@@ -4,11 +4,11 @@
 // the calls is PendulumLab's; this adds the timer that paces it and the signals.
 #pragma once
 
-#include "MeasureRecord.h"
-#include "Pendulum.h"
-#include "PendulumLab.h"
-#include "RunParameters.h"
-#include "RunRecorder.h"
+#include "sim/MeasureRecord.h"
+#include "sim/Pendulum.h"
+#include "sim/PendulumLab.h"
+#include "sim/RunParameters.h"
+#include "sim/RunRecorder.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,10 +1,10 @@
-#include "SeriesDocument.h"
+#include "lab/SeriesDocument.h"
 
-#include "HandTiming.h"
-#include "RunRecorder.h"
-#include "RunSummary.h"
-#include "SeriesFigures.h"
-#include "WholeFile.h"
+#include "lab/WholeFile.h"
+#include "sim/HandTiming.h"
+#include "sim/RunRecorder.h"
+#include "sim/RunSummary.h"
+#include "sim/SeriesFigures.h"
 
 #include <QFile>
 #include <algorithm>

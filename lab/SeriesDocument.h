@@ -5,9 +5,9 @@
 // and forward what the user asks.
 #pragma once
 
-#include "Series.h"
-#include "SeriesFile.h"
-#include "SeriesRecovery.h"
+#include "lab/SeriesRecovery.h"
+#include "sim/Series.h"
+#include "sim/SeriesFile.h"
 
 #include <QObject>
 #include <QString>

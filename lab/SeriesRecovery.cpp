@@ -1,6 +1,6 @@
-#include "SeriesRecovery.h"
+#include "lab/SeriesRecovery.h"
 
-#include "WholeFile.h"
+#include "lab/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "WholeFile.h"
+#include "lab/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

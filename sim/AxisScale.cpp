@@ -1,6 +1,6 @@
-#include "AxisScale.h"
+#include "sim/AxisScale.h"
 
-#include "ResultsText.h"
+#include "sim/ResultsText.h"
 
 #include <algorithm>
 #include <cmath>

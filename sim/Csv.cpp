@@ -1,4 +1,4 @@
-#include "Csv.h"
+#include "sim/Csv.h"
 
 #include <cstdint>
 #include <cstring>

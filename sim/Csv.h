@@ -3,7 +3,7 @@
 // starts on, after a check that the text is UTF-8.
 #pragma once
 
-#include "SimText.h"
+#include "sim/SimText.h"
 
 #include <array>
 #include <cstddef>

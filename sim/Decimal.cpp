@@ -1,4 +1,4 @@
-#include "Decimal.h"
+#include "sim/Decimal.h"
 
 namespace {
 

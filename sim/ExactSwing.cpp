@@ -1,6 +1,6 @@
-#include "ExactSwing.h"
+#include "sim/ExactSwing.h"
 
-#include "Pendulum.h"
+#include "sim/Pendulum.h"
 
 #include <boost/math/special_functions/ellint_1.hpp>
 #include <boost/math/special_functions/jacobi_elliptic.hpp>

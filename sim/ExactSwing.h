@@ -2,8 +2,8 @@
 // form, to draw beside the stepped model, which loses a little energy every step.
 #pragma once
 
-#include "Gravity.h"
-#include "SwingTheory.h"
+#include "sim/Gravity.h"
+#include "sim/SwingTheory.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "HandTiming.h"
+#include "sim/HandTiming.h"
 
-#include "RunRecorder.h"
+#include "sim/RunRecorder.h"
 
 #include <algorithm>
 #include <cmath>

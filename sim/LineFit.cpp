@@ -1,4 +1,4 @@
-#include "LineFit.h"
+#include "sim/LineFit.h"
 
 #include <algorithm>
 #include <boost/math/distributions/chi_squared.hpp>

@@ -1,6 +1,6 @@
-#include "MeasureRecord.h"
+#include "sim/MeasureRecord.h"
 
-#include "ModelClock.h"
+#include "sim/ModelClock.h"
 
 #include <charconv>
 

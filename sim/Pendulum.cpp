@@ -1,4 +1,4 @@
-#include "Pendulum.h"
+#include "sim/Pendulum.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Plain state and two operations; the window that shows it lives in ui/.
 #pragma once
 
-#include "Gravity.h"
+#include "sim/Gravity.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "PendulumLab.h"
+#include "sim/PendulumLab.h"
 
 void PendulumLab::setInitialValuesSource(std::function<RunParameters()> source)
 {

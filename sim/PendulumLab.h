@@ -4,10 +4,10 @@
 // clock counts model time, 10 ms a tick, whatever the wall clock did.
 #pragma once
 
-#include "MeasureRecord.h"
-#include "Pendulum.h"
-#include "RunParameters.h"
-#include "RunRecorder.h"
+#include "sim/MeasureRecord.h"
+#include "sim/Pendulum.h"
+#include "sim/RunParameters.h"
+#include "sim/RunRecorder.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "PeriodTimer.h"
+#include "sim/PeriodTimer.h"
 
 #include <cmath>
 #include <numbers>

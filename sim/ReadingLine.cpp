@@ -1,4 +1,4 @@
-#include "ReadingLine.h"
+#include "sim/ReadingLine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "RealPendulum.h"
+#include "sim/RealPendulum.h"
 
 #include <string_view>
 
-#include "Csv.h"
-#include "Gravity.h"
-#include "ReadingLine.h"
-#include "SeriesLessons.h"
+#include "sim/Csv.h"
+#include "sim/Gravity.h"
+#include "sim/ReadingLine.h"
+#include "sim/SeriesLessons.h"
 
 #include <algorithm>
 #include <cmath>

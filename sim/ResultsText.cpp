@@ -1,6 +1,6 @@
-#include "ResultsText.h"
+#include "sim/ResultsText.h"
 
-#include "ModelClock.h"
+#include "sim/ModelClock.h"
 
 #include <algorithm>
 #include <charconv>

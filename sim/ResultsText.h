@@ -2,7 +2,7 @@
 // the readings as a CSV document (RFC 4180) that spreadsheets open as it is.
 #pragma once
 
-#include "Csv.h"
+#include "sim/Csv.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
-#include "RunData.h"
+#include "sim/RunData.h"
 
-#include "ModelClock.h"
+#include "sim/ModelClock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "RunRecorder.h"
+#include "sim/RunRecorder.h"
 
-#include "Gravity.h"
-#include "Pendulum.h"
+#include "sim/Gravity.h"
+#include "sim/Pendulum.h"
 
 namespace {
 

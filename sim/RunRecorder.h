@@ -4,11 +4,11 @@
 // it computes and formats none of the results.
 #pragma once
 
-#include "ExactSwing.h"
-#include "PeriodTimer.h"
-#include "RunData.h"
-#include "RunParameters.h"
-#include "SwingEnergy.h"
+#include "sim/ExactSwing.h"
+#include "sim/PeriodTimer.h"
+#include "sim/RunData.h"
+#include "sim/RunParameters.h"
+#include "sim/SwingEnergy.h"
 
 #include <cstdint>
 #include <optional>

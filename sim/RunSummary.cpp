@@ -1,8 +1,8 @@
-#include "RunSummary.h"
+#include "sim/RunSummary.h"
 
-#include "ExactSwing.h"
-#include "RunRecorder.h"
-#include "Series.h"
+#include "sim/ExactSwing.h"
+#include "sim/RunRecorder.h"
+#include "sim/Series.h"
 
 #include <cmath>
 

@@ -5,11 +5,11 @@
 // timed) are made in one place.
 #pragma once
 
-#include "ReadingLine.h"
-#include "RunData.h"
-#include "RunParameters.h"
-#include "SwingEnergy.h"
-#include "SwingTheory.h"
+#include "sim/ReadingLine.h"
+#include "sim/RunData.h"
+#include "sim/RunParameters.h"
+#include "sim/SwingEnergy.h"
+#include "sim/SwingTheory.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Series.h"
+#include "sim/Series.h"
 
-#include "ModelClock.h"
+#include "sim/ModelClock.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 // change it here; every run it holds can be saved and read back as it is.
 #pragma once
 
-#include "RealPendulum.h"
-#include "RunParameters.h"
+#include "sim/RealPendulum.h"
+#include "sim/RunParameters.h"
 
 #include <cstddef>
 #include <cstdint>

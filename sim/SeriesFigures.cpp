@@ -1,4 +1,4 @@
-#include "SeriesFigures.h"
+#include "sim/SeriesFigures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 // window works out one run, so nothing derived is stored with a series.
 #pragma once
 
-#include "RunSummary.h"
-#include "Series.h"
-#include "SeriesLessons.h"
+#include "sim/RunSummary.h"
+#include "sim/Series.h"
+#include "sim/SeriesLessons.h"
 
 #include <cstdint>
 #include <optional>

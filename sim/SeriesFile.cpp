@@ -1,8 +1,8 @@
-#include "SeriesFile.h"
+#include "sim/SeriesFile.h"
 
-#include "Csv.h"
-#include "Decimal.h"
-#include "ResultsText.h"
+#include "sim/Csv.h"
+#include "sim/Decimal.h"
+#include "sim/ResultsText.h"
 
 #include <algorithm>
 #include <cmath>

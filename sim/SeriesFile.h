@@ -3,9 +3,9 @@
 // them; the window reads and writes the file and names it in its messages.
 #pragma once
 
-#include "Csv.h"
-#include "Series.h"
-#include "SimText.h"
+#include "sim/Csv.h"
+#include "sim/Series.h"
+#include "sim/SimText.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "SeriesLessons.h"
+#include "sim/SeriesLessons.h"
 
-#include "Gravity.h"
-#include "SwingTheory.h"
+#include "sim/Gravity.h"
+#include "sim/SwingTheory.h"
 
 #include <algorithm>
 #include <cmath>

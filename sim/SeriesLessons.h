@@ -3,7 +3,7 @@
 // g from the length (T^2 against L) and the period against the amplitude.
 #pragma once
 
-#include "LineFit.h"
+#include "sim/LineFit.h"
 
 #include <cstddef>
 #include <optional>
@@ -29,6 +29,13 @@ struct LessonRun {
     // negative or non-finite value counts as 0.
     double lengthUncertaintyCm = 0;
     // A pendulum timed with a stopwatch, not the model: the graphs mark it apart.
+    bool real = false;
+};
+
+// Which kinds of run a lesson's graph shows, each with its own mark: the model's runs
+// filled, a real pendulum's hollow.
+struct SeriesRunKinds {
+    bool model = true;
     bool real = false;
 };
 

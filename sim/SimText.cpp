@@ -1,6 +1,6 @@
-#include "SimText.h"
+#include "sim/SimText.h"
 
-#include "Csv.h"
+#include "sim/Csv.h"
 
 std::string substitute(std::string_view text, std::span<const std::string> arguments)
 {

@@ -1,6 +1,6 @@
-#include "SwingEnergy.h"
+#include "sim/SwingEnergy.h"
 
-#include "RunData.h"
+#include "sim/RunData.h"
 
 #include <algorithm>
 #include <cmath>

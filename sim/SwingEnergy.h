@@ -2,7 +2,7 @@
 // to show how much the stepped model loses against the exact motion.
 #pragma once
 
-#include "Gravity.h"
+#include "sim/Gravity.h"
 
 #include <array>
 #include <cstddef>

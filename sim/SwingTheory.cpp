@@ -1,4 +1,4 @@
-#include "SwingTheory.h"
+#include "sim/SwingTheory.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // stepped model and the hand timing give.
 #pragma once
 
-#include "Gravity.h"
+#include "sim/Gravity.h"
 
 #include <optional>
 

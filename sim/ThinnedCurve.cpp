@@ -1,4 +1,4 @@
-#include "ThinnedCurve.h"
+#include "sim/ThinnedCurve.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // so following an hour-long run costs what the last tenth of a second added.
 #pragma once
 
-#include "RunData.h"
+#include "sim/RunData.h"
 
 #include <cstdint>
 #include <functional>

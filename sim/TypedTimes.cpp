@@ -1,7 +1,7 @@
-#include "TypedTimes.h"
+#include "sim/TypedTimes.h"
 
-#include "Csv.h"
-#include "Decimal.h"
+#include "sim/Csv.h"
+#include "sim/Decimal.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // and its place, so that a dialog can say exactly what to mend.
 #pragma once
 
-#include "RealPendulum.h"
-#include "SimText.h"
+#include "sim/RealPendulum.h"
+#include "sim/SimText.h"
 
 #include <cstdint>
 #include <optional>

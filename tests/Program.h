@@ -5,10 +5,10 @@
 // timer's own pacing asks for Experiment::Pacing::ByTimer.
 #pragma once
 
-#include "Laboratory.h"
-#include "LogView.h"
-#include "PushButton.h"
-#include "SpinField.h"
+#include "app/Laboratory.h"
+#include "ui/main/LogView.h"
+#include "ui/widgets/PushButton.h"
+#include "ui/widgets/SpinField.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "AccuracyPlot.h"
+#include "ui/plot/AccuracyPlot.h"
 
-#include "AxisScale.h"
-#include "PlotPainter.h"
-#include "PlotStyle.h"
+#include "sim/AxisScale.h"
+#include "ui/plot/PlotPainter.h"
+#include "ui/plot/PlotStyle.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

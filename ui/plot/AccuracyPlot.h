@@ -4,8 +4,8 @@
 // and zero, where a perfect hand would put every point.
 #pragma once
 
-#include "HandTiming.h"
-#include "PlotFrame.h"
+#include "sim/HandTiming.h"
+#include "ui/plot/PlotFrame.h"
 
 #include <QString>
 

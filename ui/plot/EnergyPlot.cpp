@@ -1,8 +1,8 @@
-#include "EnergyPlot.h"
+#include "ui/plot/EnergyPlot.h"
 
-#include "PlotPainter.h"
-#include "RunPlot.h"
-#include "RunRecorder.h"
+#include "sim/RunRecorder.h"
+#include "ui/plot/PlotPainter.h"
+#include "ui/plot/RunPlot.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -4,8 +4,8 @@
 // line of text under the plot gives the loss in figures.
 #pragma once
 
-#include "PlotFrame.h"
-#include "ThinnedCurve.h"
+#include "sim/ThinnedCurve.h"
+#include "ui/plot/PlotFrame.h"
 
 #include <QRect>
 #include <array>

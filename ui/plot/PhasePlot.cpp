@@ -1,10 +1,10 @@
-#include "PhasePlot.h"
+#include "ui/plot/PhasePlot.h"
 
-#include "Gravity.h"
-#include "PlotPainter.h"
-#include "RunPlot.h"
-#include "RunRecorder.h"
-#include "SwingEnergy.h"
+#include "sim/Gravity.h"
+#include "sim/RunRecorder.h"
+#include "sim/SwingEnergy.h"
+#include "ui/plot/PlotPainter.h"
+#include "ui/plot/RunPlot.h"
 
 #include <QCoreApplication>
 #include <QPainter>

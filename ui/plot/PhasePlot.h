@@ -4,7 +4,7 @@
 // spirals slowly inwards as the step loses energy; over the top, a wave.
 #pragma once
 
-#include "PlotFrame.h"
+#include "ui/plot/PlotFrame.h"
 
 #include <QPointF>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "PlotExport.h"
+#include "ui/plot/PlotExport.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "PlotFrame.h"
+#include "ui/plot/PlotFrame.h"
 
 #include <QFontMetrics>
 #include <QString>

@@ -3,8 +3,8 @@
 // graph can keep the frame it last drew and tell when a new one differs.
 #pragma once
 
-#include "AxisScale.h"
-#include "report/ReportNumbers.h"
+#include "sim/AxisScale.h"
+#include "ui/common/NumberFormat.h"
 
 #include <QMargins>
 #include <QPointF>

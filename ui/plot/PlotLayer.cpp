@@ -1,4 +1,4 @@
-#include "PlotLayer.h"
+#include "ui/plot/PlotLayer.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "PlotPainter.h"
+#include "ui/plot/PlotPainter.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -3,8 +3,8 @@
 // paintEvent reads as the list of what it shows, in z-order.
 #pragma once
 
-#include "PlotFrame.h"
-#include "PlotStyle.h"
+#include "ui/plot/PlotFrame.h"
+#include "ui/plot/PlotStyle.h"
 
 #include <QFont>
 #include <QPointF>

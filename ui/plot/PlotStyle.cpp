@@ -1,4 +1,4 @@
-#include "PlotStyle.h"
+#include "ui/plot/PlotStyle.h"
 
 #include <QPalette>
 

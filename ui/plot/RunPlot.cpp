@@ -1,6 +1,6 @@
-#include "RunPlot.h"
+#include "ui/plot/RunPlot.h"
 
-#include "PlotPainter.h"
+#include "ui/plot/PlotPainter.h"
 
 #include <algorithm>
 #include <cmath>

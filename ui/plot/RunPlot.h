@@ -3,9 +3,9 @@
 // angle axis, the readings' markers, and the columns a refresh repaints.
 #pragma once
 
-#include "AxisScale.h"
-#include "PlotFrame.h"
-#include "RunData.h"
+#include "sim/AxisScale.h"
+#include "sim/RunData.h"
+#include "ui/plot/PlotFrame.h"
 
 #include <QMargins>
 #include <QRect>

@@ -1,9 +1,9 @@
-#include "SeriesPlot.h"
+#include "ui/plot/SeriesPlot.h"
 
-#include "AxisScale.h"
-#include "PlotFrame.h"
-#include "PlotPainter.h"
-#include "PlotStyle.h"
+#include "sim/AxisScale.h"
+#include "ui/plot/PlotFrame.h"
+#include "ui/plot/PlotPainter.h"
+#include "ui/plot/PlotStyle.h"
 
 #include <QFontMetrics>
 #include <QPainter>

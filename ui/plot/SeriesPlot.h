@@ -4,7 +4,7 @@
 // the exact curve, which depends on no run.
 #pragma once
 
-#include "SeriesLessons.h"
+#include "sim/SeriesLessons.h"
 
 #include <QCoreApplication>
 
@@ -22,13 +22,6 @@ void paintGravityPlot(QPainter &painter, const QRect &area, const GravityLesson 
 void paintAmplitudePlot(QPainter &painter, const QRect &area,
                         const std::vector<AmplitudePoint> &points, const PlotStyle &style,
                         const QFont &font);
-
-// Which kinds of run a graph shows, each with its own mark: the model's runs
-// filled, a real pendulum's hollow.
-struct SeriesRunKinds {
-    bool model = true;
-    bool real = false;
-};
 
 // What the marks of a lesson's graph stand for, in one row across `area`:
 // the runs' points with their error bars and each line in its pen. A picture

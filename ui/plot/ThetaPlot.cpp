@@ -1,8 +1,8 @@
-#include "ThetaPlot.h"
+#include "ui/plot/ThetaPlot.h"
 
-#include "PlotPainter.h"
-#include "RunPlot.h"
-#include "RunRecorder.h"
+#include "sim/RunRecorder.h"
+#include "ui/plot/PlotPainter.h"
+#include "ui/plot/RunPlot.h"
 
 #include <QPainter>
 #include <algorithm>

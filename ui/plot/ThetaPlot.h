@@ -4,9 +4,9 @@
 // that the stepped model's drift shows.
 #pragma once
 
-#include "ExactSwing.h"
-#include "PlotFrame.h"
-#include "ThinnedCurve.h"
+#include "sim/ExactSwing.h"
+#include "sim/ThinnedCurve.h"
+#include "ui/plot/PlotFrame.h"
 
 #include <cstdint>
 #include <optional>

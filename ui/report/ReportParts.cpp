@@ -1,4 +1,4 @@
-#include "ReportParts.h"
+#include "ui/report/ReportParts.h"
 
 #include <QRegularExpression>
 

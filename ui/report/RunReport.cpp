@@ -1,10 +1,10 @@
-#include "RunReport.h"
+#include "ui/report/RunReport.h"
 
-#include "HandTiming.h"
-#include "ModelClock.h"
-#include "RunData.h"
-#include "RunRecorder.h"
-#include "TimingReport.h"
+#include "sim/HandTiming.h"
+#include "sim/ModelClock.h"
+#include "sim/RunData.h"
+#include "sim/RunRecorder.h"
+#include "ui/report/TimingReport.h"
 
 #include <cmath>
 #include <optional>

@@ -5,9 +5,9 @@
 // words a result itself.
 #pragma once
 
-#include "ReportNumbers.h"
-#include "ReportParts.h"
-#include "RunSummary.h"
+#include "sim/RunSummary.h"
+#include "ui/common/NumberFormat.h"
+#include "ui/report/ReportParts.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "SeriesReport.h"
+#include "ui/report/SeriesReport.h"
 
 #include <QPair>
 #include <algorithm>

@@ -3,10 +3,9 @@
 // The window, its clipboard text and a printed report all read them from here.
 #pragma once
 
-#include "ReportNumbers.h"
-#include "SeriesFigures.h"
-#include "SeriesLessons.h"
-#include "plot/SeriesPlot.h"
+#include "sim/SeriesFigures.h"
+#include "sim/SeriesLessons.h"
+#include "ui/common/NumberFormat.h"
 
 #include <QCoreApplication>
 #include <QLocale>

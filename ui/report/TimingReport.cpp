@@ -1,4 +1,4 @@
-#include "TimingReport.h"
+#include "ui/report/TimingReport.h"
 
 #include <cmath>
 

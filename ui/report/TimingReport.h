@@ -4,11 +4,11 @@
 // accuracy view, its clipboard text and a lab protocol read the same words.
 #pragma once
 
-#include "HandTiming.h"
-#include "ReadingLine.h"
-#include "ReportNumbers.h"
-#include "ReportParts.h"
-#include "Series.h"
+#include "sim/HandTiming.h"
+#include "sim/ReadingLine.h"
+#include "sim/Series.h"
+#include "ui/common/NumberFormat.h"
+#include "ui/report/ReportParts.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,0 +1,568 @@
+// The lab protocol as a student gets it: its figures read back from the PDF
+// (pdftotext) and from the ODT (converted by LibreOffice) are the series
+// window's copied figures in the language's notation; its fonts are embedded
+// and its graphs are vectors; odd input still makes a protocol; a file that
+// cannot be written is reported and leaves nothing behind; and the dialog
+// behind the windows' "Protokol…".
+#include "sim/RunRecorder.h"
+#include "sim/SeriesFigures.h"
+#include "sim/SeriesFile.h"
+#include "sim/SwingTheory.h"
+#include "tests/Program.h"
+#include "ui/common/Language.h"
+#include "ui/protocol/LabProtocol.h"
+#include "ui/protocol/ProtocolDialog.h"
+#include "ui/report/SeriesReport.h"
+#include "ui/report/TimingReport.h"
+#include "ui/results/ResultsWindow.h"
+#include "ui/series/SeriesWindow.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double DegToRad = std::numbers::pi / 180;
+
+// Runs at 10 degrees on these lengths, each timed at every pass through the
+// bottom exactly, as the series window's tests build their lesson.
+std::vector<SeriesRun> exactRuns(const QList<int> &lengthsCm)
+{
+    std::vector<SeriesRun> runs;
+    for (const int lengthCm : lengthsCm) {
+        const double halfPeriodMs = exactPeriodS(lengthCm, 10 * DegToRad) * 1000 / 2;
+        SeriesRun run;
+        run.parameters = {10, 0, lengthCm};
+        for (int pass = 0; pass <= 10; ++pass)
+            run.timesMs.push_back(std::llround(pass * halfPeriodMs));
+        run.periodsPerInterval = PeriodsPerInterval{1};
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+void removeTranslators()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+bool toolMissing(const QString &tool)
+{
+    return QStandardPaths::findExecutable(tool).isEmpty();
+}
+
+// The program's standard output, or a null string when it failed.
+QString output(const QString &program, const QStringList &arguments, int timeoutMs = 30000)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfText(const QString &path)
+{
+    return output(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+}
+
+// The ODT as LibreOffice reads it, turned into a PDF by it; null when it failed.
+QString convertedOdt(const QTemporaryDir &folder, const QString &odtPath)
+{
+    const QString converted = output(
+        QStringLiteral("soffice"),
+        {QStringLiteral("--headless"),
+         // A profile of its own, so that parallel runs do not share one.
+         QStringLiteral("-env:UserInstallation=file://") + folder.filePath(QStringLiteral("lo")),
+         QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+         folder.filePath(QStringLiteral("converted")), odtPath},
+        180000);
+    if (converted.isNull())
+        return {};
+    return folder.filePath(QStringLiteral("converted/") + QFileInfo(odtPath).completeBaseName() +
+                           QStringLiteral(".pdf"));
+}
+
+// The copied text's cells by their column title, row by row, and its results
+// by their row's label.
+struct CopiedText {
+    QStringList header;
+    QList<QStringList> rows;
+    QList<QStringList> results;
+};
+
+CopiedText readCopied(const QString &text)
+{
+    CopiedText copied;
+    const QStringList blocks = text.split(QStringLiteral("\n\n"));
+    const QStringList tableLines = blocks.value(0).split(QLatin1Char('\n'));
+    copied.header = tableLines.value(0).split(QLatin1Char('\t'));
+    for (qsizetype i = 1; i < tableLines.size(); ++i)
+        copied.rows << tableLines[i].split(QLatin1Char('\t'));
+    for (const QString &line : blocks.value(1).split(QLatin1Char('\n')))
+        copied.results << line.split(QLatin1Char('\t'));
+    return copied;
+}
+
+// The decimals a number is written with.
+int decimalsOf(const QString &number, const QLocale &locale)
+{
+    const qsizetype mark = number.indexOf(locale.decimalPoint());
+    return mark < 0 ? 0 : static_cast<int>(number.size() - mark - 1);
+}
+
+// Every "symbol = (value ± uncertainty) unit" of the text, in order.
+QList<QStringList> schoolResults(const QString &text, const QString &symbol, const QString &unit)
+{
+    QList<QStringList> found;
+    const QRegularExpression form(QRegularExpression::escape(symbol) +
+                                  QStringLiteral(" = \\(([-0-9.,]+) ± ([0-9.,]+)\\) ") +
+                                  QRegularExpression::escape(unit));
+    for (auto match = form.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch one = match.next();
+        found << QStringList{one.captured(1), one.captured(2)};
+    }
+    return found;
+}
+
+// A reading run of RunRecorder: reset, samples of a swing of that amplitude
+// and period every 10 ms, readings at each pass through the bottom.
+void recordSwing(RunRecorder &recorder, const RunParameters &start, int readings)
+{
+    recorder.swingReset(start);
+    recorder.runStarted();
+    const double periodS = exactPeriodS(start.lengthCm, start.angleDeg * DegToRad);
+    const int lastMs = static_cast<int>(periodS * 1000 * (readings + 1) / 2);
+    int nextReading = 0;
+    for (int ms = 0; ms <= lastMs; ms += 10) {
+        const double phase = 2 * std::numbers::pi * ms / 1000 / periodS;
+        const double theta = start.angleDeg * DegToRad * std::cos(phase);
+        recorder.stepped(0.01, theta);
+        recorder.sampleTaken(static_cast<std::uint32_t>(ms), theta,
+                             -start.angleDeg * DegToRad * std::sin(phase) * 2 * std::numbers::pi /
+                                 periodS);
+        if (nextReading < readings && ms >= (2 * nextReading + 1) * periodS * 1000 / 4) {
+            recorder.readingTaken(static_cast<std::uint32_t>(ms));
+            ++nextReading;
+        }
+    }
+    recorder.runStopped();
+}
+
+// Answers the next message box with OK, keeping its text.
+void answerNextMessageBox(QString *text)
+{
+    QTimer::singleShot(0, [text] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->accept();
+        }
+    });
+}
+
+} // namespace
+
+class TestProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { removeTranslators(); }
+
+    // The protocol's figures are the copied text's, in the language's
+    // notation, in the PDF and in the ODT as LibreOffice reads it.
+    void seriesFiguresAreTheCopiedOnes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("odt");
+        for (const bool odt : {false, true}) {
+            const char *format = odt ? "odt" : "pdf";
+            QTest::addRow("sk %s", format) << QStringLiteral("sk") << QStringLiteral(",") << odt;
+            QTest::addRow("cs %s", format) << QStringLiteral("cs") << QStringLiteral(",") << odt;
+            QTest::addRow("en %s", format) << QStringLiteral("en") << QStringLiteral(".") << odt;
+        }
+    }
+    void seriesFiguresAreTheCopiedOnes()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, mark);
+        QFETCH(bool, odt);
+        if (toolMissing(QStringLiteral("pdftotext")) ||
+            (odt && toolMissing(QStringLiteral("soffice"))))
+            QSKIP("needs poppler-utils and LibreOffice Writer (tools/packages.txt)");
+        useLanguage(*qApp, language);
+        const QLocale locale = displayLocale();
+        QCOMPARE(locale.decimalPoint(), mark);
+
+        const std::vector<SeriesRun> runs = exactRuns({40, 70, 100, 130});
+        const SeriesFigures figures = seriesFigures(runs);
+        const LabProtocol protocol = LabProtocol::ofSeries(
+            figures, {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
+        QTemporaryDir folder;
+        QString pdfPath;
+        if (odt) {
+            pdfPath =
+                convertedOdt(folder, writeFile(folder, QStringLiteral("p.odt"), protocol.odt()));
+            QVERIFY(!pdfPath.isEmpty());
+        } else {
+            pdfPath = writeFile(folder, QStringLiteral("p.pdf"), protocol.pdf());
+        }
+        const QString text = pdfText(pdfPath);
+        QVERIFY(!text.isEmpty());
+        QVERIFY(text.simplified().contains(protocol.title()));
+
+        const CopiedText copied = readCopied(SeriesReport(figures).tabSeparatedText(locale));
+        QCOMPARE(copied.rows.size(), 4);
+        for (const SeriesColumn column :
+             {SeriesColumn::Length, SeriesColumn::Amplitude, SeriesColumn::Mean,
+              SeriesColumn::Period, SeriesColumn::Uncertainty}) {
+            const qsizetype at = copied.header.indexOf(SeriesReport::columnTitle(column));
+            QVERIFY(at >= 0);
+            for (const QStringList &row : copied.rows)
+                QVERIFY2(text.contains(row.value(at)),
+                         qPrintable(copied.header[at] + QLatin1Char(' ') + row.value(at)));
+        }
+
+        // g and its amplitude-corrected value, rounded to u's digits, as school guides round.
+        const auto rowNamed = [&copied](const QString &name) {
+            return std::find_if(
+                       copied.results.begin(), copied.results.end(),
+                       [&name](const QStringList &cells) { return cells.value(0) == name; }) -
+                   copied.results.begin();
+        };
+        const qsizetype gRow = rowNamed(QStringLiteral("g [m/s²]"));
+        // Named in the language the protocol is made in.
+        const qsizetype correctedRow =
+            rowNamed(SeriesReport::tr("g s korekciou na amplitúdu [m/s²]"));
+        QVERIFY(gRow < copied.results.size() && correctedRow < copied.results.size());
+        const QList<QStringList> results =
+            schoolResults(text, QStringLiteral("g"), QStringLiteral("m/s²"));
+        QVERIFY2(results.size() >= 2, qPrintable(text));
+        for (const auto &[found, valueRow] :
+             {std::pair{results[0], gRow}, std::pair{results[1], correctedRow}}) {
+            const double value = locale.toDouble(copied.results[valueRow].value(1));
+            const double uncertainty = locale.toDouble(copied.results[valueRow + 1].value(1));
+            bool valueRead = false;
+            bool uncertaintyRead = false;
+            const double shownValue = locale.toDouble(found[0], &valueRead);
+            const double shownUncertainty = locale.toDouble(found[1], &uncertaintyRead);
+            QVERIFY2(valueRead && uncertaintyRead, qPrintable(found.join(QLatin1Char(' '))));
+            const int decimals = decimalsOf(found[1], locale);
+            QCOMPARE(decimalsOf(found[0], locale), decimals);
+            const double half = 0.5 * std::pow(10.0, -decimals) + 1e-12;
+            QVERIFY2(std::abs(shownValue - value) <= half, qPrintable(found[0]));
+            QVERIFY2(std::abs(shownUncertainty - uncertainty) <= half, qPrintable(found[1]));
+            // At most two significant digits of the uncertainty.
+            QVERIFY(shownUncertainty * std::pow(10.0, decimals) < 100);
+        }
+    }
+
+    // A real pendulum timed beside the model says so: its equipment and step,
+    // and its row with its kind, length and N in the table.
+    void realPendulumsInTheSeries()
+    {
+        if (toolMissing(QStringLiteral("pdftotext")))
+            QSKIP("needs poppler-utils (tools/packages.txt)");
+        useLanguage(*qApp, QStringLiteral("sk"));
+        std::vector<SeriesRun> runs = exactRuns({40, 100});
+        SeriesRun real{{}, {14210, 14180, 14250}, PeriodsPerInterval{}, true};
+        real.real = RealPendulum{};
+        real.real->lengthHundredthsCm = 5025;
+        real.real->group = "3.A";
+        runs.push_back(real);
+        const LabProtocol protocol = LabProtocol::ofSeries(
+            seriesFigures(runs), {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
+        QTemporaryDir folder;
+        const QString text = pdfText(writeFile(folder, QStringLiteral("p.pdf"), protocol.pdf()));
+        for (const QString &part :
+             {QStringLiteral("čas meraný stopkami s krokom 0,01 s"),
+              QStringLiteral("6. Skutočné kyvadlo sme vychýlili"), QStringLiteral("skutočné: 3.A"),
+              QStringLiteral("50,25"), QStringLiteral("N = 10"), QStringLiteral("u(L) [cm]")})
+            QVERIFY2(
+                text.simplified().contains(part),
+                qPrintable(part + QLatin1Char('\n') + text.mid(text.indexOf("Namerané"), 1500)));
+        // Without a real pendulum, none of it.
+        const LabProtocol modelOnly =
+            LabProtocol::ofSeries(seriesFigures(exactRuns({40, 100})),
+                                  {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
+        const QString plain = pdfText(writeFile(folder, QStringLiteral("m.pdf"), modelOnly.pdf()));
+        QVERIFY(!plain.contains(QStringLiteral("stopkami")));
+        QVERIFY(!plain.contains(QStringLiteral("u(L) [cm]")));
+    }
+
+    // Every font is in the file, and the graphs are drawn, not pictures.
+    void fontsEmbeddedAndGraphsVector_data()
+    {
+        QTest::addColumn<bool>("series");
+        QTest::addRow("series") << true;
+        QTest::addRow("run with its three graphs") << false;
+    }
+    void fontsEmbeddedAndGraphsVector()
+    {
+        QFETCH(bool, series);
+        if (toolMissing(QStringLiteral("pdffonts")))
+            QSKIP("needs poppler-utils (tools/packages.txt)");
+        RunRecorder recorder;
+        recordSwing(recorder, {20, 0, 70}, 12);
+        const std::vector<SeriesRun> runs = exactRuns({40, 70, 100});
+        const SeriesFigures figures = seriesFigures(runs);
+        const LabProtocol protocol =
+            series ? LabProtocol::ofSeries(
+                         figures,
+                         {SeriesLesson::GravityFromLength, SeriesLesson::PeriodAgainstAmplitude},
+                         true, {})
+                   : LabProtocol::ofRun(recorder, {true, true, true, true}, {});
+        QTemporaryDir folder;
+        const QString path = writeFile(folder, QStringLiteral("p.pdf"), protocol.pdf());
+
+        const QStringList fonts =
+            output(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(fonts.size() > 2); // two lines of heading, then a font a line
+        const qsizetype emb = fonts[0].indexOf(QStringLiteral("emb"));
+        for (qsizetype i = 2; i < fonts.size(); ++i)
+            QVERIFY2(fonts[i].mid(emb, 3) == QStringLiteral("yes"), qPrintable(fonts[i]));
+
+        const QStringList images =
+            output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(images.size(), 2); // the heading alone
+        const QString text = pdfText(path);
+        if (!series) {
+            // The readings were taken on the bottom passes: the hand's lag in words.
+            const HandTiming timing = handTiming(recorder);
+            QVERIFY(timing.available());
+            const QString lag =
+                NumberFormat(displayLocale()).prose(TimingReport::sentences(timing).at(1));
+            QVERIFY2(text.simplified().contains(lag), qPrintable(lag));
+        }
+        QStringList captions;
+        for (auto match = QRegularExpression(QStringLiteral("Graf (\\d): ")).globalMatch(text);
+             match.hasNext();)
+            captions << match.next().captured(1);
+        // Each graph once, under its caption, numbered in order.
+        const QStringList numbered =
+            QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.mid(
+                0, series ? 2 : 3);
+        QCOMPARE(captions, numbered);
+    }
+
+    // Odd input still makes a whole protocol, which says what it cannot work out.
+    void badInputStillMakesAProtocol_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("runCount");    // a series of so many runs; 0 for a run
+        QTest::addColumn<int>("speedCmPerS"); // the run's
+        QTest::addColumn<int>("readings");    // the run's
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("a name of 10,000 characters")
+            << QString(10000, QChar(0x0436)) << 3 << 0 << 0 << QString();
+        QTest::addRow("right to left and emoji") << QStringLiteral("שרה כהן 🙂 مريم")
+                                                 << 0 << 0 << 6 << QStringLiteral("Meno:");
+        QTest::addRow("1,000 runs") << QString() << 1000 << 0 << 0 << QStringLiteral("1000");
+        QTest::addRow("a run with no reading")
+            << QString() << 0 << 0 << 0
+            << QStringLiteral("Periódu z meraní sa určiť nedá: na interval treba aspoň dve "
+                              "merania.");
+        QTest::addRow("a run over the top")
+            << QString() << 0 << 1000 << 6
+            << QStringLiteral("Periódu z meraní sa určiť nedá: kyvadlo nekmitá");
+    }
+    void badInputStillMakesAProtocol()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, runCount);
+        QFETCH(int, speedCmPerS);
+        QFETCH(int, readings);
+        QFETCH(QString, expected);
+        if (toolMissing(QStringLiteral("pdftotext")))
+            QSKIP("needs poppler-utils (tools/packages.txt)");
+        QList<int> lengths;
+        for (int run = 0; run < runCount; ++run)
+            lengths << 20 + run % 100;
+        const std::vector<SeriesRun> runs = exactRuns(lengths);
+        const SeriesFigures figures = seriesFigures(runs);
+        RunRecorder recorder;
+        recordSwing(recorder, {10, speedCmPerS, 50}, readings);
+        const ProtocolHeader header{name, name, name, name};
+        const LabProtocol protocol =
+            runCount > 0
+                ? LabProtocol::ofSeries(figures, {SeriesLesson::GravityFromLength}, true, header)
+                : LabProtocol::ofRun(recorder, {true, false, true, true}, header);
+        QVERIFY(!protocol.odt().isEmpty());
+        QTemporaryDir folder;
+        const QString text = pdfText(writeFile(folder, QStringLiteral("p.pdf"), protocol.pdf()));
+        QVERIFY(!text.isEmpty());
+        // Wrapped, a long word comes back in pieces, between pages' feet too.
+        if (name.size() == 10000)
+            QVERIFY(text.count(name.at(0)) >= 4 * 10000);
+        else
+            QVERIFY2(
+                QString(text)
+                    .remove(QRegularExpression(QStringLiteral("\\s")))
+                    .contains(QString(expected).remove(QRegularExpression(QStringLiteral("\\s")))),
+                qPrintable(text.left(3000)));
+        const int pages = static_cast<int>(text.count(QLatin1Char('\f')));
+        if (runCount == 1000) {
+            QVERIFY(pages > 10);
+            // The table's header heads each page the table runs over.
+            QVERIFY(text.count(QStringLiteral("T² [s²]")) >= pages - 2);
+        }
+        QVERIFY(text.contains(QStringLiteral("Strana %1 z %1").arg(pages)));
+    }
+
+    // A file that cannot be written: the window's message in the user's
+    // language, and no file, not even a part of one.
+    void failedWriteLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("target"); // within the test's folder
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("reason");
+        for (const bool pdf : {true, false}) {
+            QTest::addRow("a folder, %s", pdf ? "pdf" : "odt")
+                << QStringLiteral("folder") << pdf
+                << QStringLiteral("Zadaný názov patrí priečinku, nie súboru.");
+            QTest::addRow("a missing folder, %s", pdf ? "pdf" : "odt")
+                << QStringLiteral("missing/p") << pdf << QStringLiteral("neexistuje");
+            QTest::addRow("a read-only folder, %s", pdf ? "pdf" : "odt")
+                << QStringLiteral("readonly/p") << pdf
+                << QStringLiteral("Do priečinka nie je povolené zapisovať.");
+        }
+    }
+    void failedWriteLeavesNoFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, pdf);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("readonly")));
+        QFile::setPermissions(folder.filePath(QStringLiteral("readonly")),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (target.startsWith(QStringLiteral("readonly")) &&
+            QFileInfo(folder.filePath(QStringLiteral("readonly"))).isWritable())
+            QSKIP("the user may write anywhere (root): no folder is read-only to it");
+        const std::vector<SeriesRun> runs = exactRuns({40, 70});
+        const SeriesFigures figures = seriesFigures(runs);
+        ProtocolDialog dialog(nullptr, QStringLiteral("p"), {},
+                              [&figures](const ProtocolHeader &header, const QList<bool> &) {
+                                  return LabProtocol::ofSeries(
+                                      figures, {SeriesLesson::GravityFromLength}, true, header);
+                              });
+        QSignalSpy failed(&dialog, &ProtocolDialog::saveFailed);
+        QString shown;
+        answerNextMessageBox(&shown);
+        const QString path = folder.filePath(target);
+        QVERIFY(!(pdf ? dialog.savePdf(path) : dialog.saveOdt(path)));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(shown, failed.at(0).at(0).toString());
+        QVERIFY2(shown.contains(QStringLiteral("sa nepodarilo uložiť")) && shown.contains(reason),
+                 qPrintable(shown));
+        QFile::setPermissions(folder.filePath(QStringLiteral("readonly")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ExeOwner);
+        QStringList left;
+        for (const QString &sub : {QString(), QStringLiteral("folder"), QStringLiteral("readonly")})
+            left << QDir(folder.filePath(sub)).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList());
+    }
+
+    // Ctrl+P or the button opens the dialog over either window; its header
+    // is kept for the next protocol while the program runs, today's date to
+    // begin with, and Escape closes it.
+    void dialogOverEitherWindow_data()
+    {
+        QTest::addColumn<bool>("series");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QStringList>("choices"); // their object names, ticked ones marked *
+        QTest::addRow("series, Ctrl+P")
+            << true << true
+            << QStringList{QStringLiteral("gravityLessonBox*"),
+                           QStringLiteral("amplitudeLessonBox"), QStringLiteral("graphBox*")};
+        QTest::addRow("series, button")
+            << true << false
+            << QStringList{QStringLiteral("gravityLessonBox*"),
+                           QStringLiteral("amplitudeLessonBox"), QStringLiteral("graphBox*")};
+        QTest::addRow("results, Ctrl+P")
+            << false << true
+            << QStringList{QStringLiteral("angleGraphBox*"), QStringLiteral("energyGraphBox"),
+                           QStringLiteral("phaseGraphBox")};
+        QTest::addRow("results, button")
+            << false << false
+            << QStringList{QStringLiteral("angleGraphBox*"), QStringLiteral("energyGraphBox"),
+                           QStringLiteral("phaseGraphBox")};
+    }
+    void dialogOverEitherWindow()
+    {
+        QFETCH(bool, series);
+        QFETCH(bool, byKey);
+        QFETCH(QStringList, choices);
+        Program program;
+        QTest::keyClick(&program.mainWindow, series ? Qt::Key_E : Qt::Key_R, Qt::ControlModifier);
+        QWidget *window = series ? static_cast<QWidget *>(program.seriesWindowIfOpened())
+                                 : static_cast<QWidget *>(program.resultsWindowIfOpened());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        const auto open = [&] {
+            if (byKey)
+                QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+            else
+                QTest::mouseClick(find<QPushButton>(*window, "protocolButton"), Qt::LeftButton);
+            return window->findChild<ProtocolDialog *>();
+        };
+        ProtocolDialog *dialog = open();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        for (const QString &choice : choices) {
+            const QString name = QString(choice).remove(QLatin1Char('*'));
+            QCOMPARE(find<QCheckBox>(*dialog, qPrintable(name))->isChecked(),
+                     choice.endsWith(QLatin1Char('*')));
+        }
+        auto *name = find<QLineEdit>(*dialog, "nameField");
+        QCOMPARE(find<QLineEdit>(*dialog, "dateField")->text(),
+                 displayLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QTRY_VERIFY(name->hasFocus());
+        // What an earlier row left is kept: typed over.
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Ema Novak"));
+        auto *schoolClass = find<QLineEdit>(*dialog, "classField");
+        schoolClass->selectAll();
+        QTest::keyClicks(schoolClass, QStringLiteral("3.B"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!window->findChild<ProtocolDialog *>());
+        Program::activate(*window);
+
+        dialog = open();
+        QVERIFY(dialog);
+        QCOMPARE(find<QLineEdit>(*dialog, "nameField")->text(), QStringLiteral("Ema Novak"));
+        QCOMPARE(find<QLineEdit>(*dialog, "classField")->text(), QStringLiteral("3.B"));
+        QCOMPARE(dialog->protocol().title(),
+                 series ? QStringLiteral("Určenie tiažového zrýchlenia matematickým kyvadlom")
+                        : QStringLiteral("Meranie periódy matematického kyvadla"));
+        dialog->close();
+    }
+};
+
+QTEST_MAIN(TestProtocol)
+#include "tst_protocol.moc"

@@ -1,0 +1,53 @@
+#include "ui/common/NumberFormat.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+QString signedFixed(double value, int decimals)
+{
+    const QString text = fixed(value, decimals);
+    return value > 0 && text.toDouble() != 0 ? QLatin1Char('+') + text : text;
+}
+
+QString NumberFormat::prose(const QString &text) const
+{
+    if (!locale || locale->decimalPoint() == QLatin1String("."))
+        return text;
+    static const QRegularExpression decimalPoint(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+    return QString(text).replace(decimalPoint, locale->decimalPoint());
+}
+
+QLocale displayLocale()
+{
+    //: The code of this translation's language (ISO 639: en, cs, ...): the windows and the
+    //: protocol write their numbers with that language's decimal mark.
+    return QLocale(QCoreApplication::translate("NumberFormat", "sk"));
+}
+
+std::optional<int> roundingDecimals(std::optional<double> uncertainty)
+{
+    if (!uncertainty || !(*uncertainty > 0) || !std::isfinite(*uncertainty))
+        return std::nullopt;
+    const double magnitude = std::floor(std::log10(*uncertainty));
+    const double leading = *uncertainty / std::pow(10.0, magnitude);
+    return std::clamp(static_cast<int>(-magnitude) + (leading < 2.95 ? 1 : 0), 0, 8);
+}
+
+QPair<QString, QString> measured(double value, std::optional<double> uncertainty,
+                                 const NumberFormat &format)
+{
+    const std::optional<int> decimals = roundingDecimals(uncertainty);
+    if (!decimals)
+        return {format(value, 4), QString()};
+    return {format(value, *decimals), format(*uncertainty, *decimals)};
+}
+
+QString withUncertainty(double value, std::optional<double> uncertainty, const QString &unit,
+                        const NumberFormat &format)
+{
+    const auto [shown, error] = measured(value, uncertainty, format);
+    return error.isEmpty() ? QStringLiteral("%1 %2").arg(shown, unit)
+                           : QStringLiteral("%1 ± %2 %3").arg(shown, error, unit);
+}

@@ -1,0 +1,113 @@
+// The lab protocol a student hands in: a run or a series written out as
+// school guides ask (header, task, equipment, theory, procedure, the measured
+// values, the processing, the graph, the result and a conclusion), in the
+// program's language with its decimal mark. Every figure and sentence of the
+// result comes from RunReport or SeriesReport; this only orders them into a
+// document and lays that out as an ODT, or on A4 pages for a PDF or a printer.
+#pragma once
+
+#include "sim/SeriesLessons.h"
+#include "ui/common/NumberFormat.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QLocale>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+class QRect;
+class QTextDocument;
+class RunRecorder;
+struct SeriesFigures;
+
+// What the student fills in at the top of the page.
+struct ProtocolHeader {
+    QString name = {};
+    QString schoolClass = {};
+    QString date = {};
+    QString coworkers = {};
+};
+
+// Which graphs of a run the protocol draws.
+struct RunProtocolViews {
+    bool angle = true;
+    bool exactMotion = false;
+    bool energy = false;
+    bool phase = false;
+};
+
+class LabProtocol
+{
+    Q_DECLARE_TR_FUNCTIONS(LabProtocol)
+
+public:
+    // A series, with the lessons' processing in the order given (the first
+    // names the protocol; none, the g lesson's title over the table alone).
+    static LabProtocol ofSeries(const SeriesFigures &figures, const QList<SeriesLesson> &lessons,
+                                bool withGraphs, const ProtocolHeader &header);
+    // One run. Its graphs paint from the recorder, which must outlive the
+    // protocol and not change meanwhile.
+    static LabProtocol ofRun(const RunRecorder &recorder, const RunProtocolViews &views,
+                             const ProtocolHeader &header);
+
+    QString title() const { return documentTitle; }
+
+    // Graphs drawn by the plots' own painting, as vectors on a page; or as
+    // pictures, which is all an ODT can hold. Spacing for a device of that density.
+    enum class Graphs { Drawn, Pictures };
+    std::unique_ptr<QTextDocument> textDocument(Graphs graphs, double dpi = 96) const;
+
+    // A4 pages with 2 cm margins, numbered at the foot, onto a PDF writer or a printer.
+    void paintPages(QPagedPaintDevice &device) const;
+    QByteArray pdf() const;
+    QByteArray odt() const;
+
+    // A graph's logical size: as wide as the text of an A4 page at 96 dpi.
+    static constexpr QSize GraphSize{640, 380};
+
+private:
+    struct Heading {
+        QString text;
+    };
+    struct Paragraph {
+        QString text;
+    };
+    struct Table {
+        QStringList header; // none for a table of names and values
+        QList<QStringList> rows;
+        QList<bool> numeric; // right-aligned, so that equal decimals line up on the mark
+    };
+    struct Figure {
+        QString caption;
+        std::function<void(QPainter &, const QRect &)> paint;
+    };
+    using Block = std::variant<Heading, Paragraph, Table, Figure>;
+
+    explicit LabProtocol(const QString &title);
+
+    void heading(const QString &text);
+    void paragraph(const QString &text);
+    // Each a paragraph, numbers given the language's decimal mark.
+    void lines(const QStringList &lines);
+    void table(const QStringList &header, const QList<QStringList> &rows,
+               const QList<bool> &numeric);
+    void figure(const QString &name, std::function<void(QPainter &, const QRect &)> paint);
+
+    void header(const ProtocolHeader &filled);
+    // realPendulum: a real pendulum was timed beside the model.
+    void equipment(bool realPendulum);
+    void discussion();
+
+    QString documentTitle;
+    NumberFormat numbers;
+    std::vector<Block> blocks;
+    int figureCount = 0;
+};

@@ -1,0 +1,117 @@
+// The results window: the current run's readings worked out next to what the
+// physics says, three graphs of the swing (the angle, the energy, the phase
+// portrait) and one of how the hand timed it, and the data out. It reads the
+// run from the run recorder and shows it in the words of a RunReport; it
+// refreshes only while it is shown, and only the graph shown.
+#pragma once
+
+#include "sim/Csv.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+class AccuracyGraph;
+class EnergyGraph;
+class PhaseGraph;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class ReadingsTableModel;
+class RunGraph;
+class RunRecorder;
+class ThetaGraph;
+
+class ResultsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // No parent: the main window must be able to cover it.
+    explicit ResultsWindow(const RunRecorder &recorder);
+    ~ResultsWindow() override;
+
+    // Brings what is shown up to date with the recorder, if anything changed.
+    void refresh();
+
+    // The table, the parameters and the statistics as tab-separated text,
+    // numbers with the locale's decimal separator, for a spreadsheet of it.
+    QString tabSeparatedText(const QLocale &locale) const;
+
+    // Each writes the whole file or nothing, and on a failure says why in a
+    // message box and returns false. The graph saved is the one shown, under
+    // a title line with its name and the run's parameters. A run with no
+    // timed reading saves no CSV and says so.
+    bool saveCsv(const QString &path, CsvDialect dialect = CsvDialect::Comma);
+    bool saveGraph(const QString &path);
+
+    // The names the save dialogs propose: the run's parameters in them, and
+    // for a graph the view shown, so that one view's picture does not
+    // overwrite another's.
+    QString proposedFileName(const QString &suffix) const;
+    QString proposedGraphFileName() const;
+
+    // The lab protocol's dialog, over this window.
+    void openProtocol();
+
+    // Live, but no more often than a person can read.
+    static constexpr int RefreshIntervalMs = 100;
+
+signals:
+    void saveFailed(const QString &message);
+    // "Pridať do série": the current run into the series.
+    void addToSeriesRequested();
+    // Ctrl+E, or "Séria meraní…".
+    void seriesRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void createControls();
+    QWidget *createGraphViews();
+    RunGraph *shownGraph() const;
+    void followShownGraph();
+    void copyToClipboard();
+    void chooseCsvFile();
+    void chooseGraphFile();
+    QString fileStem() const;
+    // Reports a failure, or remembers the folder for the next save.
+    bool saved(const QString &path, const std::optional<QString> &failure);
+    void reportSaveFailure(const QString &path, const QString &reason);
+
+    QLabel *parametersText;
+    QLabel *theoryText;
+    QLabel *periodNote; // why the model's period differs from the physics'
+    QLabel *statisticsText;
+    QLabel *boundNote;
+    QTableView *table;
+    QTabWidget *graphViews;
+    ThetaGraph *graph;
+    QCheckBox *exactMotionBox;
+    EnergyGraph *energyGraph;
+    PhaseGraph *phaseGraph;
+    AccuracyGraph *accuracyGraph;
+    QLabel *accuracyText; // the sentences under it
+    QPushButton *copyButton;
+    QPushButton *saveCsvButton;
+    QPushButton *saveGraphButton;
+    QPushButton *addToSeriesButton;
+    QPushButton *seriesButton;
+    QPushButton *protocolButton;
+
+    const RunRecorder &recorder;
+    ReadingsTableModel *readingsModel;
+    QTimer refreshTimer;
+    // The run as last shown, if what is shown is still of it.
+    std::optional<std::uint64_t> shownRevision;
+    QString lastFolder;
+    // The word each view's saved picture is named with, by tab.
+    QStringList viewFileWords;
+};

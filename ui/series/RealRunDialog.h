@@ -1,0 +1,70 @@
+// The times of a real pendulum, taken with a stopwatch in the classroom, and
+// the pendulum they were taken on. While the student types, the dialog shows
+// the period the times give beside the model's T(θₘ) of the same pendulum, so
+// that a mistyped time shows before it goes into the series. Everything but
+// the times is kept while the program runs: a class times several lengths with
+// the same N and the same group, one after another.
+#pragma once
+
+#include "sim/RealPendulum.h"
+#include "sim/Series.h"
+
+#include <QDialog>
+#include <cstdint>
+#include <vector>
+
+class QButtonGroup;
+class QComboBox;
+class QDialogButtonBox;
+class QDoubleSpinBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QSpinBox;
+struct TypedTimes;
+
+class RealRunDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit RealRunDialog(QWidget *parent = nullptr);
+    ~RealRunDialog() override;
+
+    // What the fields say now; after accept, what was accepted.
+    RealPendulum pendulum() const;
+    // The readings as a series keeps them: for repeated periods each time as
+    // typed, for split times each lap from the first (0 first). Empty while
+    // the times do not read.
+    std::vector<std::int64_t> timesMs() const;
+    // p for split times; 1 for repeated periods, where each time stands alone.
+    PeriodsPerInterval periods() const;
+
+    void accept() override;
+
+private:
+    void createControls();
+    void showTiming();
+    void refresh();
+    QString previewText(const RealPendulum &shown, const TypedTimes &typed) const;
+    bool fieldsComplete() const;
+    RealTiming timing() const;
+    PeriodsPerInterval chosenPeriods() const;
+
+    QDoubleSpinBox *lengthField;
+    QDoubleSpinBox *lengthUncertaintyField;
+    QDoubleSpinBox *amplitudeField;
+    QRadioButton *repeatedTiming;
+    QRadioButton *splitTiming;
+    QButtonGroup *timingGroup;
+    QSpinBox *periodsTimedField;
+    QComboBox *periodsPerIntervalField;
+    QPlainTextEdit *timesField;
+    QLabel *splitNote;
+    QLineEdit *groupField;
+    QLabel *preview;
+    QFormLayout *form;
+    QDialogButtonBox *buttons;
+};

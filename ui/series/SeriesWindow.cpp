@@ -1,0 +1,429 @@
+#include "ui/series/SeriesWindow.h"
+
+#include "lab/SeriesDocument.h"
+#include "ui/common/FileWriting.h"
+#include "ui/common/WindowKeys.h"
+#include "ui/common/Wording.h"
+#include "ui/plot/PlotExport.h"
+#include "ui/plot/PlotStyle.h"
+#include "ui/plot/SeriesPlot.h"
+#include "ui/protocol/ProtocolDialog.h"
+#include "ui/report/ReportParts.h"
+#include "ui/series/PeriodsDelegate.h"
+#include "ui/series/RealRunDialog.h"
+#include "ui/series/SeriesGraph.h"
+#include "ui/series/SeriesTableModel.h"
+#include "ui/widgets/ButtonRows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+SeriesWindow::SeriesWindow(SeriesDocument &document)
+    : document(document), model(new SeriesTableModel(document, this)), lastFolder(QDir::homePath())
+{
+    setObjectName(QStringLiteral("seriesWindow"));
+    setWindowTitle(tr("Séria meraní"));
+    resize(820, 660);
+    createControls();
+    connect(&document, &SeriesDocument::changed, this, &SeriesWindow::refresh);
+}
+
+SeriesWindow::~SeriesWindow() = default;
+
+void SeriesWindow::createControls()
+{
+    table = new QTableView(this);
+    table->setObjectName(QStringLiteral("seriesTable"));
+    table->setAccessibleName(tr("Behy série"));
+    table->setModel(model);
+    table->setItemDelegateForColumn(int(SeriesColumn::Periods), new PeriodsDelegate(table));
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                           QAbstractItemView::EditKeyPressed);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table, &QWidget::customContextMenuRequested, this, &SeriesWindow::showTableMenu);
+
+    lessonSelector = new QComboBox(this);
+    lessonSelector->setObjectName(QStringLiteral("lessonSelector"));
+    lessonSelector->setAccessibleName(tr("Úloha"));
+    lessonSelector->addItems({tr("g z dĺžky kyvadla"), tr("Perióda a amplitúda")});
+    connect(lessonSelector, &QComboBox::currentIndexChanged, this, [this] {
+        shownRevision.reset();
+        refresh();
+    });
+
+    graph = new SeriesGraph(this);
+    graph->setObjectName(QStringLiteral("seriesGraph"));
+    resultText = new QLabel(this);
+    resultText->setObjectName(QStringLiteral("resultText"));
+    resultText->setTextFormat(Qt::PlainText);
+    resultText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    resultText->setWordWrap(true);
+    resultText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    statusLine = new QLabel(this);
+    statusLine->setObjectName(QStringLiteral("statusLine"));
+    statusLine->setTextFormat(Qt::PlainText);
+    // A long status, in a longer language, wraps rather than widening the
+    // window past a small screen.
+    statusLine->setWordWrap(true);
+
+    const auto makeButton = [this](const QString &name, const QString &text, auto handler) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, handler);
+        return button;
+    };
+    openButton =
+        makeButton(QStringLiteral("openButton"), tr("Otvoriť…"), [this] { chooseFilesToOpen(); });
+    saveButton = makeButton(QStringLiteral("saveButton"), tr("Uložiť sériu…"),
+                            [this] { chooseFileToSave(); });
+    copyButton =
+        makeButton(QStringLiteral("copyButton"), tr("Kopírovať"), [this] { copyToClipboard(); });
+    saveGraphButton = makeButton(QStringLiteral("saveGraphButton"), tr("Uložiť graf…"),
+                                 [this] { chooseGraphFile(); });
+    protocolButton =
+        makeButton(QStringLiteral("protocolButton"), tr("Protokol…"), [this] { openProtocol(); });
+    protocolButton->setToolTip(tr("Laboratórny protokol ako ODT, PDF alebo na papier (Ctrl+P)"));
+    realRunButton = makeButton(QStringLiteral("realRunButton"), tr("Pridať skutočné meranie…"),
+                               [this] { openRealRunDialog(); });
+    realRunButton->setToolTip(tr("Časy skutočného kyvadla zo stopiek, vedľa modelu (Ctrl+M)"));
+    openButton->setToolTip(tr("Pridať behy zo súborov CSV (Ctrl+O)"));
+    saveButton->setToolTip(tr("Celú sériu do jedného súboru CSV (Ctrl+S)"));
+    copyButton->setToolTip(tr("Tabuľka a výsledky výpočtu do schránky (Ctrl+C)"));
+
+    const auto addShortcut = [this](const QKeySequence &keys, auto handler) {
+        auto *action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    addShortcut(QKeySequence::New, [this] { newSeries(); });
+    addShortcut(QKeySequence::Open, [this] { chooseFilesToOpen(); });
+    addShortcut(QKeySequence::Save, [this] { chooseFileToSave(); });
+    addCopyShortcut(this, [this] { copyToClipboard(); });
+    connect(addProtocolShortcut(this), &QAction::triggered, this, &SeriesWindow::openProtocol);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), [this] { openRealRunDialog(); });
+    addShortcut(QKeySequence::Delete, [this] { deleteSelectedRuns(); });
+    addShortcut(QKeySequence::Undo, [this] { undoDeletion(); });
+    closeOnEscape(this);
+
+    auto *lessonRow = new ButtonRows(this);
+    auto *lessonLabel = new QLabel(tr("Ú&loha:"), this);
+    lessonLabel->setBuddy(lessonSelector);
+    lessonRow->addGroup({lessonLabel, lessonSelector});
+    lessonRow->addGroup({realRunButton});
+
+    auto *lesson = new QGroupBox(tr("Výsledok"), this);
+    auto *lessonLayout = new QHBoxLayout(lesson);
+    lessonLayout->addWidget(graph, 3);
+    lessonLayout->addWidget(resultText, 2);
+
+    // The status on a line of its own: beside the buttons, a long one in a
+    // window narrowed to fit beside the main window would be a column of words.
+    auto *buttons = new ButtonRows(this);
+    buttons->setObjectName(QStringLiteral("buttonRows"));
+    buttons->addGroup({protocolButton, openButton, saveButton});
+    buttons->addGroup({copyButton, saveGraphButton});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(table, 2);
+    layout->addWidget(lessonRow);
+    layout->addWidget(lesson, 3);
+    layout->addWidget(statusLine);
+    layout->addWidget(buttons);
+}
+
+void SeriesWindow::showEvent(QShowEvent *event)
+{
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void SeriesWindow::refresh()
+{
+    // Hidden, it costs nothing: what changed meanwhile is taken in on showing.
+    if (!isVisible() || document.series().revision() == shownRevision)
+        return;
+    shownRevision = document.series().revision();
+    model->follow();
+    const SeriesReport report(model->figures());
+    const SeriesLesson lesson = shownLesson();
+    if (lesson == SeriesLesson::GravityFromLength)
+        graph->showGravity(report.gravity());
+    else
+        graph->showAmplitude(report.amplitude());
+    QStringList lines = report.lessonLines(lesson);
+    const NumberFormat numbers = shownNumbers();
+    for (QString &line : lines)
+        line = keptTogether(numbers.prose(line));
+    resultText->setText(lines.join(QLatin1Char('\n')));
+}
+
+void SeriesWindow::openRealRunDialog()
+{
+    auto *dialog = new RealRunDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        SeriesRun run;
+        run.real = dialog->pendulum();
+        run.timesMs = dialog->timesMs();
+        run.periodsPerInterval = dialog->periods();
+        switch (document.addRealRun(std::move(run))) {
+        case Series::AppendResult::Appended:
+            //: %1: the new run's number in the table
+            showStatus(tr("Skutočné meranie je v sérii ako beh %1.").arg(document.size()));
+            break;
+        case Series::AppendResult::TooManyRuns:
+            //: %1: the most runs a series may hold
+            showStatus(tr("Meranie sa nepridalo: séria má už %1 behov.").arg(MaxSeriesRuns));
+            break;
+        case Series::AppendResult::InvalidRun:
+            // The dialog accepts only what a series keeps.
+            break;
+        }
+    });
+    dialog->open();
+}
+
+SeriesLesson SeriesWindow::shownLesson() const
+{
+    return SeriesLesson(lessonSelector->currentIndex());
+}
+
+void SeriesWindow::showStatus(const QString &text)
+{
+    statusLine->setText(text);
+    statusLine->setToolTip(text);
+}
+
+bool SeriesWindow::maySeriesBeDropped()
+{
+    if (!document.hasUnsavedRuns())
+        return true;
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        isVisible() ? this : nullptr, windowTitle(), tr("Séria má neuložené zmeny. Uložiť ju?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return chooseFileToSave();
+    if (answer != QMessageBox::Discard)
+        return false;
+    // Dropped on purpose: nothing is kept for a next start to offer.
+    document.clear();
+    return true;
+}
+
+void SeriesWindow::newSeries()
+{
+    if (!maySeriesBeDropped())
+        return;
+    document.clear();
+    showStatus(tr("Nová, prázdna séria."));
+}
+
+void SeriesWindow::chooseFilesToOpen()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, tr("Otvoriť sériu alebo merania"), lastFolder,
+        //: File types of the open dialog: keep each pattern in parentheses and the ;; between
+        tr("CSV (*.csv);;Všetky súbory (*)"));
+    if (!paths.isEmpty())
+        openFiles(paths);
+}
+
+bool SeriesWindow::chooseFileToSave()
+{
+    const QStringList types = csvFileTypes();
+    QString type = proposedCsvFileType(QLocale::system());
+    //: The file name the save dialog proposes: ASCII letters only.
+    const QString proposed = tr("seria.csv");
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Uložiť sériu"), QDir(lastFolder).filePath(proposed),
+                                     types.join(QStringLiteral(";;")), &type);
+    return !path.isEmpty() && saveSeries(path, dialectOfFileType(type));
+}
+
+bool SeriesWindow::saveSeries(const QString &path, CsvDialect dialect)
+{
+    if (const std::optional<QString> reason = document.save(path, dialect)) {
+        const QString message = saveFailureMessage(path, *reason);
+        emit saveFailed(message);
+        reportFailure(windowTitle(), message);
+        return false;
+    }
+    lastFolder = QFileInfo(path).absolutePath();
+    //: %1: the file's name
+    showStatus(tr("Séria uložená do %1.").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+bool SeriesWindow::openFiles(const QStringList &paths)
+{
+    SeriesFileTaking taken;
+    const std::optional<SeriesFileFailure> failure =
+        document.size() == 0 ? document.open(paths, &taken) : document.append(paths, &taken);
+    if (failure) {
+        const QString message = seriesFileFailureMessage(*failure);
+        emit openFailed(message);
+        reportFailure(windowTitle(), message);
+        return false;
+    }
+    lastFolder = QFileInfo(paths.last()).absolutePath();
+    QStringList sentences{tr("Pridané behy zo súborov: %1.").arg(taken.added)};
+    if (taken.skipped > 0)
+        //: %n: how many runs of the opened files were left out, being in the series already
+        sentences << tr("Preskočené behy, ktoré už v sérii sú: %n.", nullptr,
+                        static_cast<int>(taken.skipped));
+    if (taken.outOfFit > 0)
+        //: %n: how many runs of the opened files were left out of the calculation
+        sentences << tr("Mimo výpočtu pre nepravdepodobné časy: %n (dôvod ukáže myš nad riadkom).",
+                        nullptr, static_cast<int>(taken.outOfFit));
+    showStatus(sentences.join(QLatin1Char(' ')));
+    return true;
+}
+
+void SeriesWindow::chooseGraphFile()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Uložiť graf ako PNG"),
+        QDir(lastFolder)
+            .filePath(shownLesson() == SeriesLesson::GravityFromLength
+                          //: The file name the save dialog proposes: ASCII letters only.
+                          ? tr("seria-g.png")
+                          //: The file name the save dialog proposes: ASCII letters only.
+                          : tr("seria-amplituda.png")),
+        //: File type of the save dialog: keep the pattern in parentheses
+        tr("PNG (*.png)"));
+    if (!path.isEmpty())
+        saveGraph(path);
+}
+
+bool SeriesWindow::saveGraph(const QString &path)
+{
+    // Twice the screen's density, under a line that says what it shows, as
+    // the results window saves its graphs.
+    // The legend below the plot: in a report the window's sentences are not
+    // beside it to say what its marks are.
+    const int legendHeight = SeriesLegend::height(font());
+    const SeriesRunKinds kinds = SeriesReport(model->figures()).runKinds(shownLesson());
+    const QImage image =
+        exportGraph(graph->size() + QSize(0, legendHeight), 2 * devicePixelRatioF(), graphTitle(),
+                    font(), [this, legendHeight, kinds](QPainter &painter, const QRect &area) {
+                        graph->paintForExport(painter, area.adjusted(0, 0, 0, -legendHeight));
+                        SeriesLegend::paint(painter,
+                                            QRect(area.left(), area.bottom() - legendHeight + 1,
+                                                  area.width(), legendHeight),
+                                            shownLesson(), PlotStyle::print(), font(), kinds);
+                    });
+    if (const std::optional<QString> reason = writePngFile(path, image)) {
+        const QString message = saveFailureMessage(path, *reason);
+        emit saveFailed(message);
+        reportFailure(windowTitle(), message);
+        return false;
+    }
+    lastFolder = QFileInfo(path).absolutePath();
+    return true;
+}
+
+QString SeriesWindow::graphTitle() const
+{
+    const QString title =
+        QStringLiteral("%1: %2").arg(windowTitle(), lessonSelector->currentText());
+    const QString result =
+        shownNumbers().prose(SeriesReport(model->figures()).resultFormula(shownLesson()));
+    return result.isEmpty() ? title : QStringLiteral("%1 — %2").arg(title, result);
+}
+
+QString SeriesWindow::tabSeparatedText(const QLocale &locale) const
+{
+    return SeriesReport(model->figures()).tabSeparatedText(locale);
+}
+
+void SeriesWindow::copyToClipboard()
+{
+    putOnClipboard(tabSeparatedText(QLocale::system()));
+    showStatus(tr("Tabuľka a výsledky sú v schránke."));
+}
+
+void SeriesWindow::openProtocol()
+{
+    const SeriesLesson shown = shownLesson();
+    const QList<ProtocolDialog::Choice> choices{
+        {QStringLiteral("gravityLessonBox"), tr("Úloha g z dĺžky &kyvadla"),
+         shown == SeriesLesson::GravityFromLength},
+        {QStringLiteral("amplitudeLessonBox"), tr("Úloha perióda a &amplitúda"),
+         shown == SeriesLesson::PeriodAgainstAmplitude},
+        {QStringLiteral("graphBox"), tr("&Graf"), true}};
+    // Made on each way out from the series as it is then: the window stays live.
+    auto *dialog = new ProtocolDialog(
+        this,
+        //: The file name the save dialog proposes: ASCII letters only.
+        tr("protokol-seria"), choices, [this](const ProtocolHeader &header, const QList<bool> &on) {
+            QList<SeriesLesson> lessons;
+            if (on.value(0))
+                lessons << SeriesLesson::GravityFromLength;
+            if (on.value(1))
+                lessons << SeriesLesson::PeriodAgainstAmplitude;
+            model->follow();
+            return LabProtocol::ofSeries(model->figures(), lessons, on.value(2), header);
+        });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ProtocolDialog::saveFailed, this, &SeriesWindow::saveFailed);
+    dialog->open();
+}
+
+void SeriesWindow::deleteSelectedRuns()
+{
+    std::vector<std::size_t> rows;
+    for (const QModelIndex &index : table->selectionModel()->selectedRows())
+        rows.push_back(static_cast<std::size_t>(index.row()));
+    if (rows.empty() && table->currentIndex().isValid())
+        rows.push_back(static_cast<std::size_t>(table->currentIndex().row()));
+    const std::size_t deleted = document.deleteRuns(rows);
+    if (deleted == 0)
+        return;
+    //: %n: how many runs were deleted
+    showStatus(tr("Odstránené behy: %n (Ctrl+Z ich vráti).", nullptr, static_cast<int>(deleted)));
+}
+
+void SeriesWindow::undoDeletion()
+{
+    if (!document.undoDeletion())
+        return;
+    showStatus(tr("Odstránené behy sú späť."));
+}
+
+void SeriesWindow::showTableMenu(const QPoint &position)
+{
+    QMenu menu(this);
+    QAction *remove = menu.addAction(tr("Odstrániť"), this, &SeriesWindow::deleteSelectedRuns);
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setEnabled(table->selectionModel()->hasSelection());
+    QAction *undo = menu.addAction(tr("Vrátiť odstránené"), this, &SeriesWindow::undoDeletion);
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setEnabled(document.canUndoDeletion());
+    menu.exec(table->viewport()->mapToGlobal(position));
+}
+
+void SeriesWindow::reportFailure(const QString &title, const QString &message)
+{
+    QMessageBox::warning(this, title, message);
+}
