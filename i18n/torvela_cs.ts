@@ -599,6 +599,14 @@
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>sk</source>
+        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language&apos;s decimal mark.</extracomment>
+        <translation>cs</translation>
+    </message>
+</context>
+<context>
     <name>PeriodsDelegate</name>
     <message>
         <source>Počet periód v jednom intervale</source>
@@ -718,6 +726,13 @@
         <extracomment>The print preview&apos;s window title</extracomment>
         <translation>Náhled tisku</translation>
     </message>
+    <message>
+        <source>Tlač sa nepodarilo pripraviť.
+%1</source>
+        <extracomment>%1: the system&apos;s reason, as it gives it</extracomment>
+        <translation>Tisk se nepodařilo připravit.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RealRunDialog</name>
@@ -826,14 +841,6 @@
     <message>
         <source>Skupina sa nesmie začínať znakom =, +, - ani @: tabuľkový procesor by ju čítal ako vzorec.</source>
         <translation>Skupina nesmí začínat znakem =, +, - ani @: tabulkový procesor by ji četl jako vzorec.</translation>
-    </message>
-</context>
-<context>
-    <name>NumberFormat</name>
-    <message>
-        <source>sk</source>
-        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language&apos;s decimal mark.</extracomment>
-        <translation>cs</translation>
     </message>
 </context>
 <context>

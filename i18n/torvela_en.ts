@@ -598,6 +598,14 @@
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>sk</source>
+        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language&apos;s decimal mark.</extracomment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>PeriodsDelegate</name>
     <message>
         <source>Počet periód v jednom intervale</source>
@@ -717,6 +725,13 @@
         <extracomment>The print preview&apos;s window title</extracomment>
         <translation>Print Preview</translation>
     </message>
+    <message>
+        <source>Tlač sa nepodarilo pripraviť.
+%1</source>
+        <extracomment>%1: the system&apos;s reason, as it gives it</extracomment>
+        <translation>Printing could not be prepared.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RealRunDialog</name>
@@ -825,14 +840,6 @@
     <message>
         <source>Skupina sa nesmie začínať znakom =, +, - ani @: tabuľkový procesor by ju čítal ako vzorec.</source>
         <translation>The group must not begin with =, +, - or @: a spreadsheet would read it as a formula.</translation>
-    </message>
-</context>
-<context>
-    <name>NumberFormat</name>
-    <message>
-        <source>sk</source>
-        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language&apos;s decimal mark.</extracomment>
-        <translation>en</translation>
     </message>
 </context>
 <context>

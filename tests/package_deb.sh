@@ -62,6 +62,13 @@ else
     fail "usr/bin/torvela is missing or not executable"
 fi
 
+# The print preview's module, which the program loads from ../lib/torvela
+# beside itself the first time a protocol is printed.
+module=$root/usr/lib/torvela/libtorvela_print.so
+[ -f "$module" ] || fail "usr/lib/torvela/libtorvela_print.so is missing: printing would fail"
+[ -f "$module" ] && ! readelf -W --dyn-syms "$module" | grep -q ' torvelaShowPrintPreview$' &&
+    fail "usr/lib/torvela/libtorvela_print.so does not export torvelaShowPrintPreview"
+
 desktop=$root/usr/share/applications/$app_id.desktop
 svg=$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg
 png=$root/usr/share/icons/hicolor/48x48/apps/$app_id.png

@@ -2,6 +2,7 @@
 
 #include "ui/common/FileWriting.h"
 #include "ui/common/NumberFormat.h"
+#include "ui/protocol/PrintPreview.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -15,8 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -182,13 +181,12 @@ bool ProtocolDialog::save(const QString &path, const QByteArray &contents)
 void ProtocolDialog::print()
 {
     const LabProtocol made = protocol();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(made.title());
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("printPreview"));
-    //: The print preview's window title
-    preview.setWindowTitle(tr("Náhľad tlače"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&made](QPrinter *target) { made.paintPages(*target); });
-    preview.exec();
+    const std::optional<QString> failure = showPrintPreview(
+        this, made.title(),
+        //: The print preview's window title
+        tr("Náhľad tlače"), [&made](QPagedPaintDevice &device) { made.paintPages(device); });
+    if (failure)
+        //: %1: the system's reason, as it gives it
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Tlač sa nepodarilo pripraviť.\n%1").arg(*failure));
 }

@@ -562,6 +562,37 @@ private slots:
                         : QStringLiteral("Meranie periódy matematického kyvadla"));
         dialog->close();
     }
+
+    // Qt's print support is loaded by the first print, not by every start; the
+    // preview then opens, titled in the program's words.
+    void printSupportLoadedByThePrint()
+    {
+        const auto printSupportLoaded = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+        };
+        QVERIFY(!printSupportLoaded());
+        const std::vector<SeriesRun> runs = exactRuns({40, 70});
+        const SeriesFigures figures = seriesFigures(runs);
+        ProtocolDialog dialog(nullptr, QStringLiteral("p"), {},
+                              [&figures](const ProtocolHeader &header, const QList<bool> &) {
+                                  return LabProtocol::ofSeries(
+                                      figures, {SeriesLesson::GravityFromLength}, true, header);
+                              });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QString previewTitle;
+        // Whatever opens is closed, a message that the module was not found too.
+        QTimer::singleShot(0, [&previewTitle] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                previewTitle = modal->objectName() + QLatin1Char(':') + modal->windowTitle();
+                modal->close();
+            }
+        });
+        QTest::mouseClick(find<QPushButton>(dialog, "printButton"), Qt::LeftButton);
+        QCOMPARE(previewTitle, QStringLiteral("printPreview:Náhľad tlače"));
+        QVERIFY(printSupportLoaded());
+    }
 };
 
 QTEST_MAIN(TestProtocol)
