@@ -30,10 +30,10 @@ RunsCommand::RunsCommand(Series &series, Edit edit, std::vector<std::size_t> ind
 RunsCommand *RunsCommand::runAdded(Series &series)
 {
     const std::size_t last = series.size() - 1;
-    return new RunsCommand(series, Edit::Added, {last}, std::nullopt,
-                           //: What Undo takes back, after "Undo:"; %1: the run's row
-                           QCoreApplication::translate("SeriesCommands", "pridanie behu %1")
-                               .arg(rowNumber(last)));
+    return new RunsCommand(
+        series, Edit::Added, {last}, std::nullopt,
+        //: What Undo takes back, after "Undo:"; %1: the run's row
+        QCoreApplication::translate("SeriesCommands", "pridanie behu %1").arg(rowNumber(last)));
 }
 
 RunsCommand *RunsCommand::realRunAdded(Series &series)

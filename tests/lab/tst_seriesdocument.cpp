@@ -333,7 +333,7 @@ private slots:
         QVERIFY(document.setPeriodsPerInterval(0, PeriodsPerInterval{4}));
         QVERIFY(document.setPeriodsPerInterval(0, PeriodsPerInterval{4})); // the same: no change
         QVERIFY(document.setInFit(0, false));
-        QVERIFY(document.setInFit(0, false)); // the same: no change
+        QVERIFY(document.setInFit(0, false));                               // the same: no change
         QVERIFY(!document.setPeriodsPerInterval(0, PeriodsPerInterval{5})); // 2½
         QVERIFY(!document.setPeriodsPerInterval(1, PeriodsPerInterval{4}));
         QVERIFY(!document.setInFit(1, false));
@@ -384,12 +384,12 @@ private slots:
         QTest::addRow("change p") << Edit([](SeriesDocument &document) {
             QVERIFY(document.setPeriodsPerInterval(1, PeriodsPerInterval{6}));
         }) << "zmena p v riadku 2";
-        QTest::addRow("leave a run out of the fit") << Edit([](SeriesDocument &document) {
-            QVERIFY(document.setInFit(0, false));
-        }) << "vyradenie riadku 1 z výpočtu";
-        QTest::addRow("take a run into the fit") << Edit([](SeriesDocument &document) {
-            QVERIFY(document.setInFit(1, true));
-        }) << "zaradenie riadku 2 do výpočtu";
+        QTest::addRow("leave a run out of the fit")
+            << Edit([](SeriesDocument &document) { QVERIFY(document.setInFit(0, false)); })
+            << "vyradenie riadku 1 z výpočtu";
+        QTest::addRow("take a run into the fit")
+            << Edit([](SeriesDocument &document) { QVERIFY(document.setInFit(1, true)); })
+            << "zaradenie riadku 2 do výpočtu";
         QTest::addRow("add the lab's run") << Edit([](SeriesDocument &document) {
             PendulumLab lab;
             recordRun(lab, 70);
@@ -401,9 +401,9 @@ private slots:
             QCOMPARE(document.addRealRun(run), Series::AppendResult::Appended);
         }) << "pridanie skutočného merania (beh 3)";
         const QString other = writeFile(files.filePath("other.csv"), seriesText(twoOtherRuns()));
-        QTest::addRow("append a file") << Edit([other](SeriesDocument &document) {
-            QVERIFY(!document.append({other}));
-        }) << "pridanie behov zo súborov: 2";
+        QTest::addRow("append a file")
+            << Edit([other](SeriesDocument &document) { QVERIFY(!document.append({other})); })
+            << "pridanie behov zo súborov: 2";
     }
 
     // Every edit of a series undoes to the series before it and redoes to
@@ -473,8 +473,8 @@ private slots:
         QVERIFY(!document.open({writeFile(files.filePath("lesson.csv"), seriesText(twoRuns()))}));
         std::vector<std::vector<SeriesRun>> states{runsOf(document)};
         const auto edited = [&] { states.push_back(runsOf(document)); };
-        QVERIFY(!document.append({writeFile(files.filePath("other.csv"),
-                                            seriesText(twoOtherRuns()))}));
+        QVERIFY(
+            !document.append({writeFile(files.filePath("other.csv"), seriesText(twoOtherRuns()))}));
         edited();
         QVERIFY(document.setPeriodsPerInterval(3, PeriodsPerInterval{4}));
         edited();
@@ -555,8 +555,8 @@ private slots:
         QTemporaryDir recovery;
         SeriesDocument document(recovery.path());
         History history(document);
-        QVERIFY(!document.open({writeFile(files.filePath("full.csv"),
-                                          distinctRuns(MaxSeriesRuns, 0))}));
+        QVERIFY(!document.open(
+            {writeFile(files.filePath("full.csv"), distinctRuns(MaxSeriesRuns, 0))}));
         QCOMPARE(document.size(), MaxSeriesRuns);
         QCOMPARE(document.deleteRuns({0}), 1u);
         SeriesRun real{{}, {14210}, PeriodsPerInterval{2}, true};
@@ -587,8 +587,8 @@ private slots:
         QTemporaryDir recovery;
         SeriesDocument document(recovery.path());
         History history(document);
-        QVERIFY(!document.open({writeFile(files.filePath("full.csv"),
-                                          distinctRuns(MaxSeriesRuns, 0))}));
+        QVERIFY(!document.open(
+            {writeFile(files.filePath("full.csv"), distinctRuns(MaxSeriesRuns, 0))}));
         QVERIFY(!document.hasUnsavedRuns());
         std::vector<std::size_t> first600(600);
         std::iota(first600.begin(), first600.end(), std::size_t{0});
