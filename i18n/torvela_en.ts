@@ -118,6 +118,35 @@
     </message>
 </context>
 <context>
+    <name>HistoryActions</name>
+    <message>
+        <source>Späť:</source>
+        <translation>Undo:</translation>
+    </message>
+    <message>
+        <source>Znova:</source>
+        <translation>Redo:</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Znova</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Vrátené späť: %1.</source>
+        <extracomment>%1: what was undone, e.g. &quot;zmena p v riadku 3&quot;</extracomment>
+        <translation>Undone: %1.</translation>
+    </message>
+    <message>
+        <source>Znova urobené: %1.</source>
+        <extracomment>%1: what was done again, e.g. &quot;zmena p v riadku 3&quot;</extracomment>
+        <translation>Redone: %1.</translation>
+    </message>
+</context>
+<context>
     <name>InitialValuesWindow</name>
     <message>
         <source>Zadaj pociatocne hodnoty</source>
@@ -598,6 +627,14 @@
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>sk</source>
+        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language&apos;s decimal mark.</extracomment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>PeriodsDelegate</name>
     <message>
         <source>Počet periód v jednom intervale</source>
@@ -825,14 +862,6 @@
     <message>
         <source>Skupina sa nesmie začínať znakom =, +, - ani @: tabuľkový procesor by ju čítal ako vzorec.</source>
         <translation>The group must not begin with =, +, - or @: a spreadsheet would read it as a formula.</translation>
-    </message>
-</context>
-<context>
-    <name>NumberFormat</name>
-    <message>
-        <source>sk</source>
-        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language&apos;s decimal mark.</extracomment>
-        <translation>en</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1285,50 @@ the period is infinite.</translation>
     <message>
         <source>Neistotou periódy je ± z priamky, nie s/√n.</source>
         <translation>The period&apos;s uncertainty is the ± from the line, not s/√n.</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesCommands</name>
+    <message>
+        <source>pridanie behu %1</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the run&apos;s row</extracomment>
+        <translation>adding run %1</translation>
+    </message>
+    <message>
+        <source>pridanie skutočného merania (beh %1)</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the run&apos;s row</extracomment>
+        <translation>adding a real measurement (run %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>pridanie behov zo súborov: %n</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs came from the files</extracomment>
+        <translation>
+            <numerusform>adding %n run from files</numerusform>
+            <numerusform>adding %n runs from files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>odstránenie behov: %n</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs were deleted</extracomment>
+        <translation>
+            <numerusform>deletion of %n run</numerusform>
+            <numerusform>deletion of %n runs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>zmena p v riadku %1</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row whose p was chosen</extracomment>
+        <translation>change of p in row %1</translation>
+    </message>
+    <message>
+        <source>zaradenie riadku %1 do výpočtu</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row ticked in the column &quot;vo výpočte&quot;</extracomment>
+        <translation>counting row %1 in the calculation</translation>
+    </message>
+    <message>
+        <source>vyradenie riadku %1 z výpočtu</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row unticked in the column &quot;vo výpočte&quot;</extracomment>
+        <translation>leaving row %1 out of the calculation</translation>
     </message>
 </context>
 <context>
@@ -1942,16 +2015,8 @@ the period is infinite.</translation>
         </translation>
     </message>
     <message>
-        <source>Odstránené behy sú späť.</source>
-        <translation>The deleted runs are back.</translation>
-    </message>
-    <message>
         <source>Odstrániť</source>
         <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Vrátiť odstránené</source>
-        <translation>Undo Deletion</translation>
     </message>
     <message>
         <source>seria.csv</source>

@@ -98,12 +98,13 @@ RowCommand<PeriodsPerInterval> *periodsChanged(Series &series, std::size_t row,
 RowCommand<bool> *inFitChanged(Series &series, std::size_t row)
 {
     const bool inFit = series.runs()[row].inFit;
-    const QString text =
-        inFit
-            //: What Undo takes back, after "Undo:"; %1: the row ticked in the column "vo výpočte"
-            ? QCoreApplication::translate("SeriesCommands", "zaradenie riadku %1 do výpočtu")
-            //: What Undo takes back, after "Undo:"; %1: the row unticked in the column "vo výpočte"
-            : QCoreApplication::translate("SeriesCommands", "vyradenie riadku %1 z výpočtu");
+    QString text;
+    if (inFit)
+        //: What Undo takes back, after "Undo:"; %1: the row ticked in the column "vo výpočte"
+        text = QCoreApplication::translate("SeriesCommands", "zaradenie riadku %1 do výpočtu");
+    else
+        //: What Undo takes back, after "Undo:"; %1: the row unticked in the column "vo výpočte"
+        text = QCoreApplication::translate("SeriesCommands", "vyradenie riadku %1 z výpočtu");
     return new RowCommand<bool>(series, &Series::setInFit, row, !inFit, inFit,
                                 text.arg(rowNumber(row)));
 }
