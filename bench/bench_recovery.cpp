@@ -1,8 +1,7 @@
 // What the recovery copy of an unsaved series costs once its delay after a
-// change runs out: the series written as CSV, and that text put on disk whole
-// or not at all, as SeriesDocument does it. The document offers no way to
-// write at once, so the two steps it takes are timed directly, together and
-// apart. Reports only.
+// change runs out, or a flush writes it: the series written as CSV, and that
+// text put on disk whole or not at all, as SeriesDocument does it. The two
+// steps it takes are timed directly, together and apart. Reports only.
 #include "bench/LargeSeries.h"
 #include "lab/SeriesRecovery.h"
 #include "sim/SeriesFile.h"

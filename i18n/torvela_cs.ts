@@ -118,6 +118,35 @@
     </message>
 </context>
 <context>
+    <name>HistoryActions</name>
+    <message>
+        <source>Späť:</source>
+        <translation>Zpět:</translation>
+    </message>
+    <message>
+        <source>Znova:</source>
+        <translation>Znovu:</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Znova</source>
+        <translation>Znovu</translation>
+    </message>
+    <message>
+        <source>Vrátené späť: %1.</source>
+        <extracomment>%1: what was undone, e.g. &quot;zmena p v riadku 3&quot;</extracomment>
+        <translation>Vráceno zpět: %1.</translation>
+    </message>
+    <message>
+        <source>Znova urobené: %1.</source>
+        <extracomment>%1: what was done again, e.g. &quot;zmena p v riadku 3&quot;</extracomment>
+        <translation>Znovu provedeno: %1.</translation>
+    </message>
+</context>
+<context>
     <name>InitialValuesWindow</name>
     <message>
         <source>Zadaj pociatocne hodnoty</source>
@@ -1269,6 +1298,52 @@ perioda je nekonečná.</translation>
     </message>
 </context>
 <context>
+    <name>SeriesCommands</name>
+    <message>
+        <source>pridanie behu %1</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the run&apos;s row</extracomment>
+        <translation>přidání běhu %1</translation>
+    </message>
+    <message>
+        <source>pridanie skutočného merania (beh %1)</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the run&apos;s row</extracomment>
+        <translation>přidání skutečného měření (běh %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>pridanie behov zo súborov: %n</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs came from the files</extracomment>
+        <translation>
+            <numerusform>přidání %n běhu ze souborů</numerusform>
+            <numerusform>přidání %n běhů ze souborů</numerusform>
+            <numerusform>přidání %n běhů ze souborů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>odstránenie behov: %n</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs were deleted</extracomment>
+        <translation>
+            <numerusform>odstranění %n běhu</numerusform>
+            <numerusform>odstranění %n běhů</numerusform>
+            <numerusform>odstranění %n běhů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>zmena p v riadku %1</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row whose p was chosen</extracomment>
+        <translation>změna p v řádku %1</translation>
+    </message>
+    <message>
+        <source>zaradenie riadku %1 do výpočtu</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row ticked in the column &quot;vo výpočte&quot;</extracomment>
+        <translation>zařazení řádku %1 do výpočtu</translation>
+    </message>
+    <message>
+        <source>vyradenie riadku %1 z výpočtu</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row unticked in the column &quot;vo výpočte&quot;</extracomment>
+        <translation>vyřazení řádku %1 z výpočtu</translation>
+    </message>
+</context>
+<context>
     <name>SeriesFile</name>
     <message>
         <source>prázdny riadok uprostred súboru</source>
@@ -1957,16 +2032,8 @@ perioda je nekonečná.</translation>
         </translation>
     </message>
     <message>
-        <source>Odstránené behy sú späť.</source>
-        <translation>Odstraněné běhy jsou zpět.</translation>
-    </message>
-    <message>
         <source>Odstrániť</source>
         <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Vrátiť odstránené</source>
-        <translation>Vrátit odstraněné</translation>
     </message>
     <message>
         <source>seria.csv</source>

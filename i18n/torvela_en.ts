@@ -118,6 +118,35 @@
     </message>
 </context>
 <context>
+    <name>HistoryActions</name>
+    <message>
+        <source>Späť:</source>
+        <translation>Undo:</translation>
+    </message>
+    <message>
+        <source>Znova:</source>
+        <translation>Redo:</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Znova</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Vrátené späť: %1.</source>
+        <extracomment>%1: what was undone, e.g. &quot;zmena p v riadku 3&quot;</extracomment>
+        <translation>Undone: %1.</translation>
+    </message>
+    <message>
+        <source>Znova urobené: %1.</source>
+        <extracomment>%1: what was done again, e.g. &quot;zmena p v riadku 3&quot;</extracomment>
+        <translation>Redone: %1.</translation>
+    </message>
+</context>
+<context>
     <name>InitialValuesWindow</name>
     <message>
         <source>Zadaj pociatocne hodnoty</source>
@@ -1266,6 +1295,50 @@ the period is infinite.</translation>
     </message>
 </context>
 <context>
+    <name>SeriesCommands</name>
+    <message>
+        <source>pridanie behu %1</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the run&apos;s row</extracomment>
+        <translation>adding run %1</translation>
+    </message>
+    <message>
+        <source>pridanie skutočného merania (beh %1)</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the run&apos;s row</extracomment>
+        <translation>adding a real measurement (run %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>pridanie behov zo súborov: %n</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs came from the files</extracomment>
+        <translation>
+            <numerusform>adding %n run from files</numerusform>
+            <numerusform>adding %n runs from files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>odstránenie behov: %n</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs were deleted</extracomment>
+        <translation>
+            <numerusform>deletion of %n run</numerusform>
+            <numerusform>deletion of %n runs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>zmena p v riadku %1</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row whose p was chosen</extracomment>
+        <translation>change of p in row %1</translation>
+    </message>
+    <message>
+        <source>zaradenie riadku %1 do výpočtu</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row ticked in the column &quot;vo výpočte&quot;</extracomment>
+        <translation>counting row %1 in the calculation</translation>
+    </message>
+    <message>
+        <source>vyradenie riadku %1 z výpočtu</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row unticked in the column &quot;vo výpočte&quot;</extracomment>
+        <translation>leaving row %1 out of the calculation</translation>
+    </message>
+</context>
+<context>
     <name>SeriesFile</name>
     <message>
         <source>prázdny riadok uprostred súboru</source>
@@ -1949,16 +2022,8 @@ the period is infinite.</translation>
         </translation>
     </message>
     <message>
-        <source>Odstránené behy sú späť.</source>
-        <translation>The deleted runs are back.</translation>
-    </message>
-    <message>
         <source>Odstrániť</source>
         <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Vrátiť odstránené</source>
-        <translation>Undo Deletion</translation>
     </message>
     <message>
         <source>seria.csv</source>

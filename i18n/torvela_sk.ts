@@ -35,6 +35,27 @@
     </message>
 </context>
 <context>
+    <name>SeriesCommands</name>
+    <message numerus="yes">
+        <source>pridanie behov zo súborov: %n</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs came from the files</extracomment>
+        <translation>
+            <numerusform>pridanie %n behu zo súborov</numerusform>
+            <numerusform>pridanie %n behov zo súborov</numerusform>
+            <numerusform>pridanie %n behov zo súborov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>odstránenie behov: %n</source>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs were deleted</extracomment>
+        <translation>
+            <numerusform>odstránenie %n behu</numerusform>
+            <numerusform>odstránenie %n behov</numerusform>
+            <numerusform>odstránenie %n behov</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SeriesReport</name>
     <message numerus="yes">
         <source>u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).</source>

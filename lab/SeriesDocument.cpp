@@ -1,5 +1,6 @@
 #include "lab/SeriesDocument.h"
 
+#include "lab/SeriesCommands.h"
 #include "lab/WholeFile.h"
 #include "sim/HandTiming.h"
 #include "sim/RunRecorder.h"
@@ -60,18 +61,23 @@ SeriesDocument::SeriesDocument(const QString &recoveryFolder, QObject *parent)
     recoveryDelay.setSingleShot(true);
     recoveryDelay.setInterval(RecoveryDelayMs);
     connect(&recoveryDelay, &QTimer::timeout, this, &SeriesDocument::writeRecoveryCopy);
+    // After the stack has moved: only then does its clean state say whether
+    // the series is saved.
+    connect(&history, &QUndoStack::indexChanged, this, &SeriesDocument::afterChange);
 }
 
 SeriesDocument::~SeriesDocument()
 {
     // The copy on disk may lag the last edits by the delay.
-    if (recoveryDelay.isActive())
-        writeRecoveryCopy();
+    flush();
+    // The stack signals its emptying as it goes, when the rest of the
+    // document is gone already.
+    history.disconnect(this);
 }
 
 bool SeriesDocument::hasUnsavedRuns() const
 {
-    return lessonSeries.size() > 0 && lessonSeries.isModified();
+    return lessonSeries.size() > 0 && !history.isClean();
 }
 
 Series::AddResult SeriesDocument::addRun(const RunRecorder &recorder)
@@ -91,7 +97,7 @@ Series::AddResult SeriesDocument::addRun(const RunRecorder &recorder)
     const Series::AddResult result = lessonSeries.addRun(
         recorder.runNumber(), recorder.parameters(), recorder.data().timedReadings(), periods, lag);
     if (result == Series::AddResult::Added)
-        afterChange();
+        history.push(RunsCommand::runAdded(lessonSeries));
     return result;
 }
 
@@ -99,44 +105,50 @@ Series::AppendResult SeriesDocument::addRealRun(SeriesRun run)
 {
     const Series::AppendResult result = lessonSeries.addRealRun(std::move(run));
     if (result == Series::AppendResult::Appended)
-        afterChange();
+        history.push(RunsCommand::realRunAdded(lessonSeries));
     return result;
 }
 
 bool SeriesDocument::setPeriodsPerInterval(std::size_t index, PeriodsPerInterval periods)
 {
-    const std::uint64_t before = lessonSeries.revision();
+    if (index >= lessonSeries.size())
+        return false;
+    const PeriodsPerInterval before = lessonSeries.runs()[index].periodsPerInterval;
     if (!lessonSeries.setPeriodsPerInterval(index, periods))
         return false;
-    if (lessonSeries.revision() != before)
-        afterChange();
+    if (periods != before)
+        history.push(periodsChanged(lessonSeries, index, before));
     return true;
 }
 
 bool SeriesDocument::setInFit(std::size_t index, bool inFit)
 {
-    const std::uint64_t before = lessonSeries.revision();
-    if (!lessonSeries.setInFit(index, inFit))
+    if (index >= lessonSeries.size())
         return false;
-    if (lessonSeries.revision() != before)
-        afterChange();
+    if (lessonSeries.runs()[index].inFit != inFit) {
+        lessonSeries.setInFit(index, inFit);
+        history.push(inFitChanged(lessonSeries, index));
+    }
     return true;
 }
 
 std::size_t SeriesDocument::deleteRuns(std::vector<std::size_t> indexes)
 {
-    const std::size_t deleted = lessonSeries.deleteRuns(std::move(indexes));
-    if (deleted > 0)
-        afterChange();
+    Series::TakenRuns taken = lessonSeries.takeRuns(std::move(indexes));
+    const std::size_t deleted = taken.size();
+    if (deleted == 0)
+        return 0;
+    // The runs deleted and not yet put back stay within one full series, so
+    // that the history never holds more than the series can: past that, the
+    // edits before this deletion are forgotten.
+    std::size_t held = deleted;
+    for (int i = 0; i < history.index(); ++i)
+        if (const auto *runs = dynamic_cast<const RunsCommand *>(history.command(i)))
+            held += runs->heldRuns();
+    if (held > MaxSeriesRuns)
+        startHistory(history.isClean());
+    history.push(RunsCommand::runsDeleted(lessonSeries, std::move(taken)));
     return deleted;
-}
-
-bool SeriesDocument::undoDeletion()
-{
-    if (!lessonSeries.undoDeletion())
-        return false;
-    afterChange();
-    return true;
 }
 
 void SeriesDocument::clear()
@@ -144,6 +156,7 @@ void SeriesDocument::clear()
     lessonSeries.clear();
     path.clear();
     dialect = CsvDialect::Comma;
+    startHistory(true);
     afterChange();
 }
 
@@ -181,6 +194,7 @@ std::optional<SeriesFileFailure> SeriesDocument::take(const QStringList &paths, 
             *taken = counts;
         return std::nullopt;
     }
+    const std::size_t first = lessonSeries.size();
     if (lessonSeries.appendRuns(std::move(runs)) != Series::AppendResult::Appended)
         return SeriesFileFailure{SeriesFileFailure::Kind::TooManyRuns, {}, {}, {}};
     if (taken)
@@ -189,13 +203,14 @@ std::optional<SeriesFileFailure> SeriesDocument::take(const QStringList &paths, 
         // One file is this series' file from now on; several make a new one.
         path = paths.size() == 1 ? paths.front() : QString();
         dialect = firstDialect;
-        if (counts.skipped > 0 || counts.outOfFit > 0)
-            lessonSeries.markModified();
+        // Opened, it is a document of its own, as a new series is: what was
+        // done to the empty series before is not undone into it.
+        startHistory(counts.skipped == 0 && counts.outOfFit == 0);
+        afterChange();
     } else {
         // Appended runs are in no file of this series, even when it was empty.
-        lessonSeries.markModified();
+        history.push(RunsCommand::runsAppended(lessonSeries, first));
     }
-    afterChange();
     return std::nullopt;
 }
 
@@ -228,13 +243,15 @@ SeriesFileTaking SeriesDocument::screen(std::vector<SeriesRun> &runs) const
 
 std::optional<QString> SeriesDocument::save(const QString &filePath, CsvDialect fileDialect)
 {
+    // A save that fails, or dies half way, leaves the copy as the series is.
+    flush();
     const std::string document = writeSeriesCsv(lessonSeries.runs(), fileDialect);
     if (std::optional<QString> reason =
             writeWholeFile(filePath, QByteArray::fromStdString(document)))
         return reason;
     path = filePath;
     dialect = fileDialect;
-    lessonSeries.markSaved();
+    history.setClean();
     afterChange();
     return std::nullopt;
 }
@@ -252,13 +269,33 @@ std::optional<SeriesFileFailure> SeriesDocument::restore(SeriesRecovery::LeftBeh
     if (lessonSeries.appendRuns(std::move(read.runs)) != Series::AppendResult::Appended)
         return SeriesFileFailure{SeriesFileFailure::Kind::TooManyRuns, {}, {}, {}};
     // No file of the user's holds them: they count as not saved.
-    lessonSeries.markModified();
+    startHistory(false);
     afterChange();
     // Only once this series' own copy holds the runs may the old one go.
-    recoveryDelay.stop();
-    writeRecoveryCopy();
+    flush();
     file.remove();
     return std::nullopt;
+}
+
+void SeriesDocument::flush()
+{
+    if (!recoveryDelay.isActive())
+        return;
+    recoveryDelay.stop();
+    writeRecoveryCopy();
+}
+
+void SeriesDocument::startHistory(bool saved)
+{
+    // Emptying a stack that holds commands signals a change, before the
+    // document is whole again: its caller signals once it is.
+    history.disconnect(this);
+    history.clear();
+    connect(&history, &QUndoStack::indexChanged, this, &SeriesDocument::afterChange);
+    if (saved)
+        history.setClean();
+    else
+        history.resetClean();
 }
 
 void SeriesDocument::afterChange()

@@ -1,8 +1,9 @@
 // The lesson's series as a document of its own: the runs, the file they were
-// opened from or saved to, whether that file holds them all, the undo of
-// deletions, and a recovery copy that keeps unsaved runs through a crash.
-// Every change goes through here and is signalled; the windows only show it
-// and forward what the user asks.
+// opened from or saved to, the history of its edits, whether that file holds
+// them all, and a recovery copy that keeps unsaved runs through a crash.
+// Every change goes through here and is signalled; every edit is a command
+// on the undo stack, whose clean state is "saved"; the windows only show it,
+// forward what the user asks and make the stack's undo and redo actions.
 #pragma once
 
 #include "lab/SeriesRecovery.h"
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUndoStack>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -70,6 +72,8 @@ public:
     std::size_t size() const { return lessonSeries.size(); }
     // Runs that no file holds: dropping the series now would lose them.
     bool hasUnsavedRuns() const;
+    // Undone and redone through its actions (createUndoAction, createRedoAction).
+    const QUndoStack &undoStack() const { return history; }
     // The file the series was opened from or last saved to; empty for none.
     const QString &filePath() const { return path; }
     CsvDialect fileDialect() const { return dialect; }
@@ -81,28 +85,32 @@ public:
     bool setPeriodsPerInterval(std::size_t index, PeriodsPerInterval periods);
     bool setInFit(std::size_t index, bool inFit);
     std::size_t deleteRuns(std::vector<std::size_t> indexes);
-    bool canUndoDeletion() const { return lessonSeries.canUndoDeletion(); }
-    bool undoDeletion();
-    // A new, empty series; what was unsaved is dropped with its recovery copy.
+    // A new, empty series with nothing to undo; what was unsaved is dropped
+    // with its recovery copy.
     void clear();
 
     // Every file read before any run is taken: all of them, or nothing and why.
     // Opening fills an empty series with what the files hold, saved as they
-    // are; appending adds their runs to a series, which then is not saved.
-    // Either way a run already there is skipped, and a run whose timing is
-    // implausible comes in out of the fit; a series that differs so from its
-    // file is not saved. taken, when given, counts what was done.
+    // are, and starts its history afresh; appending adds their runs to a
+    // series, which then is not saved, as an edit to undo. Either way a run
+    // already there is skipped, and a run whose timing is implausible comes
+    // in out of the fit; a series that differs so from its file is not
+    // saved. taken, when given, counts what was done.
     std::optional<SeriesFileFailure> open(const QStringList &paths,
                                           SeriesFileTaking *taken = nullptr);
     std::optional<SeriesFileFailure> append(const QStringList &paths,
                                             SeriesFileTaking *taken = nullptr);
     // Nothing on success; otherwise why, and the file is as it was.
     std::optional<QString> save(const QString &path, CsvDialect dialect);
+    // The recovery copy a change has made due, written now instead of after
+    // its delay.
+    void flush();
 
     // What earlier programs that died left of their series.
     std::vector<SeriesRecovery::LeftBehind> leftBehind() const;
-    // A left-behind series' runs, added as unsaved; its file is removed once
-    // this series' own copy holds them.
+    // A left-behind series' runs, added as unsaved with nothing to undo: no
+    // other copy of them is left once this series' own copy holds them, and
+    // then their file is removed.
     std::optional<SeriesFileFailure> restore(SeriesRecovery::LeftBehind &file);
 
 signals:
@@ -115,10 +123,14 @@ private:
     // Drops the runs already in the series or earlier in runs, takes the
     // implausible ones out of the fit, and counts both.
     SeriesFileTaking screen(std::vector<SeriesRun> &runs) const;
+    // Nothing to undo from here on; saved tells whether a file holds the series as it is.
+    void startHistory(bool saved);
+    // Every change, an edit, its undo or redo or any other, ends here.
     void afterChange();
     void writeRecoveryCopy();
 
     Series lessonSeries;
+    QUndoStack history;
     QString path;
     CsvDialect dialect = CsvDialect::Comma;
     SeriesRecovery recovery;

@@ -18,16 +18,6 @@ constexpr std::array<PeriodsPerInterval, 51> Offered = [] {
     return values;
 }();
 
-// The runs deleted and not yet put back stay within one full series, so the
-// history never holds more than the series can.
-std::size_t heldRuns(const auto &deletions)
-{
-    std::size_t held = 0;
-    for (const auto &deletion : deletions)
-        held += deletion.runs.size();
-    return held;
-}
-
 } // namespace
 
 std::span<const PeriodsPerInterval> offeredPeriodsPerInterval()
@@ -115,7 +105,7 @@ Series::AddResult Series::addRun(std::uint64_t runNumber, const RunParameters &p
         periods = PeriodsPerInterval{};
     seriesRuns.push_back({parameters, timesFromReadings(readingsMs), periods, true, handLag});
     sources.push_back(source);
-    changed();
+    ++changes;
     return AddResult::Added;
 }
 
@@ -126,15 +116,10 @@ Series::AppendResult Series::appendRuns(std::vector<SeriesRun> runs)
     if (!std::all_of(runs.begin(), runs.end(), isValidSeriesRun))
         return AppendResult::InvalidRun;
 
-    const bool opening = seriesRuns.empty();
     seriesRuns.insert(seriesRuns.end(), std::make_move_iterator(runs.begin()),
                       std::make_move_iterator(runs.end()));
     sources.resize(seriesRuns.size());
-    changed();
-    if (opening) {
-        deletions.clear();
-        modified = false;
-    }
+    ++changes;
     return AppendResult::Appended;
 }
 
@@ -155,27 +140,27 @@ Series::AppendResult Series::addRealRun(SeriesRun run)
         return AppendResult::InvalidRun;
     seriesRuns.push_back(std::move(run));
     sources.emplace_back();
-    changed();
+    ++changes;
     return AppendResult::Appended;
 }
 
-std::size_t Series::deleteRuns(std::vector<std::size_t> indexes)
+Series::TakenRuns Series::takeRuns(std::vector<std::size_t> indexes)
 {
     std::erase_if(indexes, [this](std::size_t index) { return index >= seriesRuns.size(); });
     std::sort(indexes.begin(), indexes.end());
     indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    TakenRuns taken;
     if (indexes.empty())
-        return 0;
+        return taken;
 
-    Deletion deletion;
-    deletion.runs.reserve(indexes.size());
-    deletion.sources.reserve(indexes.size());
+    taken.runs.reserve(indexes.size());
+    taken.sources.reserve(indexes.size());
     std::size_t kept = 0;
     std::size_t next = 0; // into indexes
     for (std::size_t i = 0; i < seriesRuns.size(); ++i) {
         if (next < indexes.size() && indexes[next] == i) {
-            deletion.runs.push_back(std::move(seriesRuns[i]));
-            deletion.sources.push_back(sources[i]);
+            taken.runs.push_back(std::move(seriesRuns[i]));
+            taken.sources.push_back(sources[i]);
             ++next;
         } else {
             // A run that keeps its place must not be moved onto itself: a
@@ -189,35 +174,23 @@ std::size_t Series::deleteRuns(std::vector<std::size_t> indexes)
     }
     seriesRuns.resize(kept);
     sources.resize(kept);
-    deletion.indexes = std::move(indexes);
-    const std::size_t count = deletion.runs.size();
-    deletions.push_back(std::move(deletion));
-    dropOldDeletions();
-    changed();
-    return count;
+    taken.at = std::move(indexes);
+    ++changes;
+    return taken;
 }
 
-bool Series::canUndoDeletion() const
+void Series::putBack(TakenRuns taken)
 {
-    return !deletions.empty() && seriesRuns.size() + deletions.back().runs.size() <= MaxSeriesRuns;
-}
-
-bool Series::undoDeletion()
-{
-    if (!canUndoDeletion())
-        return false;
-    Deletion deletion = std::move(deletions.back());
-    deletions.pop_back();
+    if (taken.runs.empty())
+        return;
     // In increasing order each index counts the runs put back before it, as
-    // it counted them before the deletion. The later deletions are undone
-    // first and runs are only ever added at the end, so every index is in reach.
-    for (std::size_t k = 0; k < deletion.runs.size(); ++k) {
-        const auto at = static_cast<std::ptrdiff_t>(deletion.indexes[k]);
-        seriesRuns.insert(seriesRuns.begin() + at, std::move(deletion.runs[k]));
-        sources.insert(sources.begin() + at, deletion.sources[k]);
+    // it counted them before they were taken.
+    for (std::size_t k = 0; k < taken.runs.size(); ++k) {
+        const auto at = static_cast<std::ptrdiff_t>(taken.at[k]);
+        seriesRuns.insert(seriesRuns.begin() + at, std::move(taken.runs[k]));
+        sources.insert(sources.begin() + at, taken.sources[k]);
     }
-    changed();
-    return true;
+    ++changes;
 }
 
 bool Series::setPeriodsPerInterval(std::size_t index, PeriodsPerInterval periods)
@@ -229,7 +202,7 @@ bool Series::setPeriodsPerInterval(std::size_t index, PeriodsPerInterval periods
         return false;
     if (seriesRuns[index].periodsPerInterval != periods) {
         seriesRuns[index].periodsPerInterval = periods;
-        changed();
+        ++changes;
     }
     return true;
 }
@@ -240,7 +213,7 @@ bool Series::setInFit(std::size_t index, bool inFit)
         return false;
     if (seriesRuns[index].inFit != inFit) {
         seriesRuns[index].inFit = inFit;
-        changed();
+        ++changes;
     }
     return true;
 }
@@ -249,38 +222,5 @@ void Series::clear()
 {
     seriesRuns.clear();
     sources.clear();
-    deletions.clear();
-    changed();
-    modified = false;
-}
-
-void Series::markSaved()
-{
-    if (modified) {
-        modified = false;
-        ++changes;
-    }
-}
-
-void Series::markModified()
-{
-    if (!modified) {
-        modified = true;
-        ++changes;
-    }
-}
-
-void Series::changed()
-{
-    modified = true;
     ++changes;
-}
-
-void Series::dropOldDeletions()
-{
-    std::size_t held = heldRuns(deletions);
-    std::size_t oldest = 0;
-    while (held > MaxSeriesRuns && oldest + 1 < deletions.size())
-        held -= deletions[oldest++].runs.size();
-    deletions.erase(deletions.begin(), deletions.begin() + static_cast<std::ptrdiff_t>(oldest));
 }

@@ -95,33 +95,30 @@ public:
                      std::optional<HandLag> handLag = std::nullopt);
 
     enum class AppendResult { Appended, TooManyRuns, InvalidRun };
-    // A real pendulum's run as typed, at the end: the series is then not saved.
+    // A real pendulum's run as typed, at the end.
     AppendResult addRealRun(SeriesRun run);
-    // A file's runs, at the end; all or none. Into an empty series this is
-    // opening a file: the series is then unmodified, with nothing to undo.
+    // A file's runs, at the end; all or none.
     AppendResult appendRuns(std::vector<SeriesRun> runs);
 
-    // Indexes past the end and repeats are ignored; returns how many went.
-    std::size_t deleteRuns(std::vector<std::size_t> indexes);
-    // The last deletion not yet undone, while the runs it took still fit.
-    bool canUndoDeletion() const;
-    // Puts the runs back at the places they were deleted from.
-    bool undoDeletion();
+    // Runs taken out with what tells a recorded run again, to be put back
+    // where they were: what deleting a run and undoing its adding both do.
+    class TakenRuns;
+    // Indexes past the end and repeats are ignored.
+    TakenRuns takeRuns(std::vector<std::size_t> indexes);
+    // Each run at the index it was taken from. The series must be as it was
+    // just after they were taken, as it is when a history of edits is undone
+    // in order: every index is then in reach and there is room.
+    void putBack(TakenRuns taken);
 
     // False for an index past the end or a value not offered.
     bool setPeriodsPerInterval(std::size_t index, PeriodsPerInterval periods);
     bool setInFit(std::size_t index, bool inFit);
 
-    // A new series: empty, unmodified, nothing to undo.
+    // A new series: empty.
     void clear();
-    // The series is now what its file holds.
-    void markSaved();
-    // No file holds the series as it is now.
-    void markModified();
 
     std::span<const SeriesRun> runs() const { return seriesRuns; }
     std::size_t size() const { return seriesRuns.size(); }
-    bool isModified() const { return modified; }
     // Changes with every change above, so a view can skip a refresh that would show the same.
     std::uint64_t revision() const { return changes; }
 
@@ -133,18 +130,22 @@ private:
         std::size_t readingCount = 0;
         bool operator==(const Source &) const = default;
     };
-    struct Deletion {
-        std::vector<std::size_t> indexes; // increasing, as they were before the deletion
-        std::vector<SeriesRun> runs;
-        std::vector<std::optional<Source>> sources;
-    };
-
-    void changed();
-    void dropOldDeletions();
 
     std::vector<SeriesRun> seriesRuns;
     std::vector<std::optional<Source>> sources; // one a run
-    std::vector<Deletion> deletions;            // the last on top
-    bool modified = false;
     std::uint64_t changes = 0;
+};
+
+class Series::TakenRuns
+{
+public:
+    // Increasing, as the series was before the runs were taken.
+    const std::vector<std::size_t> &indexes() const { return at; }
+    std::size_t size() const { return runs.size(); }
+
+private:
+    friend class Series;
+    std::vector<std::size_t> at;
+    std::vector<SeriesRun> runs;
+    std::vector<std::optional<Source>> sources;
 };

@@ -807,6 +807,32 @@ class Torvela(unittest.TestCase):
         self.assertLessEqual(abs(width - 210 / 25.4 * 50), 1.5)
         self.assertLessEqual(abs(height - 297 / 25.4 * 50), 1.5)
 
+    def copied_p(self, series, run):
+        """p of a run, as Kopírovať writes it, with a decimal point."""
+        lines = [line.split("\t") for line in self.copied_series_text(series).splitlines()]
+        column = lines[0].index("p")
+        p = next(cells[column] for cells in lines[1:] if cells[0] == str(run))
+        return p.replace(",", ".")
+
+    def test_undo_and_redo_a_change_of_p(self):
+        """p of a series' second run chosen in the table's editor: Ctrl+Z
+        brings the old p back, Ctrl+Shift+Z the new one."""
+        lesson = os.path.join(self.desktop.dir, "lesson.csv")
+        write_exact_lesson(lesson, (40, 70, 100))
+        self.desktop.key("ctrl+e")
+        series = self.desktop.wait_window(SERIES)
+        self.desktop.wait_active(series)
+        self.open_series_file(series, lesson)
+        self.assertEqual(self.copied_p(series, 2), "0.5")
+        # The table has the focus: to the second row's p, its editor, the next value.
+        self.desktop.key("ctrl+Home", "Down", *["Right"] * 8, "F2")
+        self.desktop.key("Down")
+        poll(lambda: self.copied_p(series, 2) == "1", "p of run 2 to be 1")
+        self.desktop.key("ctrl+z")
+        poll(lambda: self.copied_p(series, 2) == "0.5", "Ctrl+Z to bring p of run 2 back to ½")
+        self.desktop.key("ctrl+shift+z")
+        poll(lambda: self.copied_p(series, 2) == "1", "Ctrl+Shift+Z to make p of run 2 1 again")
+
     def add_real_run(self, length_cm, times, group):
         """A real pendulum's times of ten periods, typed through its dialog."""
         self.desktop.key("ctrl+m")

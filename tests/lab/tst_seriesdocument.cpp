@@ -2,13 +2,19 @@
 #include "sim/PendulumLab.h"
 #include "sim/ResultsText.h"
 #include "sim/SeriesFile.h"
+#include "sim/SwingTheory.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
+#include <functional>
 #include <memory>
+#include <numbers>
+#include <numeric>
 
 namespace {
 
@@ -47,6 +53,50 @@ QStringList recoveryFiles(const QTemporaryDir &folder)
         .entryList({QStringLiteral("series-*.csv*")}, QDir::Files, QDir::Name);
 }
 
+// The one recovery copy in the folder; null when there is none.
+QByteArray recoveryCopy(const QTemporaryDir &folder)
+{
+    const QStringList copies = recoveryFiles(folder);
+    if (copies.size() != 1)
+        return {};
+    QFile copy(QDir(folder.path()).filePath(copies.front()));
+    return copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
+}
+
+std::vector<SeriesRun> runsOf(const SeriesDocument &document)
+{
+    return {document.runs().begin(), document.runs().end()};
+}
+
+// count runs of a period each, on every length in turn: none like another,
+// so none is skipped as one already there, and each timed as its pendulum
+// swings, a few ms late, so none comes in out of the fit.
+QByteArray distinctRuns(std::size_t count, std::int64_t lateMs)
+{
+    std::vector<SeriesRun> runs;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto lengthCm = static_cast<std::int32_t>(MinLengthCm + i % 121);
+        const double periodMs = exactPeriodS(lengthCm, 10 * std::numbers::pi / 180) * 1000;
+        const auto late = lateMs + static_cast<std::int64_t>(i / 121);
+        runs.push_back(
+            {{10, 0, lengthCm}, {0, std::llround(periodMs) + late}, PeriodsPerInterval{2}, true});
+    }
+    return seriesText(runs);
+}
+
+// The undo stack's own actions, as the series window makes them.
+struct History {
+    explicit History(const SeriesDocument &document)
+        : undo(document.undoStack().createUndoAction(nullptr, QStringLiteral("Späť:"))),
+          redo(document.undoStack().createRedoAction(nullptr, QStringLiteral("Znova:")))
+    {
+    }
+    std::unique_ptr<QAction> undo;
+    std::unique_ptr<QAction> redo;
+};
+
+using Edit = std::function<void(SeriesDocument &)>;
+
 // A run of the lab itself: started, timed, stopped.
 void recordRun(PendulumLab &lab, int lengthCm)
 {
@@ -62,6 +112,8 @@ void recordRun(PendulumLab &lab, int lengthCm)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class TestSeriesDocument : public QObject
 {
@@ -281,15 +333,20 @@ private slots:
         QVERIFY(document.setPeriodsPerInterval(0, PeriodsPerInterval{4}));
         QVERIFY(document.setPeriodsPerInterval(0, PeriodsPerInterval{4})); // the same: no change
         QVERIFY(document.setInFit(0, false));
+        QVERIFY(document.setInFit(0, false));                               // the same: no change
+        QVERIFY(!document.setPeriodsPerInterval(0, PeriodsPerInterval{5})); // 2½
+        QVERIFY(!document.setPeriodsPerInterval(1, PeriodsPerInterval{4}));
+        QVERIFY(!document.setInFit(1, false));
+        QCOMPARE(document.undoStack().count(), 3); // nothing to undo for what changed nothing
         QCOMPARE(document.deleteRuns({0}), 1u);
-        QVERIFY(document.undoDeletion());
+        History(document).undo->trigger();
         QCOMPARE(changed.count(), 5);
         QCOMPARE(document.runs()[0].periodsPerInterval, PeriodsPerInterval{4});
         QVERIFY(!document.runs()[0].inFit);
     }
 
-    // While runs are unsaved a copy of them is on disk within a second; once
-    // they are saved, or dropped, it goes.
+    // While runs are unsaved a copy of them goes on disk a moment after a
+    // change, or at once when flushed; once they are saved, or dropped, it goes.
     void recoveryCopyFollowsUnsavedRuns()
     {
         QTemporaryDir recovery;
@@ -299,7 +356,8 @@ private slots:
         QVERIFY(document.setInFit(0, false));
         QVERIFY(QDir(recovery.path()).isEmpty() || recoveryFiles(recovery).isEmpty());
         const QString copy = QDir(recovery.path()).filePath("series-1.csv");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 1000);
+        document.flush();
+        QVERIFY(QFile::exists(copy));
         QFile written(copy);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), seriesText(document.runs()));
@@ -308,9 +366,244 @@ private slots:
         QVERIFY(!QFile::exists(copy));
 
         QVERIFY(document.setInFit(0, true));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 1000);
+        document.flush();
+        QVERIFY(QFile::exists(copy));
         document.clear();
         QVERIFY(!QFile::exists(copy));
+    }
+
+    void editsUndoAndRedo_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("undone"); // what the actions name
+        const auto deleting = [](std::vector<std::size_t> rows) {
+            return [rows](SeriesDocument &document) { QCOMPARE(document.deleteRuns(rows), 1u); };
+        };
+        QTest::addRow("delete the first run") << Edit(deleting({0})) << "odstránenie behov: 1";
+        QTest::addRow("delete the last run") << Edit(deleting({1, 7})) << "odstránenie behov: 1";
+        QTest::addRow("change p") << Edit([](SeriesDocument &document) {
+            QVERIFY(document.setPeriodsPerInterval(1, PeriodsPerInterval{6}));
+        }) << "zmena p v riadku 2";
+        QTest::addRow("leave a run out of the fit")
+            << Edit([](SeriesDocument &document) { QVERIFY(document.setInFit(0, false)); })
+            << "vyradenie riadku 1 z výpočtu";
+        QTest::addRow("take a run into the fit")
+            << Edit([](SeriesDocument &document) { QVERIFY(document.setInFit(1, true)); })
+            << "zaradenie riadku 2 do výpočtu";
+        QTest::addRow("add the lab's run") << Edit([](SeriesDocument &document) {
+            PendulumLab lab;
+            recordRun(lab, 70);
+            QCOMPARE(document.addRun(lab.runRecorder()), Series::AddResult::Added);
+        }) << "pridanie behu 3";
+        QTest::addRow("add a real run") << Edit([](SeriesDocument &document) {
+            SeriesRun run{{}, {14210, 14180, 14250}, PeriodsPerInterval{2}, true};
+            run.real = RealPendulum{};
+            QCOMPARE(document.addRealRun(run), Series::AppendResult::Appended);
+        }) << "pridanie skutočného merania (beh 3)";
+        const QString other = writeFile(files.filePath("other.csv"), seriesText(twoOtherRuns()));
+        QTest::addRow("append a file")
+            << Edit([other](SeriesDocument &document) { QVERIFY(!document.append({other})); })
+            << "pridanie behov zo súborov: 2";
+    }
+
+    // Every edit of a series undoes to the series before it and redoes to
+    // the series after it, with the table's, graph's and lesson's signal;
+    // "saved" and the recovery copy follow both ways.
+    void editsUndoAndRedo()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(QString, undone);
+        QTemporaryDir recovery;
+        SeriesDocument document(recovery.path());
+        History history(document);
+        QVERIFY(!document.open({writeFile(files.filePath("lesson.csv"), seriesText(twoRuns()))}));
+        QVERIFY(!history.undo->isEnabled()); // opening is no edit
+        const std::vector<SeriesRun> before = runsOf(document);
+
+        edit(document);
+        const std::vector<SeriesRun> after = runsOf(document);
+        QVERIFY(after != before);
+        QVERIFY(document.hasUnsavedRuns());
+        QCOMPARE(history.undo->text(), "Späť: " + undone);
+        QVERIFY(!history.redo->isEnabled());
+        document.flush();
+        QCOMPARE(recoveryCopy(recovery), seriesText(after));
+
+        QSignalSpy changed(&document, &SeriesDocument::changed);
+        history.undo->trigger();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(seriesText(document.runs()), seriesText(before));
+        QVERIFY(runsOf(document) == before);
+        // As opened: the file holds it, and no copy is kept.
+        QVERIFY(!document.hasUnsavedRuns());
+        QVERIFY(recoveryFiles(recovery).isEmpty());
+        QCOMPARE(history.redo->text(), "Znova: " + undone);
+
+        history.redo->trigger();
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(runsOf(document) == after);
+        QVERIFY(document.hasUnsavedRuns());
+        document.flush();
+        QCOMPARE(recoveryCopy(recovery), seriesText(after));
+
+        // Saved after the edit, undone it is no longer what the file holds,
+        // and the copy keeps the series as it is; redone, it is again.
+        QVERIFY(!document.save(files.filePath("saved.csv"), CsvDialect::Comma));
+        QVERIFY(!document.hasUnsavedRuns());
+        history.undo->trigger();
+        QVERIFY(runsOf(document) == before);
+        QVERIFY(document.hasUnsavedRuns());
+        document.flush();
+        QCOMPARE(recoveryCopy(recovery), seriesText(before));
+        history.redo->trigger();
+        QVERIFY(runsOf(document) == after);
+        QVERIFY(!document.hasUnsavedRuns());
+        QVERIFY(recoveryFiles(recovery).isEmpty());
+    }
+
+    // Several edits undo in the order opposite to theirs, each to the series
+    // it was made on: a deletion's runs go back to their rows, a run deleted
+    // once its p was changed comes back with that p, and one that came in
+    // again since is taken back first.
+    void editsUndoInTurn()
+    {
+        QTemporaryDir recovery;
+        SeriesDocument document(recovery.path());
+        History history(document);
+        QVERIFY(!document.open({writeFile(files.filePath("lesson.csv"), seriesText(twoRuns()))}));
+        std::vector<std::vector<SeriesRun>> states{runsOf(document)};
+        const auto edited = [&] { states.push_back(runsOf(document)); };
+        QVERIFY(
+            !document.append({writeFile(files.filePath("other.csv"), seriesText(twoOtherRuns()))}));
+        edited();
+        QVERIFY(document.setPeriodsPerInterval(3, PeriodsPerInterval{4}));
+        edited();
+        QCOMPARE(document.deleteRuns({3, 0}), 2u);
+        edited();
+        QVERIFY(!document.append({files.filePath("other.csv")}));
+        edited();
+        QCOMPARE(document.size(), 3u);
+        QVERIFY(document.setInFit(2, false));
+        edited();
+        QCOMPARE(history.undo->text(), QStringLiteral("Späť: vyradenie riadku 3 z výpočtu"));
+
+        for (std::size_t state = states.size() - 1; state-- > 0;) {
+            history.undo->trigger();
+            QVERIFY2(runsOf(document) == states[state], qPrintable(QString::number(state)));
+        }
+        QVERIFY(!history.undo->isEnabled());
+        QVERIFY(!document.hasUnsavedRuns());
+        for (std::size_t state = 1; state < states.size(); ++state) {
+            history.redo->trigger();
+            QVERIFY2(runsOf(document) == states[state], qPrintable(QString::number(state)));
+        }
+        QVERIFY(!history.redo->isEnabled());
+    }
+
+    // A new series, a file opened into an empty series and a left-behind
+    // series restored each start a history of their own: what came before
+    // is not undone into them. Opened as the file holds it, the series is
+    // saved; restored, or opened with runs left out, no undo makes it so.
+    void historyStartsAfresh()
+    {
+        QTemporaryDir recovery;
+        SeriesDocument document(recovery.path());
+        History history(document);
+        const QString lesson = writeFile(files.filePath("lesson.csv"), seriesText(twoRuns()));
+        QVERIFY(!document.append({lesson}));
+        QCOMPARE(document.deleteRuns({0, 1}), 2u);
+        QVERIFY(history.undo->isEnabled());
+        // Emptied, it is opened into: the file's series, saved, nothing to undo.
+        QVERIFY(!document.open({lesson}));
+        QVERIFY(!history.undo->isEnabled());
+        QVERIFY(!document.hasUnsavedRuns());
+
+        QVERIFY(document.setInFit(0, false));
+        document.clear();
+        QCOMPARE(document.size(), 0u);
+        QVERIFY(!history.undo->isEnabled() && !history.redo->isEnabled());
+        QVERIFY(!document.hasUnsavedRuns());
+
+        // One run twice in the file: the second is skipped, and no file holds what is left.
+        std::vector<SeriesRun> twice = twoRuns();
+        twice.push_back(twice.front());
+        QVERIFY(!document.open({writeFile(files.filePath("twice.csv"), seriesText(twice))}));
+        QVERIFY(document.hasUnsavedRuns());
+        QVERIFY(document.setInFit(0, false));
+        history.undo->trigger();
+        QVERIFY(!history.undo->isEnabled());
+        QVERIFY(document.hasUnsavedRuns());
+        document.clear();
+
+        writeFile(QDir(recovery.path()).filePath("series-9.csv"), seriesText(twoRuns()));
+        std::vector<SeriesRecovery::LeftBehind> left = document.leftBehind();
+        QCOMPARE(left.size(), 1u);
+        QVERIFY(!document.restore(left.front()));
+        QVERIFY(!history.undo->isEnabled());
+        QVERIFY(document.hasUnsavedRuns());
+        QVERIFY(document.setPeriodsPerInterval(0, PeriodsPerInterval{2}));
+        history.undo->trigger();
+        QVERIFY(document.hasUnsavedRuns());
+        document.flush();
+        QCOMPARE(recoveryCopy(recovery), seriesText(twoRuns()));
+    }
+
+    // Edits since a deletion are undone before it, so its runs always have
+    // room to come back, even in a full series.
+    void undoAlwaysHasRoom()
+    {
+        QTemporaryDir recovery;
+        SeriesDocument document(recovery.path());
+        History history(document);
+        QVERIFY(!document.open(
+            {writeFile(files.filePath("full.csv"), distinctRuns(MaxSeriesRuns, 0))}));
+        QCOMPARE(document.size(), MaxSeriesRuns);
+        QCOMPARE(document.deleteRuns({0}), 1u);
+        SeriesRun real{{}, {14210}, PeriodsPerInterval{2}, true};
+        real.real = RealPendulum{};
+        QCOMPARE(document.addRealRun(real), Series::AppendResult::Appended);
+        QCOMPARE(document.addRealRun(real), Series::AppendResult::TooManyRuns);
+        history.undo->trigger();
+        history.undo->trigger();
+        QCOMPARE(document.size(), MaxSeriesRuns);
+        QVERIFY(!document.runs().back().real);
+        QVERIFY(!history.undo->isEnabled());
+        QVERIFY(!document.hasUnsavedRuns());
+    }
+
+    void historyHoldsAtMostAFullSeries_data()
+    {
+        QTest::addColumn<bool>("savedBefore");
+        QTest::addRow("saved before the deletion") << true;
+        QTest::addRow("not saved") << false;
+    }
+
+    // The runs deleted and not yet put back stay within one full series: a
+    // deletion that would hold more forgets the edits before it, and the
+    // series it undoes to is saved only if it was.
+    void historyHoldsAtMostAFullSeries()
+    {
+        QFETCH(bool, savedBefore);
+        QTemporaryDir recovery;
+        SeriesDocument document(recovery.path());
+        History history(document);
+        QVERIFY(!document.open(
+            {writeFile(files.filePath("full.csv"), distinctRuns(MaxSeriesRuns, 0))}));
+        QVERIFY(!document.hasUnsavedRuns());
+        std::vector<std::size_t> first600(600);
+        std::iota(first600.begin(), first600.end(), std::size_t{0});
+        QCOMPARE(document.deleteRuns(first600), 600u);
+        QVERIFY(!document.append({writeFile(files.filePath("more.csv"), distinctRuns(600, 20))}));
+        QCOMPARE(document.size(), MaxSeriesRuns);
+        QCOMPARE(document.undoStack().count(), 2);
+        if (savedBefore)
+            QVERIFY(!document.save(files.filePath("saved.csv"), CsvDialect::Comma));
+        QCOMPARE(document.deleteRuns(first600), 600u);
+        QCOMPARE(document.undoStack().count(), 1);
+        history.undo->trigger();
+        QCOMPARE(document.size(), MaxSeriesRuns);
+        QVERIFY(!history.undo->isEnabled());
+        QCOMPARE(document.hasUnsavedRuns(), !savedBefore);
     }
 
     // A program that ends without saving, as a session's end or a kill ends
@@ -347,8 +640,9 @@ private slots:
         SeriesDocument second(recovery.path());
         QVERIFY(!first.append({lesson}));
         QVERIFY(!second.append({lesson}));
-        QTRY_COMPARE_WITH_TIMEOUT(recoveryFiles(recovery),
-                                  (QStringList{"series-1.csv", "series-2.csv"}), 1000);
+        first.flush();
+        second.flush();
+        QCOMPARE(recoveryFiles(recovery), (QStringList{"series-1.csv", "series-2.csv"}));
         QVERIFY(first.leftBehind().empty());
         QVERIFY(second.leftBehind().empty());
     }
@@ -410,5 +704,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSeriesDocument)
+QTEST_MAIN(TestSeriesDocument)
 #include "tst_seriesdocument.moc"

@@ -1,5 +1,6 @@
-// The series store: what it takes and refuses, the undo of deletions, the
-// modified flag and revision views rely on, and the guess of p.
+// The series store: what it takes and refuses, runs taken out and put back
+// as they were, the revision views rely on, and the guess of p. Undo, redo
+// and the saved state are the series document's.
 #include "sim/Series.h"
 
 #include <QTest>
@@ -117,7 +118,6 @@ private slots:
         QCOMPARE(series.addRun(1, lengthOnly(lengthCm), readingsMs, PeriodsPerInterval{}), result);
         const bool added = result == Series::AddResult::Added;
         QCOMPARE(series.size(), std::size_t(added));
-        QCOMPARE(series.isModified(), added);
         QCOMPARE(series.revision() != 0, added);
     }
 
@@ -149,11 +149,12 @@ private slots:
         QCOMPARE(series.addRun(5, lengthOnly(90), readings, {}), Series::AddResult::Added);
         QCOMPARE(series.addRun(6, lengthOnly(90), readings, {}), Series::AddResult::Added);
 
-        // Once deleted it is no longer in the series and may come again; back by
-        // undo it is there again.
-        QCOMPARE(series.deleteRuns({3}), std::size_t(1));
+        // Once taken out it is no longer in the series and may come again; put
+        // back it is there again.
+        Series::TakenRuns taken = series.takeRuns({3});
+        QCOMPARE(taken.size(), std::size_t(1));
         QCOMPARE(series.addRun(6, lengthOnly(90), readings, {}), Series::AddResult::Added);
-        QVERIFY(series.undoDeletion());
+        series.putBack(std::move(taken));
         QCOMPARE(series.addRun(6, lengthOnly(90), readings, {}),
                  Series::AddResult::AlreadyInSeries);
         QCOMPARE(series.size(), std::size_t(5));
@@ -255,7 +256,6 @@ private slots:
         QFETCH(bool, added);
         Series series;
         fill(series, 1);
-        series.markSaved();
         // What the run's timing leaves unused is set as a dialog may leave it.
         run.parameters = lengthOnly(70);
         if (run.real)
@@ -263,7 +263,6 @@ private slots:
         QCOMPARE(series.addRealRun(run),
                  added ? Series::AppendResult::Appended : Series::AppendResult::InvalidRun);
         QCOMPARE(series.size(), std::size_t(added ? 2 : 1));
-        QCOMPARE(series.isModified(), added);
         if (!added)
             return;
         const SeriesRun kept = series.runs().back();
@@ -274,12 +273,13 @@ private slots:
         const bool split = kept.real->timing == RealTiming::SplitTimes;
         QCOMPARE(series.setPeriodsPerInterval(1, PeriodsPerInterval{4}), split);
         QCOMPARE(series.runs().back().periodsPerInterval.halves, split ? 4 : 2);
-        QCOMPARE(series.deleteRuns({1}), std::size_t(1));
-        QVERIFY(series.undoDeletion());
+        Series::TakenRuns taken = series.takeRuns({1});
+        QCOMPARE(taken.size(), std::size_t(1));
+        series.putBack(std::move(taken));
         QCOMPARE(series.runs().back().real, kept.real);
     }
 
-    void undoDeletions()
+    void takeAndPutBack()
     {
         Series series;
         for (std::int32_t length = 10; length <= 60; length += 10)
@@ -287,62 +287,34 @@ private slots:
                      Series::AddResult::Added);
         QVERIFY(series.setInFit(1, false));
         QVERIFY(series.setPeriodsPerInterval(4, PeriodsPerInterval{1}));
-        QVERIFY(!series.canUndoDeletion());
 
         // Out of order, repeated and past the end: only 1 and 4 go.
-        QCOMPARE(series.deleteRuns({4, 1, 1, 99}), std::size_t(2));
+        Series::TakenRuns first = series.takeRuns({4, 1, 1, 99});
+        QCOMPARE(first.indexes(), (std::vector<std::size_t>{1, 4}));
         QCOMPARE(lengths(series), (std::vector<std::int32_t>{10, 30, 40, 60}));
-        QCOMPARE(series.deleteRuns({0, 3}), std::size_t(2));
+        Series::TakenRuns second = series.takeRuns({0, 3});
+        QCOMPARE(second.size(), std::size_t(2));
         QCOMPARE(lengths(series), (std::vector<std::int32_t>{30, 40}));
-        QCOMPARE(series.deleteRuns({7}), std::size_t(0));
+        QCOMPARE(series.takeRuns({7}).size(), std::size_t(0));
         QCOMPARE(series.addRun(70, lengthOnly(70), TwoReadings, {}), Series::AddResult::Added);
 
-        QVERIFY(series.undoDeletion());
+        // A run added at the end since leaves every index in reach.
+        series.putBack(std::move(second));
         QCOMPARE(lengths(series), (std::vector<std::int32_t>{10, 30, 40, 60, 70}));
-        QVERIFY(series.undoDeletion());
+        series.putBack(std::move(first));
         QCOMPARE(lengths(series), (std::vector<std::int32_t>{10, 20, 30, 40, 50, 60, 70}));
         QVERIFY(!series.runs()[1].inFit);
         QCOMPARE(series.runs()[4].periodsPerInterval.halves, 1);
-        QVERIFY(!series.canUndoDeletion());
-        QVERIFY(!series.undoDeletion());
         // The runs put back are the recorded ones they were.
         QCOMPARE(series.addRun(20, lengthOnly(20), TwoReadings, {}),
                  Series::AddResult::AlreadyInSeries);
     }
 
-    // Runs added since a deletion may leave no room to put its runs back.
-    void undoNeedsRoom()
+    // Whether a file holds the series is the document's, from its undo
+    // stack; the series tells a view only that it changed.
+    void revision()
     {
         Series series;
-        fill(series, MaxSeriesRuns);
-        QCOMPARE(series.deleteRuns({0}), std::size_t(1));
-        QVERIFY(series.canUndoDeletion());
-        fill(series, 1);
-        QVERIFY(!series.canUndoDeletion());
-        QVERIFY(!series.undoDeletion());
-        QCOMPARE(series.size(), MaxSeriesRuns);
-    }
-
-    // The history holds no more runs than one full series: the oldest deletions go first.
-    void undoHistoryIsBounded()
-    {
-        Series series;
-        fill(series, MaxSeriesRuns);
-        std::vector<std::size_t> first600(600);
-        for (std::size_t i = 0; i < first600.size(); ++i)
-            first600[i] = i;
-        QCOMPARE(series.deleteRuns(first600), std::size_t(600));
-        fill(series, 600);
-        QCOMPARE(series.deleteRuns(first600), std::size_t(600));
-        QVERIFY(series.undoDeletion());
-        QCOMPARE(series.size(), MaxSeriesRuns);
-        QVERIFY(!series.canUndoDeletion());
-    }
-
-    void modifiedAndRevision()
-    {
-        Series series;
-        QVERIFY(!series.isModified());
         std::uint64_t revision = series.revision();
         const auto changedOnce = [&] {
             const bool changed = series.revision() != revision;
@@ -351,13 +323,7 @@ private slots:
         };
 
         QCOMPARE(series.addRun(1, lengthOnly(100), TwoReadings, {}), Series::AddResult::Added);
-        QVERIFY(series.isModified());
         QVERIFY(changedOnce());
-        series.markSaved();
-        QVERIFY(!series.isModified());
-        QVERIFY(changedOnce());
-        series.markSaved();
-        QVERIFY(!changedOnce());
 
         QVERIFY(series.setPeriodsPerInterval(0, PeriodsPerInterval{2}));  // as it was
         QVERIFY(series.setInFit(0, true));                                // as it was
@@ -365,36 +331,20 @@ private slots:
         QVERIFY(!series.setPeriodsPerInterval(1, PeriodsPerInterval{4}));
         QVERIFY(!series.setInFit(1, false));
         QVERIFY(!changedOnce());
-        QVERIFY(!series.isModified());
 
         QVERIFY(series.setPeriodsPerInterval(0, PeriodsPerInterval{100}));
-        QVERIFY(series.isModified() && changedOnce());
-        series.markSaved();
-        QVERIFY(series.setInFit(0, false));
-        QVERIFY(series.isModified() && changedOnce());
-        series.markSaved();
-        QCOMPARE(series.deleteRuns({0}), std::size_t(1));
-        QVERIFY(series.isModified() && changedOnce());
-        series.markSaved();
-        QVERIFY(series.undoDeletion());
-        QVERIFY(series.isModified() && changedOnce());
-
-        // A file's runs after others modify the series; into an empty one they are opening it.
-        series.markSaved();
-        QCOMPARE(series.appendRuns({fileRun(50)}), Series::AppendResult::Appended);
-        QVERIFY(series.isModified() && changedOnce());
-        QCOMPARE(series.deleteRuns({0, 1}), std::size_t(2));
-        QCOMPARE(series.appendRuns({fileRun(60)}), Series::AppendResult::Appended);
-        QVERIFY(!series.isModified());
         QVERIFY(changedOnce());
-        QVERIFY(!series.canUndoDeletion());
+        QVERIFY(series.setInFit(0, false));
+        QVERIFY(changedOnce());
+        Series::TakenRuns taken = series.takeRuns({0});
+        QVERIFY(changedOnce());
+        series.putBack(std::move(taken));
+        QVERIFY(changedOnce());
+        QCOMPARE(series.appendRuns({fileRun(50)}), Series::AppendResult::Appended);
+        QVERIFY(changedOnce());
 
-        QCOMPARE(series.addRun(2, lengthOnly(100), TwoReadings, {}), Series::AddResult::Added);
-        QCOMPARE(series.deleteRuns({0}), std::size_t(1));
         series.clear();
         QCOMPARE(series.size(), std::size_t(0));
-        QVERIFY(!series.isModified());
-        QVERIFY(!series.canUndoDeletion());
         QVERIFY(changedOnce());
     }
 };

@@ -9,6 +9,7 @@
 #include "ui/plot/SeriesPlot.h"
 #include "ui/protocol/ProtocolDialog.h"
 #include "ui/report/ReportParts.h"
+#include "ui/series/HistoryActions.h"
 #include "ui/series/PeriodsDelegate.h"
 #include "ui/series/RealRunDialog.h"
 #include "ui/series/SeriesGraph.h"
@@ -123,7 +124,8 @@ void SeriesWindow::createControls()
     connect(addProtocolShortcut(this), &QAction::triggered, this, &SeriesWindow::openProtocol);
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), [this] { openRealRunDialog(); });
     addShortcut(QKeySequence::Delete, [this] { deleteSelectedRuns(); });
-    addShortcut(QKeySequence::Undo, [this] { undoDeletion(); });
+    history = new HistoryActions(this, document.undoStack());
+    connect(history, &HistoryActions::done, this, &SeriesWindow::showStatus);
     closeOnEscape(this);
 
     auto *lessonRow = new ButtonRows(this);
@@ -404,22 +406,13 @@ void SeriesWindow::deleteSelectedRuns()
     showStatus(tr("Odstránené behy: %n (Ctrl+Z ich vráti).", nullptr, static_cast<int>(deleted)));
 }
 
-void SeriesWindow::undoDeletion()
-{
-    if (!document.undoDeletion())
-        return;
-    showStatus(tr("Odstránené behy sú späť."));
-}
-
 void SeriesWindow::showTableMenu(const QPoint &position)
 {
     QMenu menu(this);
     QAction *remove = menu.addAction(tr("Odstrániť"), this, &SeriesWindow::deleteSelectedRuns);
     remove->setShortcut(QKeySequence::Delete);
     remove->setEnabled(table->selectionModel()->hasSelection());
-    QAction *undo = menu.addAction(tr("Vrátiť odstránené"), this, &SeriesWindow::undoDeletion);
-    undo->setShortcut(QKeySequence::Undo);
-    undo->setEnabled(document.canUndoDeletion());
+    menu.addActions({history->undo, history->redo});
     menu.exec(table->viewport()->mapToGlobal(position));
 }
 

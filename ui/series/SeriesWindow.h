@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 
+class HistoryActions;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -74,7 +75,6 @@ private:
     void chooseGraphFile();
     void copyToClipboard();
     void deleteSelectedRuns();
-    void undoDeletion();
     void showTableMenu(const QPoint &position);
     void reportFailure(const QString &title, const QString &message);
     SeriesLesson shownLesson() const;
@@ -92,6 +92,7 @@ private:
     QPushButton *saveGraphButton;
     QPushButton *protocolButton;
     QPushButton *realRunButton;
+    HistoryActions *history;
 
     // The series as last shown, if what is shown is still of it: a refresh
     // that would show the same is skipped.

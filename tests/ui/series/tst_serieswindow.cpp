@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -117,6 +118,29 @@ void answerNextMessageBox(QMessageBox::StandardButton answer, QString *text = nu
             *text = box->text();
         box->button(answer)->click();
     });
+}
+
+// The table's menu as it opens over the table: each item's text, "(off)"
+// after one that cannot be chosen. Closed, it leaves the window active again,
+// which the offscreen platform does not do itself.
+QStringList tableMenu(QTableView *table)
+{
+    QStringList items;
+    QTimer::singleShot(0, [&items] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : menu->actions())
+            items << action->text() + (action->isEnabled() ? "" : " (off)");
+        menu->close();
+    });
+    const QPoint at(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &event);
+    table->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(table->window()))
+        qFatal("the series window did not become active again");
+    return items;
 }
 
 } // namespace
@@ -496,6 +520,58 @@ private slots:
         QCOMPARE(rowTexts(table), before);
     }
 
+    void undoAndRedoAChangeOfP_data()
+    {
+        QTest::addColumn<int>("redoModifiers");
+        QTest::addColumn<int>("redoKey");
+        QTest::addRow("Ctrl+Shift+Z")
+            << int(Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
+        QTest::addRow("Ctrl+Y") << int(Qt::ControlModifier) << int(Qt::Key_Y);
+    }
+
+    // p chosen in its editor, Ctrl+Z brings the old p back, with the row's
+    // figures and the lesson's result, and redo the new one; the table's menu
+    // names what either would do.
+    void undoAndRedoAChangeOfP()
+    {
+        QFETCH(int, redoModifiers);
+        QFETCH(int, redoKey);
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        auto *table = find<QTableView>(*series, "seriesTable");
+        auto *status = find<QLabel>(*series, "statusLine");
+        const QStringList before = rowTexts(table);
+        const QString result = resultText(*series);
+        QCOMPARE(cell(table, 1, PeriodsColumn), QStringLiteral("½"));
+        // After Odstrániť: undo and redo, with nothing to do yet.
+        QCOMPARE(tableMenu(table).mid(1), (QStringList{"Späť (off)", "Znova (off)"}));
+
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(1, PeriodsColumn));
+        QTest::keyClick(table->viewport(), Qt::Key_F2);
+        auto *editor = table->viewport()->findChild<QComboBox *>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Down); // the next value offered: 1
+        QCOMPARE(cell(table, 1, PeriodsColumn), QStringLiteral("1"));
+        const QStringList after = rowTexts(table);
+        QVERIFY(resultText(*series) != result);
+        QCOMPARE(tableMenu(table).mid(1), (QStringList{"Späť: zmena p v riadku 2", "Znova (off)"}));
+
+        QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cell(table, 1, PeriodsColumn), QStringLiteral("½"));
+        QCOMPARE(rowTexts(table), before);
+        QCOMPARE(resultText(*series), result);
+        QCOMPARE(status->text(), QStringLiteral("Vrátené späť: zmena p v riadku 2."));
+        QCOMPARE(tableMenu(table).mid(1), (QStringList{"Späť (off)", "Znova: zmena p v riadku 2"}));
+
+        QTest::keyClick(table, Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
+        QCOMPARE(cell(table, 1, PeriodsColumn), QStringLiteral("1"));
+        QCOMPARE(rowTexts(table), after);
+        QCOMPARE(status->text(), QStringLiteral("Znova urobené: zmena p v riadku 2."));
+    }
+
     // Saved, started anew and opened again, the series shows the same, in
     // either type of file.
     void saveAndOpenRoundTrip_data()
@@ -597,7 +673,8 @@ private slots:
             QTableView *table = find<QTableView>(*series, "seriesTable");
             table->selectRow(0);
             QTest::keyClick(table, Qt::Key_Delete);
-            QTRY_COMPARE(recovery.entryList(copies).size(), 1);
+            program.seriesDocument.flush();
+            QCOMPARE(recovery.entryList(copies).size(), 1);
             Program::activate(program.mainWindow);
         }
         QString question;
