@@ -2,6 +2,7 @@
 
 #include "lab/SeriesDocument.h"
 #include "ui/common/FileWriting.h"
+#include "ui/common/SaveFlow.h"
 #include "ui/common/WindowKeys.h"
 #include "ui/common/Wording.h"
 #include "ui/plot/PlotExport.h"
@@ -18,8 +19,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,7 +33,7 @@
 #include <QVBoxLayout>
 
 SeriesWindow::SeriesWindow(SeriesDocument &document)
-    : document(document), model(new SeriesTableModel(document, this)), lastFolder(QDir::homePath())
+    : document(document), model(new SeriesTableModel(document, this))
 {
     setObjectName(QStringLiteral("seriesWindow"));
     setWindowTitle(tr("Séria meraní"));
@@ -243,8 +242,8 @@ void SeriesWindow::newSeries()
 
 void SeriesWindow::chooseFilesToOpen()
 {
-    const QStringList paths = QFileDialog::getOpenFileNames(
-        this, tr("Otvoriť sériu alebo merania"), lastFolder,
+    const QStringList paths = SaveFlow::chooseFilesToOpen(
+        this, tr("Otvoriť sériu alebo merania"),
         //: File types of the open dialog: keep each pattern in parentheses and the ;; between
         tr("CSV (*.csv);;Všetky súbory (*)"));
     if (!paths.isEmpty())
@@ -253,25 +252,18 @@ void SeriesWindow::chooseFilesToOpen()
 
 bool SeriesWindow::chooseFileToSave()
 {
-    const QStringList types = csvFileTypes();
-    QString type = proposedCsvFileType(QLocale::system());
-    //: The file name the save dialog proposes: ASCII letters only.
-    const QString proposed = tr("seria.csv");
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Uložiť sériu"), QDir(lastFolder).filePath(proposed),
-                                     types.join(QStringLiteral(";;")), &type);
-    return !path.isEmpty() && saveSeries(path, dialectOfFileType(type));
+    const std::optional<SaveFlow::Target> target = SaveFlow::chooseTarget(
+        this, tr("Uložiť sériu"),
+        //: The file name the save dialog proposes: ASCII letters only.
+        tr("seria.csv"), csvFileTypes(), proposedCsvFileType(QLocale::system()));
+    return target && saveSeries(target->path, dialectOfFileType(target->type));
 }
 
 bool SeriesWindow::saveSeries(const QString &path, CsvDialect dialect)
 {
-    if (const std::optional<QString> reason = document.save(path, dialect)) {
-        const QString message = saveFailureMessage(path, *reason);
-        emit saveFailed(message);
-        reportFailure(windowTitle(), message);
+    if (!SaveFlow::finish(this, path, document.save(path, dialect),
+                          [this](const QString &message) { emit saveFailed(message); }))
         return false;
-    }
-    lastFolder = QFileInfo(path).absolutePath();
     //: %1: the file's name
     showStatus(tr("Séria uložená do %1.").arg(QFileInfo(path).fileName()));
     return true;
@@ -285,10 +277,10 @@ bool SeriesWindow::openFiles(const QStringList &paths)
     if (failure) {
         const QString message = seriesFileFailureMessage(*failure);
         emit openFailed(message);
-        reportFailure(windowTitle(), message);
+        QMessageBox::warning(this, windowTitle(), message);
         return false;
     }
-    lastFolder = QFileInfo(paths.last()).absolutePath();
+    SaveFlow::rememberFolderOf(paths.last());
     QStringList sentences{tr("Pridané behy zo súborov: %1.").arg(taken.added)};
     if (taken.skipped > 0)
         //: %n: how many runs of the opened files were left out, being in the series already
@@ -304,18 +296,17 @@ bool SeriesWindow::openFiles(const QStringList &paths)
 
 void SeriesWindow::chooseGraphFile()
 {
-    const QString path = QFileDialog::getSaveFileName(
+    const std::optional<SaveFlow::Target> target = SaveFlow::chooseTarget(
         this, tr("Uložiť graf ako PNG"),
-        QDir(lastFolder)
-            .filePath(shownLesson() == SeriesLesson::GravityFromLength
-                          //: The file name the save dialog proposes: ASCII letters only.
-                          ? tr("seria-g.png")
-                          //: The file name the save dialog proposes: ASCII letters only.
-                          : tr("seria-amplituda.png")),
+        shownLesson() == SeriesLesson::GravityFromLength
+            //: The file name the save dialog proposes: ASCII letters only.
+            ? tr("seria-g.png")
+            //: The file name the save dialog proposes: ASCII letters only.
+            : tr("seria-amplituda.png"),
         //: File type of the save dialog: keep the pattern in parentheses
-        tr("PNG (*.png)"));
-    if (!path.isEmpty())
-        saveGraph(path);
+        {tr("PNG (*.png)")});
+    if (target)
+        saveGraph(target->path);
 }
 
 bool SeriesWindow::saveGraph(const QString &path)
@@ -335,14 +326,8 @@ bool SeriesWindow::saveGraph(const QString &path)
                                                   area.width(), legendHeight),
                                             shownLesson(), PlotStyle::print(), font(), kinds);
                     });
-    if (const std::optional<QString> reason = writePngFile(path, image)) {
-        const QString message = saveFailureMessage(path, *reason);
-        emit saveFailed(message);
-        reportFailure(windowTitle(), message);
-        return false;
-    }
-    lastFolder = QFileInfo(path).absolutePath();
-    return true;
+    return SaveFlow::finish(this, path, writePngFile(path, image),
+                            [this](const QString &message) { emit saveFailed(message); });
 }
 
 QString SeriesWindow::graphTitle() const
@@ -414,9 +399,4 @@ void SeriesWindow::showTableMenu(const QPoint &position)
     remove->setEnabled(table->selectionModel()->hasSelection());
     menu.addActions({history->undo, history->redo});
     menu.exec(table->viewport()->mapToGlobal(position));
-}
-
-void SeriesWindow::reportFailure(const QString &title, const QString &message)
-{
-    QMessageBox::warning(this, title, message);
 }

@@ -76,7 +76,6 @@ private:
     void copyToClipboard();
     void deleteSelectedRuns();
     void showTableMenu(const QPoint &position);
-    void reportFailure(const QString &title, const QString &message);
     SeriesLesson shownLesson() const;
 
     SeriesDocument &document;
@@ -97,5 +96,4 @@ private:
     // The series as last shown, if what is shown is still of it: a refresh
     // that would show the same is skipped.
     std::optional<std::uint64_t> shownRevision;
-    QString lastFolder;
 };
