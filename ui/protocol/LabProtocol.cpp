@@ -4,11 +4,8 @@
 #include "sim/RunRecorder.h"
 #include "sim/SeriesFigures.h"
 #include "sim/SwingTheory.h"
-#include "ui/plot/EnergyPlot.h"
-#include "ui/plot/PhasePlot.h"
 #include "ui/plot/PlotStyle.h"
 #include "ui/plot/SeriesPlot.h"
-#include "ui/plot/ThetaPlot.h"
 #include "ui/report/RunReport.h"
 #include "ui/report/SeriesReport.h"
 #include "ui/report/TimingReport.h"
@@ -507,9 +504,10 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
     return protocol;
 }
 
-LabProtocol LabProtocol::ofRun(const RunRecorder &recorder, const RunProtocolViews &views,
+LabProtocol LabProtocol::ofRun(const RunPicture &run, const QList<RunFigure> &figures,
                                const ProtocolHeader &filled)
 {
+    const RunRecorder &recorder = run.recorder;
     LabProtocol protocol(tr("Meranie periódy matematického kyvadla"));
     const NumberFormat &numbers = protocol.numbers;
     const RunReport report(recorder);
@@ -633,21 +631,11 @@ LabProtocol LabProtocol::ofRun(const RunRecorder &recorder, const RunProtocolVie
         conclusion << sentence;
     }
 
-    if (views.angle)
-        protocol.figure(tr("Uhol θ v čase"), [&recorder, exact = views.exactMotion](
-                                                 QPainter &painter, const QRect &area) {
-            paintThetaPlot(painter, area, recorder, PlotStyle::print(), plotFont(), exact);
-        });
-    if (views.energy)
-        protocol.figure(
-            tr("Energia v čase"), [&recorder, note = numbers.prose(report.energyLoss())](
-                                      QPainter &painter, const QRect &area) {
-                paintEnergyPlot(painter, area, recorder, PlotStyle::print(), plotFont(), note);
-            });
-    if (views.phase)
-        protocol.figure(tr("Fázový portrét"), [&recorder](QPainter &painter, const QRect &area) {
-            paintPhasePlot(painter, area, recorder, PlotStyle::print(), plotFont());
-        });
+    for (const RunFigure &figure : figures)
+        protocol.figure(figure.caption,
+                        [run, paint = figure.paint](QPainter &painter, const QRect &area) {
+                            paint(painter, area, run, plotFont());
+                        });
 
     protocol.heading(tr("Záver"));
     protocol.lines(conclusion);

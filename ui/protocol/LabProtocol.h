@@ -8,6 +8,7 @@
 
 #include "sim/SeriesLessons.h"
 #include "ui/common/NumberFormat.h"
+#include "ui/protocol/RunFigures.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -36,14 +37,6 @@ struct ProtocolHeader {
     QString coworkers = {};
 };
 
-// Which graphs of a run the protocol draws.
-struct RunProtocolViews {
-    bool angle = true;
-    bool exactMotion = false;
-    bool energy = false;
-    bool phase = false;
-};
-
 class LabProtocol
 {
     Q_DECLARE_TR_FUNCTIONS(LabProtocol)
@@ -53,9 +46,9 @@ public:
     // names the protocol; none, the g lesson's title over the table alone).
     static LabProtocol ofSeries(const SeriesFigures &figures, const QList<SeriesLesson> &lessons,
                                 bool withGraphs, const ProtocolHeader &header);
-    // One run. Its graphs paint from the recorder, which must outlive the
-    // protocol and not change meanwhile.
-    static LabProtocol ofRun(const RunRecorder &recorder, const RunProtocolViews &views,
+    // One run, with these of its graphs. They paint from the recorder, which
+    // must outlive the protocol and not change meanwhile.
+    static LabProtocol ofRun(const RunPicture &run, const QList<RunFigure> &figures,
                              const ProtocolHeader &header);
 
     QString title() const { return documentTitle; }

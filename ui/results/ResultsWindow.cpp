@@ -11,8 +11,8 @@
 #include "ui/report/TimingReport.h"
 #include "ui/results/AccuracyGraph.h"
 #include "ui/results/EnergyGraph.h"
-#include "ui/results/PhaseGraph.h"
 #include "ui/results/ReadingsTableModel.h"
+#include "ui/results/ResultsViews.h"
 #include "ui/results/ThetaGraph.h"
 #include "ui/widgets/ButtonRows.h"
 #include "ui/widgets/PushButton.h"
@@ -34,6 +34,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -45,8 +46,10 @@ ResultsWindow::ResultsWindow(const RunRecorder &recorder)
     setWindowTitle(tr("Výsledky merania"));
     resize(740, 700);
     createControls();
-    refreshTimer.setInterval(RefreshIntervalMs);
-    connect(&refreshTimer, &QTimer::timeout, this, &ResultsWindow::refresh);
+    refreshTimer = new QTimer(this);
+    refreshTimer->setObjectName(QStringLiteral("refreshTimer"));
+    refreshTimer->setInterval(RefreshIntervalMs);
+    connect(refreshTimer, &QTimer::timeout, this, &ResultsWindow::refresh);
 }
 
 ResultsWindow::~ResultsWindow() = default;
@@ -173,24 +176,33 @@ QWidget *ResultsWindow::createGraphViews()
     // every view stays one click away rather than behind scroll arrows.
     graphViews->setElideMode(Qt::ElideRight);
     graphViews->setUsesScrollButtons(false);
-    const auto addView = [this](const QString &name, const QString &fileWord, RunGraph *view,
-                                QWidget *below) {
+    for (const ResultsView &view : resultsViews()) {
+        RunGraph *graph = view.create(recorder, this);
+        graph->setObjectName(QLatin1String(view.objectName));
+        QWidget *below = createBelowGraph(view.id, graph);
         auto *page = new QWidget(graphViews);
         auto *layout = new QVBoxLayout(page);
-        layout->addWidget(view, 1);
+        layout->addWidget(graph, 1);
         if (below)
             layout->addWidget(below);
-        const int index = graphViews->addTab(page, name);
-        viewFileWords.append(fileWord);
+        const int index = graphViews->addTab(page, view.tabName());
+        graphs.append(graph);
         // Alt+1, 2, 3, 4, as a browser's tabs, from anywhere in the window.
-        const QKeySequence key(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + index));
+        const QKeySequence key(Qt::ALT | view.key);
         graphViews->setTabToolTip(index, key.toString(QKeySequence::NativeText));
         auto *choose = new QAction(this);
         choose->setShortcut(key);
         connect(choose, &QAction::triggered, graphViews,
                 [this, index] { graphViews->setCurrentIndex(index); });
         addAction(choose);
-    };
+    }
+    // Only the graph shown follows the run; one chosen is brought up to date at once.
+    connect(graphViews, &QTabWidget::currentChanged, this, &ResultsWindow::followShownGraph);
+    return graphViews;
+}
+
+QWidget *ResultsWindow::createBelowGraph(RunView view, RunGraph *graph)
+{
     // Sentences under a graph wrap in a box of so many lines that scrolls: a
     // wrapped label alone would make the page's height depend on its width,
     // and the layout would then hold the graph at its preferred height and
@@ -211,74 +223,53 @@ QWidget *ResultsWindow::createGraphViews()
         box->setFixedHeight(lines * fontMetrics().lineSpacing());
         return std::pair{label, box};
     };
+    switch (view) {
+    case RunView::Angle:
+        angleGraph = static_cast<ThetaGraph *>(graph);
+        exactMotionBox = new QCheckBox(tr("Presný pohyb (čiarkovane)"), this);
+        exactMotionBox->setObjectName(QStringLiteral("exactMotionBox"));
+        exactMotionBox->setToolTip(
+            tr("Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne "
+               "(Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca "
+               "výpočet po krokoch."));
+        connect(exactMotionBox, &QCheckBox::toggled, angleGraph, &ThetaGraph::setExactShown);
+        return exactMotionBox;
+    case RunView::Energy:
+        energyGraph = static_cast<EnergyGraph *>(graph);
+        return nullptr;
+    case RunView::Phase:
+        //: Two lines at most under the graph: keep it about as long.
+        return makeNote(QStringLiteral("phaseText"),
+                        tr("Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie "
+                           "od otáčania dokola; bodka je terajší stav."),
+                        2)
+            .second;
+    case RunView::Accuracy: {
+        // Several sentences: four lines, and the rest scrolls.
+        QScrollArea *accuracyBox;
+        std::tie(accuracyText, accuracyBox) =
+            makeNote(QStringLiteral("accuracyText"), QString(), 4);
+        connect(static_cast<AccuracyGraph *>(graph), &AccuracyGraph::timingChanged, this,
+                [this](const HandTiming &timing) {
+                    const RunSummary summary = summarize(recorder);
+                    accuracyText->setText(shownNumbers().prose(
+                        TimingReport::sentences(timing, summary.readingLine, guessPeriods(summary))
+                            .join(QLatin1Char(' '))));
+                });
+        return accuracyBox;
+    }
+    }
+    return nullptr;
+}
 
-    graph = new ThetaGraph(recorder, this);
-    graph->setObjectName(QStringLiteral("thetaGraph"));
-    exactMotionBox = new QCheckBox(tr("Presný pohyb (čiarkovane)"), this);
-    exactMotionBox->setObjectName(QStringLiteral("exactMotionBox"));
-    exactMotionBox->setToolTip(
-        tr("Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne "
-           "(Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca výpočet "
-           "po krokoch."));
-    connect(exactMotionBox, &QCheckBox::toggled, graph, &ThetaGraph::setExactShown);
-    //: A tab's name; it also begins the title line of a saved graph.
-    addView(tr("Uhol θ v čase"),
-            //: Ends the file name of a saved angle graph: one word, no spaces or slashes.
-            tr("uhol"), graph, exactMotionBox);
-
-    energyGraph = new EnergyGraph(recorder, this);
-    energyGraph->setObjectName(QStringLiteral("energyGraph"));
-    //: A tab's name; it also begins the title line of a saved graph.
-    addView(tr("Energia"),
-            //: Ends the file name of a saved energy graph: one word, no spaces or slashes.
-            tr("energia"), energyGraph, nullptr);
-
-    phaseGraph = new PhaseGraph(recorder, this);
-    phaseGraph->setObjectName(QStringLiteral("phaseGraph"));
-    //: A tab's name; it also begins the title line of a saved graph.
-    addView(tr("Fázový portrét"),
-            //: Ends the file name of a saved phase portrait: one word, no spaces or slashes.
-            tr("faza"), phaseGraph,
-            //: Two lines at most under the graph: keep it about as long.
-            makeNote(QStringLiteral("phaseText"),
-                     tr("Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie "
-                        "od otáčania dokola; bodka je terajší stav."),
-                     2)
-                .second);
-
-    accuracyGraph = new AccuracyGraph(recorder, this);
-    accuracyGraph->setObjectName(QStringLiteral("accuracyGraph"));
-    // Several sentences: four lines, and the rest scrolls.
-    QScrollArea *accuracyBox;
-    std::tie(accuracyText, accuracyBox) = makeNote(QStringLiteral("accuracyText"), QString(), 4);
-    connect(accuracyGraph, &AccuracyGraph::timingChanged, this, [this](const HandTiming &timing) {
-        const RunSummary summary = summarize(recorder);
-        accuracyText->setText(shownNumbers().prose(
-            TimingReport::sentences(timing, summary.readingLine, guessPeriods(summary))
-                .join(QLatin1Char(' '))));
-    });
-    //: A tab's name; it also begins the title line of a saved graph.
-    addView(tr("Presnosť merania"),
-            //: Ends the file name of a saved accuracy graph: one word, no spaces or slashes.
-            tr("presnost"), accuracyGraph, accuracyBox);
-
-    // Only the graph shown follows the run; one chosen is brought up to date at once.
-    connect(graphViews, &QTabWidget::currentChanged, this, &ResultsWindow::followShownGraph);
-    return graphViews;
+const ResultsView &ResultsWindow::shownView() const
+{
+    return resultsViews()[static_cast<std::size_t>(graphViews->currentIndex())];
 }
 
 RunGraph *ResultsWindow::shownGraph() const
 {
-    switch (graphViews->currentIndex()) {
-    case 1:
-        return energyGraph;
-    case 2:
-        return phaseGraph;
-    case 3:
-        return accuracyGraph;
-    default:
-        return graph;
-    }
+    return graphs.at(graphViews->currentIndex());
 }
 
 void ResultsWindow::followShownGraph()
@@ -291,13 +282,13 @@ void ResultsWindow::showEvent(QShowEvent *event)
 {
     shownRevision.reset(); // whatever happened while hidden
     refresh();
-    refreshTimer.start();
+    refreshTimer->start();
     QWidget::showEvent(event);
 }
 
 void ResultsWindow::hideEvent(QHideEvent *event)
 {
-    refreshTimer.stop();
+    refreshTimer->stop();
     QWidget::hideEvent(event);
 }
 
@@ -362,8 +353,7 @@ QString ResultsWindow::proposedFileName(const QString &suffix) const
 
 QString ResultsWindow::proposedGraphFileName() const
 {
-    return fileStem() + QLatin1Char('-') + viewFileWords.value(graphViews->currentIndex()) +
-           QStringLiteral(".png");
+    return fileStem() + QLatin1Char('-') + shownView().fileWordText() + QStringLiteral(".png");
 }
 
 void ResultsWindow::chooseCsvFile()
@@ -403,13 +393,16 @@ bool ResultsWindow::saveCsv(const QString &path, CsvDialect dialect)
 
 bool ResultsWindow::saveGraph(const QString &path)
 {
-    const RunGraph *view = shownGraph();
+    const ResultsView &view = shownView();
+    const RunPicture run{recorder, angleGraph->isExactShown()};
     const QString title = RunReport(recorder).graphCaption(
-        graphViews->tabText(graphViews->currentIndex()), view == graph && graph->isExactShown());
+        view.tabName(), view.id == RunView::Angle && run.exactMotion);
+    const RunGraph *graph = shownGraph();
     // Twice the screen's density, so that it stays sharp in a report.
-    const QImage image = exportGraph(
-        view->size(), 2 * devicePixelRatioF(), title, font(),
-        [view](QPainter &painter, const QRect &area) { view->paintForExport(painter, area); });
+    const QImage image = exportGraph(graph->size(), 2 * devicePixelRatioF(), title, font(),
+                                     [&](QPainter &painter, const QRect &area) {
+                                         view.paint(painter, area, run, graph->font());
+                                     });
     return saved(path, writePngFile(path, image));
 }
 
@@ -432,19 +425,28 @@ void ResultsWindow::reportSaveFailure(const QString &path, const QString &reason
 
 void ResultsWindow::openProtocol()
 {
-    const int shown = graphViews->currentIndex();
-    const QList<ProtocolDialog::Choice> choices{
-        {QStringLiteral("angleGraphBox"), tr("Graf &uhla θ v čase"), true},
-        {QStringLiteral("energyGraphBox"), tr("Graf &energie"), shown == 1},
-        {QStringLiteral("phaseGraphBox"), tr("&Fázový portrét"), shown == 2}};
+    const RunView shown = shownView().id;
+    QList<ProtocolDialog::Choice> choices;
+    QList<RunView> offered;
+    for (const ResultsView &view : resultsViews()) {
+        if (view.offer == ProtocolOffer::None)
+            continue;
+        choices.append({QLatin1String(view.choiceName), view.choiceLabel(),
+                        view.offer == ProtocolOffer::Always || view.id == shown});
+        offered.append(view.id);
+    }
     // Made on each way out from the run as it is then.
     auto *dialog = new ProtocolDialog(
         this,
         //: Ends the file name a saved protocol is proposed with: one word, ASCII letters only.
         QStringLiteral("%1-%2").arg(fileStem(), tr("protokol")), choices,
-        [this](const ProtocolHeader &header, const QList<bool> &on) {
-            return LabProtocol::ofRun(
-                recorder, {on.value(0), graph->isExactShown(), on.value(1), on.value(2)}, header);
+        [this, offered](const ProtocolHeader &header, const QList<bool> &on) {
+            QList<RunView> chosen;
+            for (qsizetype i = 0; i < offered.size(); ++i)
+                if (on.value(i))
+                    chosen.append(offered[i]);
+            return LabProtocol::ofRun({recorder, angleGraph->isExactShown()},
+                                      protocolFigures(chosen), header);
         });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &ProtocolDialog::saveFailed, this, &ResultsWindow::saveFailed);
