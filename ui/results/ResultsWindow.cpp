@@ -258,8 +258,9 @@ QWidget *ResultsWindow::createBelowGraph(RunView view, RunGraph *graph)
                 });
         return accuracyBox;
     }
+    default: // a graph alone
+        return nullptr;
     }
-    return nullptr;
 }
 
 const ResultsView &ResultsWindow::shownView() const
