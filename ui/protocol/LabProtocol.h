@@ -2,8 +2,11 @@
 // school guides ask (header, task, equipment, theory, procedure, the measured
 // values, the processing, the graph, the result and a conclusion), in the
 // program's language with its decimal mark. Every figure and sentence of the
-// result comes from RunReport or SeriesReport; this only orders them into a
-// document and lays that out as an ODT, or on A4 pages for a PDF or a printer.
+// result comes from the reports (RunReport and RunConclusion, SeriesReport and
+// SeriesConclusion); this only orders them into a document, and its page
+// engine (ProtocolPages.cpp) lays that out as an ODT, or on A4 pages for a PDF
+// or a printer. The run's protocol is in RunProtocol.cpp, the series' in
+// SeriesProtocol.cpp.
 #pragma once
 
 #include "sim/SeriesLessons.h"

@@ -8,7 +8,7 @@
 #include "ui/plot/PlotStyle.h"
 #include "ui/plot/SeriesPlot.h"
 #include "ui/protocol/ProtocolFigure.h"
-#include "ui/report/ResultForms.h"
+#include "ui/report/SeriesConclusion.h"
 #include "ui/report/SeriesReport.h"
 
 #include <algorithm>
@@ -33,14 +33,6 @@ QList<QStringList> cellsOfRows(const SeriesFigures &figures,
         rows << cells;
     }
     return rows;
-}
-
-// Decimals that give a relative uncertainty in per cent two significant digits.
-int twoDigitDecimals(double value)
-{
-    if (!(value > 0) || !std::isfinite(value))
-        return 1;
-    return std::clamp(1 - static_cast<int>(std::floor(std::log10(value))), 0, 6);
 }
 
 } // namespace
@@ -160,6 +152,7 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
                        lagRows, {true, true, true});
     }
 
+    const SeriesConclusion said(report, numbers);
     QStringList conclusion;
     for (const SeriesLesson lesson : lessons) {
         if (lesson == SeriesLesson::GravityFromLength) {
@@ -213,69 +206,9 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
                         paintGravityPlot(painter, area, gravity, PlotStyle::print(), plotFont());
                     });
             protocol.heading(tr("Výsledok"));
-            if (gravity.fits) {
-                const GravityEstimate &g = gravity.fits->measured;
-                const QString result = schoolResult(QStringLiteral("g"), g.gMPerS2, g.uGMPerS2,
-                                                    QStringLiteral("m/s²"), numbers);
-                QStringList said{result};
-                if (g.uGMPerS2) {
-                    const double relative = 100 * *g.uGMPerS2 / g.gMPerS2;
-                    //: %1: the relative uncertainty of g in per cent
-                    said << tr("relatívna neistota %1 %")
-                                .arg(numbers(relative, twoDigitDecimals(relative)));
-                }
-                protocol.paragraph(said.join(QStringLiteral(", ")));
-                QString comparison;
-                const double difference = g.gMPerS2 - StandardGravityMPerS2;
-                const QString differenceText =
-                    signedText(difference, roundingDecimals(g.uGMPerS2).value_or(4), numbers);
-                if (g.deviationInU) {
-                    const bool agrees = std::abs(*g.deviationInU) <= AgreementInU;
-                    //: %1: g minus 9.80665 in m/s², %2: the same in uncertainties u(g)
-                    comparison = (agrees ? tr("Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 "
-                                              "m/s², teda o %2 u(g): v rámci dvoch neistôt sa s "
-                                              "ňou zhoduje.")
-                                         : tr("Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 "
-                                              "m/s², teda o %2 u(g): viac, ako neistota "
-                                              "pripúšťa, s ňou sa nezhoduje."))
-                                     .arg(differenceText, signedText(*g.deviationInU, 1, numbers));
-                    conclusion << (agrees ? tr("Meraním periódy pri %1 dĺžkach kyvadla sme "
-                                               "určili %2. S tabuľkovou hodnotou 9,80665 m/s² "
-                                               "sa zhoduje v rámci dvoch neistôt.")
-                                          : tr("Meraním periódy pri %1 dĺžkach kyvadla sme "
-                                               "určili %2. Od tabuľkovej hodnoty 9,80665 m/s² "
-                                               "sa líši o %3 u(g), viac, ako neistota "
-                                               "pripúšťa: hľadajte chybu v meraní."))
-                                      .arg(gravity.points.size())
-                                      .arg(result, signedText(*g.deviationInU, 1, numbers));
-                } else {
-                    //: %1: g minus 9.80665 in m/s², %2: the same in per cent
-                    comparison =
-                        tr("Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 m/s² (%2 "
-                           "%); neistotu g sa určiť nepodarilo.")
-                            .arg(differenceText, signedText(g.deviationPercent, 2, numbers));
-                    conclusion << tr("Meraním periódy pri %1 dĺžkach kyvadla sme určili %2, "
-                                     "bez neistoty.")
-                                      .arg(gravity.points.size())
-                                      .arg(result);
-                }
-                protocol.paragraph(numbers.prose(comparison));
-                const GravityEstimate &corrected = gravity.fits->amplitudeCorrected;
-                const QString correctedResult =
-                    schoolResult(QStringLiteral("g"), corrected.gMPerS2, corrected.uGMPerS2,
-                                 QStringLiteral("m/s²"), numbers);
-                //: %1: g corrected for the amplitude, as "g = (… ± …) m/s²"
-                protocol.paragraph(tr("S korekciou na amplitúdu: %1.").arg(correctedResult));
-                if (corrected.deviationInU && std::abs(*corrected.deviationInU) <= AgreementInU)
-                    conclusion << tr("Po korekcii na amplitúdu vychádza %1, čo sa s tabuľkovou "
-                                     "hodnotou zhoduje v rámci dvoch neistôt.")
-                                      .arg(correctedResult);
-                else
-                    conclusion << tr("Po korekcii na amplitúdu vychádza %1.").arg(correctedResult);
-            } else {
-                conclusion << tr("Tiažové zrýchlenie sa z tejto série určiť nedá.")
-                           << report.lessonLines(SeriesLesson::GravityFromLength);
-            }
+            for (const QString &line : said.gravityResult())
+                protocol.paragraph(line);
+            conclusion << said.gravityConclusion();
         } else {
             const std::vector<AmplitudePoint> &points = report.amplitude();
             protocol.heading(tr("Spracovanie: perióda a amplitúda"));
@@ -285,20 +218,7 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
                     tr("T/T₀ v závislosti od θₘ"), [points](QPainter &painter, const QRect &area) {
                         paintAmplitudePlot(painter, area, points, PlotStyle::print(), plotFont());
                     });
-            if (points.empty()) {
-                conclusion << tr("Závislosť periódy od amplitúdy sa z tejto série určiť nedá: "
-                                 "žiadny beh vo výpočte nekmitá s nameranou periódou.");
-            } else {
-                const auto [smallest, largest] = std::minmax_element(
-                    points.begin(), points.end(),
-                    [](const auto &a, const auto &b) { return a.amplitudeDeg < b.amplitudeDeg; });
-                //: %1, %2: the smallest and the largest amplitude in degrees
-                conclusion << tr("Pomer T/T₀ sme zmerali pri amplitúdach od %1° do %2°: čím "
-                                 "väčšia amplitúda, tým dlhšia perióda, ako predpovedá presná "
-                                 "krivka T(θₘ)/T₀.")
-                                  .arg(numbers(smallest->amplitudeDeg, 1),
-                                       numbers(largest->amplitudeDeg, 1));
-            }
+            conclusion << said.amplitudeConclusion();
         }
     }
 
