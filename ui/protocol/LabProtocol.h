@@ -29,7 +29,6 @@ class QPagedPaintDevice;
 class QPainter;
 class QRect;
 class QTextDocument;
-class RunRecorder;
 struct SeriesFigures;
 
 // What the student fills in at the top of the page.

@@ -2,13 +2,13 @@
 // physics says, three graphs of the swing (the angle, the energy, the phase
 // portrait) and one of how the hand timed it, and the data out. It reads the
 // run from the run recorder and shows it in the words of a RunReport; it
-// refreshes only while it is shown, and only the graph shown.
+// refreshes only while it is shown, and only the graph shown. Its views are
+// the rows of ResultsViews.h; ResultsWindowViews.cpp builds and reads them.
 #pragma once
 
 #include "sim/Csv.h"
 
 #include <QLocale>
-#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
