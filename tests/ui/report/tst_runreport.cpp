@@ -355,15 +355,20 @@ private slots:
         };
         const RunParameters swing{10, 0, 100};
         const QString measured = QStringLiteral("p = ½, teda T = \\(\\d\\.\\d+ ± 0\\.00\\d+\\) s");
-        QTest::addRow("timed on time") << swing << passes(swing, 1) << measured
-                                       << "Nameraná perióda T = .* s sa od presnej periódy "
-                                          "T\\(θₘ\\) = 2\\.0102 s líši o [-+]?0\\.\\d\\d %, v "
-                                          "rámci dvoch neistôt: meranie teóriu potvrdzuje\\.";
-        QTest::addRow("three per cent slow")
-            << swing << passes(swing, 1.03) << measured
-            << "Nameraná perióda T = .* s sa od presnej periódy "
-               "T\\(θₘ\\) = 2\\.0102 s líši o \\+3\\.\\d\\d %, viac, ako "
-               "neistota merania pripúšťa\\.";
+        // u(T) = 2 · 22 ms / √110 ≈ 4.2 ms (the scatter's s over the spread of
+        // the passes), so 0.3 % of 2.0102 s is 1.4 u and 0.5 % is 2.4 u.
+        const QString agrees = QStringLiteral(
+            "Nameraná perióda T = .* s sa od presnej periódy T\\(θₘ\\) = 2\\.0102 s líši o "
+            "%1 %, v rámci dvoch neistôt: meranie teóriu potvrdzuje\\.");
+        const QString disagrees = QStringLiteral(
+            "Nameraná perióda T = .* s sa od presnej periódy T\\(θₘ\\) = 2\\.0102 s líši o "
+            "%1 %, viac, ako neistota merania pripúšťa\\.");
+        QTest::addRow("on time") << swing << passes(swing, 1) << measured
+                                 << agrees.arg(QStringLiteral("[-+]?0\\.0\\d"));
+        QTest::addRow("1.4 u slow")
+            << swing << passes(swing, 1.003) << measured << agrees.arg(QStringLiteral("\\+0\\.30"));
+        QTest::addRow("2.4 u slow") << swing << passes(swing, 1.005) << measured
+                                    << disagrees.arg(QStringLiteral("\\+0\\.50"));
         const QString noInterval = QStringLiteral(
             "Periódu z meraní sa určiť nedá: na interval treba aspoň dve merania\\.");
         QTest::addRow("one reading")
