@@ -7,6 +7,7 @@
 #include "tests/Program.h"
 #include "ui/common/Language.h"
 #include "ui/common/Wording.h"
+#include "ui/protocol/RunFigures.h"
 #include "ui/report/SeriesReport.h"
 #include "ui/results/EnergyGraph.h"
 #include "ui/results/ResultsWindow.h"
@@ -313,8 +314,9 @@ private slots:
         WrittenTexts page;
         {
             QPainter painter(&page);
-            find<EnergyGraph>(*results, "energyGraph")
-                ->paintForExport(painter, QRect(0, 0, page.width(), page.height()));
+            paintEnergyFigure(painter, QRect(0, 0, page.width(), page.height()),
+                              {program.experiment.runRecorder()},
+                              find<EnergyGraph>(*results, "energyGraph")->font());
         }
         // Its ticks and the note under it alike: never the other mark.
         const QString written = page.texts.join(QLatin1Char('|'));

@@ -2,12 +2,16 @@
 // school guides ask (header, task, equipment, theory, procedure, the measured
 // values, the processing, the graph, the result and a conclusion), in the
 // program's language with its decimal mark. Every figure and sentence of the
-// result comes from RunReport or SeriesReport; this only orders them into a
-// document and lays that out as an ODT, or on A4 pages for a PDF or a printer.
+// result comes from the reports (RunReport and RunConclusion, SeriesReport and
+// SeriesConclusion); this only orders them into a document, and its page
+// engine (ProtocolPages.cpp) lays that out as an ODT, or on A4 pages for a PDF
+// or a printer. The run's protocol is in RunProtocol.cpp, the series' in
+// SeriesProtocol.cpp.
 #pragma once
 
 #include "sim/SeriesLessons.h"
 #include "ui/common/NumberFormat.h"
+#include "ui/protocol/RunFigures.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -25,7 +29,6 @@ class QPagedPaintDevice;
 class QPainter;
 class QRect;
 class QTextDocument;
-class RunRecorder;
 struct SeriesFigures;
 
 // What the student fills in at the top of the page.
@@ -34,14 +37,6 @@ struct ProtocolHeader {
     QString schoolClass = {};
     QString date = {};
     QString coworkers = {};
-};
-
-// Which graphs of a run the protocol draws.
-struct RunProtocolViews {
-    bool angle = true;
-    bool exactMotion = false;
-    bool energy = false;
-    bool phase = false;
 };
 
 class LabProtocol
@@ -53,9 +48,9 @@ public:
     // names the protocol; none, the g lesson's title over the table alone).
     static LabProtocol ofSeries(const SeriesFigures &figures, const QList<SeriesLesson> &lessons,
                                 bool withGraphs, const ProtocolHeader &header);
-    // One run. Its graphs paint from the recorder, which must outlive the
-    // protocol and not change meanwhile.
-    static LabProtocol ofRun(const RunRecorder &recorder, const RunProtocolViews &views,
+    // One run, with these of its graphs. They paint from the recorder, which
+    // must outlive the protocol and not change meanwhile.
+    static LabProtocol ofRun(const RunPicture &run, const QList<RunFigure> &figures,
                              const ProtocolHeader &header);
 
     QString title() const { return documentTitle; }

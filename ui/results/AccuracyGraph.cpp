@@ -40,9 +40,3 @@ void AccuracyGraph::paintEvent(QPaintEvent *)
     paintAccuracyPlot(painter, rect(), worked, TimingReport::missingReason(worked),
                       PlotStyle::screen(palette()), font());
 }
-
-void AccuracyGraph::paintForExport(QPainter &painter, const QRect &area) const
-{
-    paintAccuracyPlot(painter, area, worked, TimingReport::missingReason(worked),
-                      PlotStyle::print(), font());
-}

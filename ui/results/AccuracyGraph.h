@@ -21,9 +21,6 @@ public:
     explicit AccuracyGraph(const RunRecorder &recorder, QWidget *parent = nullptr);
 
     void follow() override;
-    void paintForExport(QPainter &painter, const QRect &area) const override;
-
-    const HandTiming &timing() const { return worked; }
 
 signals:
     // The timing was worked out anew (it may read the same).

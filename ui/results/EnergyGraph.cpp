@@ -81,8 +81,3 @@ void EnergyGraph::paintEvent(QPaintEvent *event)
     if (repainted.intersects(noteRect(rect(), font())))
         drawNote(painter, rect(), font(), style.ink, noteText);
 }
-
-void EnergyGraph::paintForExport(QPainter &painter, const QRect &area) const
-{
-    paintEnergyPlot(painter, area, recorder, PlotStyle::print(), font(), noteText);
-}

@@ -21,7 +21,6 @@ public:
     explicit EnergyGraph(const RunRecorder &recorder, QWidget *parent = nullptr);
 
     void follow() override;
-    void paintForExport(QPainter &painter, const QRect &area) const override;
 
     // The line under the plot, drawn in the graph rather than in a label of
     // the window: its figures change at nearly every refresh, and a label's

@@ -95,8 +95,3 @@ void PhaseGraph::paintEvent(QPaintEvent *)
         plot.drawDot(*state, DotRadius, style.marker);
     }
 }
-
-void PhaseGraph::paintForExport(QPainter &painter, const QRect &area) const
-{
-    paintPhasePlot(painter, area, recorder, PlotStyle::print(), font());
-}

@@ -25,7 +25,6 @@ public:
     // Draws only the trajectory's new piece onto the kept picture, and moves
     // the dot; everything afresh when the scales must grow.
     void follow() override;
-    void paintForExport(QPainter &painter, const QRect &area) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

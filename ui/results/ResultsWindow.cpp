@@ -2,40 +2,29 @@
 
 #include "sim/ResultsText.h"
 #include "sim/RunRecorder.h"
-#include "sim/SeriesFigures.h"
 #include "ui/common/FileWriting.h"
 #include "ui/common/WindowKeys.h"
-#include "ui/plot/PlotExport.h"
-#include "ui/protocol/ProtocolDialog.h"
 #include "ui/report/RunReport.h"
-#include "ui/report/TimingReport.h"
-#include "ui/results/AccuracyGraph.h"
 #include "ui/results/EnergyGraph.h"
-#include "ui/results/PhaseGraph.h"
 #include "ui/results/ReadingsTableModel.h"
-#include "ui/results/ThetaGraph.h"
 #include "ui/widgets/ButtonRows.h"
 #include "ui/widgets/PushButton.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <tuple>
 
 ResultsWindow::ResultsWindow(const RunRecorder &recorder)
     : recorder(recorder), readingsModel(new ReadingsTableModel(recorder, this)),
@@ -45,8 +34,10 @@ ResultsWindow::ResultsWindow(const RunRecorder &recorder)
     setWindowTitle(tr("Výsledky merania"));
     resize(740, 700);
     createControls();
-    refreshTimer.setInterval(RefreshIntervalMs);
-    connect(&refreshTimer, &QTimer::timeout, this, &ResultsWindow::refresh);
+    refreshTimer = new QTimer(this);
+    refreshTimer->setObjectName(QStringLiteral("refreshTimer"));
+    refreshTimer->setInterval(RefreshIntervalMs);
+    connect(refreshTimer, &QTimer::timeout, this, &ResultsWindow::refresh);
 }
 
 ResultsWindow::~ResultsWindow() = default;
@@ -162,142 +153,17 @@ void ResultsWindow::createControls()
     layout->addWidget(buttons);
 }
 
-QWidget *ResultsWindow::createGraphViews()
-{
-    graphViews = new QTabWidget(this);
-    graphViews->setObjectName(QStringLiteral("graphViews"));
-    // The tab bar inside takes the focus; the frame around it would be a stop
-    // that a screen reader can only call a nameless filler.
-    graphViews->setFocusPolicy(Qt::NoFocus);
-    // In a window narrowed beside the main window the names shorten, so that
-    // every view stays one click away rather than behind scroll arrows.
-    graphViews->setElideMode(Qt::ElideRight);
-    graphViews->setUsesScrollButtons(false);
-    const auto addView = [this](const QString &name, const QString &fileWord, RunGraph *view,
-                                QWidget *below) {
-        auto *page = new QWidget(graphViews);
-        auto *layout = new QVBoxLayout(page);
-        layout->addWidget(view, 1);
-        if (below)
-            layout->addWidget(below);
-        const int index = graphViews->addTab(page, name);
-        viewFileWords.append(fileWord);
-        // Alt+1, 2, 3, 4, as a browser's tabs, from anywhere in the window.
-        const QKeySequence key(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + index));
-        graphViews->setTabToolTip(index, key.toString(QKeySequence::NativeText));
-        auto *choose = new QAction(this);
-        choose->setShortcut(key);
-        connect(choose, &QAction::triggered, graphViews,
-                [this, index] { graphViews->setCurrentIndex(index); });
-        addAction(choose);
-    };
-    // Sentences under a graph wrap in a box of so many lines that scrolls: a
-    // wrapped label alone would make the page's height depend on its width,
-    // and the layout would then hold the graph at its preferred height and
-    // squeeze the boxes above.
-    const auto makeNote = [this](const QString &name, const QString &text, int lines) {
-        auto *label = new QLabel(text, this);
-        label->setObjectName(name);
-        label->setTextFormat(Qt::PlainText);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        label->setWordWrap(true);
-        auto *box = new QScrollArea(this);
-        box->setObjectName(name.chopped(4) + QStringLiteral("Box"));
-        box->setWidget(label);
-        box->setWidgetResizable(true);
-        box->setFrameShape(QFrame::NoFrame);
-        box->setFocusPolicy(Qt::NoFocus);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setFixedHeight(lines * fontMetrics().lineSpacing());
-        return std::pair{label, box};
-    };
-
-    graph = new ThetaGraph(recorder, this);
-    graph->setObjectName(QStringLiteral("thetaGraph"));
-    exactMotionBox = new QCheckBox(tr("Presný pohyb (čiarkovane)"), this);
-    exactMotionBox->setObjectName(QStringLiteral("exactMotionBox"));
-    exactMotionBox->setToolTip(
-        tr("Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne "
-           "(Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca výpočet "
-           "po krokoch."));
-    connect(exactMotionBox, &QCheckBox::toggled, graph, &ThetaGraph::setExactShown);
-    //: A tab's name; it also begins the title line of a saved graph.
-    addView(tr("Uhol θ v čase"),
-            //: Ends the file name of a saved angle graph: one word, no spaces or slashes.
-            tr("uhol"), graph, exactMotionBox);
-
-    energyGraph = new EnergyGraph(recorder, this);
-    energyGraph->setObjectName(QStringLiteral("energyGraph"));
-    //: A tab's name; it also begins the title line of a saved graph.
-    addView(tr("Energia"),
-            //: Ends the file name of a saved energy graph: one word, no spaces or slashes.
-            tr("energia"), energyGraph, nullptr);
-
-    phaseGraph = new PhaseGraph(recorder, this);
-    phaseGraph->setObjectName(QStringLiteral("phaseGraph"));
-    //: A tab's name; it also begins the title line of a saved graph.
-    addView(tr("Fázový portrét"),
-            //: Ends the file name of a saved phase portrait: one word, no spaces or slashes.
-            tr("faza"), phaseGraph,
-            //: Two lines at most under the graph: keep it about as long.
-            makeNote(QStringLiteral("phaseText"),
-                     tr("Separatrica ω = ±2√(g/L)·cos(θ/2) oddeľuje kmitanie "
-                        "od otáčania dokola; bodka je terajší stav."),
-                     2)
-                .second);
-
-    accuracyGraph = new AccuracyGraph(recorder, this);
-    accuracyGraph->setObjectName(QStringLiteral("accuracyGraph"));
-    // Several sentences: four lines, and the rest scrolls.
-    QScrollArea *accuracyBox;
-    std::tie(accuracyText, accuracyBox) = makeNote(QStringLiteral("accuracyText"), QString(), 4);
-    connect(accuracyGraph, &AccuracyGraph::timingChanged, this, [this](const HandTiming &timing) {
-        const RunSummary summary = summarize(recorder);
-        accuracyText->setText(shownNumbers().prose(
-            TimingReport::sentences(timing, summary.readingLine, guessPeriods(summary))
-                .join(QLatin1Char(' '))));
-    });
-    //: A tab's name; it also begins the title line of a saved graph.
-    addView(tr("Presnosť merania"),
-            //: Ends the file name of a saved accuracy graph: one word, no spaces or slashes.
-            tr("presnost"), accuracyGraph, accuracyBox);
-
-    // Only the graph shown follows the run; one chosen is brought up to date at once.
-    connect(graphViews, &QTabWidget::currentChanged, this, &ResultsWindow::followShownGraph);
-    return graphViews;
-}
-
-RunGraph *ResultsWindow::shownGraph() const
-{
-    switch (graphViews->currentIndex()) {
-    case 1:
-        return energyGraph;
-    case 2:
-        return phaseGraph;
-    case 3:
-        return accuracyGraph;
-    default:
-        return graph;
-    }
-}
-
-void ResultsWindow::followShownGraph()
-{
-    if (isVisible())
-        shownGraph()->follow();
-}
-
 void ResultsWindow::showEvent(QShowEvent *event)
 {
     shownRevision.reset(); // whatever happened while hidden
     refresh();
-    refreshTimer.start();
+    refreshTimer->start();
     QWidget::showEvent(event);
 }
 
 void ResultsWindow::hideEvent(QHideEvent *event)
 {
-    refreshTimer.stop();
+    refreshTimer->stop();
     QWidget::hideEvent(event);
 }
 
@@ -360,12 +226,6 @@ QString ResultsWindow::proposedFileName(const QString &suffix) const
     return fileStem() + QLatin1Char('.') + suffix;
 }
 
-QString ResultsWindow::proposedGraphFileName() const
-{
-    return fileStem() + QLatin1Char('-') + viewFileWords.value(graphViews->currentIndex()) +
-           QStringLiteral(".png");
-}
-
 void ResultsWindow::chooseCsvFile()
 {
     const QStringList types = csvFileTypes();
@@ -378,17 +238,6 @@ void ResultsWindow::chooseCsvFile()
         saveCsv(path, dialectOfFileType(type));
 }
 
-void ResultsWindow::chooseGraphFile()
-{
-    //: A file type in the save dialog; keep "(*.png)" at the end as it is.
-    const QString filter = tr("PNG (*.png)");
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Uložiť graf ako PNG"),
-                                     QDir(lastFolder).filePath(proposedGraphFileName()), filter);
-    if (!path.isEmpty())
-        saveGraph(path);
-}
-
 bool ResultsWindow::saveCsv(const QString &path, CsvDialect dialect)
 {
     if (recorder.data().timedReadings().empty()) {
@@ -399,18 +248,6 @@ bool ResultsWindow::saveCsv(const QString &path, CsvDialect dialect)
     const std::string document = readingsCsv(recorder.data().timedReadings(), run.angleDeg,
                                              run.speedCmPerS, run.lengthCm, dialect);
     return saved(path, writeWholeFile(path, QByteArray::fromStdString(document)));
-}
-
-bool ResultsWindow::saveGraph(const QString &path)
-{
-    const RunGraph *view = shownGraph();
-    const QString title = RunReport(recorder).graphCaption(
-        graphViews->tabText(graphViews->currentIndex()), view == graph && graph->isExactShown());
-    // Twice the screen's density, so that it stays sharp in a report.
-    const QImage image = exportGraph(
-        view->size(), 2 * devicePixelRatioF(), title, font(),
-        [view](QPainter &painter, const QRect &area) { view->paintForExport(painter, area); });
-    return saved(path, writePngFile(path, image));
 }
 
 bool ResultsWindow::saved(const QString &path, const std::optional<QString> &failure)
@@ -428,25 +265,4 @@ void ResultsWindow::reportSaveFailure(const QString &path, const QString &reason
     const QString message = saveFailureMessage(path, reason);
     emit saveFailed(message);
     QMessageBox::warning(this, windowTitle(), message);
-}
-
-void ResultsWindow::openProtocol()
-{
-    const int shown = graphViews->currentIndex();
-    const QList<ProtocolDialog::Choice> choices{
-        {QStringLiteral("angleGraphBox"), tr("Graf &uhla θ v čase"), true},
-        {QStringLiteral("energyGraphBox"), tr("Graf &energie"), shown == 1},
-        {QStringLiteral("phaseGraphBox"), tr("&Fázový portrét"), shown == 2}};
-    // Made on each way out from the run as it is then.
-    auto *dialog = new ProtocolDialog(
-        this,
-        //: Ends the file name a saved protocol is proposed with: one word, ASCII letters only.
-        QStringLiteral("%1-%2").arg(fileStem(), tr("protokol")), choices,
-        [this](const ProtocolHeader &header, const QList<bool> &on) {
-            return LabProtocol::ofRun(
-                recorder, {on.value(0), graph->isExactShown(), on.value(1), on.value(2)}, header);
-        });
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &ProtocolDialog::saveFailed, this, &ResultsWindow::saveFailed);
-    dialog->open();
 }

@@ -2,30 +2,30 @@
 // physics says, three graphs of the swing (the angle, the energy, the phase
 // portrait) and one of how the hand timed it, and the data out. It reads the
 // run from the run recorder and shows it in the words of a RunReport; it
-// refreshes only while it is shown, and only the graph shown.
+// refreshes only while it is shown, and only the graph shown. Its views are
+// the rows of ResultsViews.h; ResultsWindowViews.cpp builds and reads them.
 #pragma once
 
 #include "sim/Csv.h"
 
 #include <QLocale>
-#include <QStringList>
-#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
 
-class AccuracyGraph;
 class EnergyGraph;
-class PhaseGraph;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class QTableView;
 class ReadingsTableModel;
 class RunGraph;
 class RunRecorder;
 class ThetaGraph;
+struct ResultsView;
+enum class RunView;
 
 class ResultsWindow : public QWidget
 {
@@ -76,6 +76,9 @@ protected:
 private:
     void createControls();
     QWidget *createGraphViews();
+    // What goes under a view's graph, if anything.
+    QWidget *createBelowGraph(RunView view, RunGraph *graph);
+    const ResultsView &shownView() const;
     RunGraph *shownGraph() const;
     void followShownGraph();
     void copyToClipboard();
@@ -93,11 +96,10 @@ private:
     QLabel *boundNote;
     QTableView *table;
     QTabWidget *graphViews;
-    ThetaGraph *graph;
+    QList<RunGraph *> graphs; // by tab
+    ThetaGraph *angleGraph;
     QCheckBox *exactMotionBox;
     EnergyGraph *energyGraph;
-    PhaseGraph *phaseGraph;
-    AccuracyGraph *accuracyGraph;
     QLabel *accuracyText; // the sentences under it
     QPushButton *copyButton;
     QPushButton *saveCsvButton;
@@ -108,10 +110,8 @@ private:
 
     const RunRecorder &recorder;
     ReadingsTableModel *readingsModel;
-    QTimer refreshTimer;
+    QTimer *refreshTimer;
     // The run as last shown, if what is shown is still of it.
     std::optional<std::uint64_t> shownRevision;
     QString lastFolder;
-    // The word each view's saved picture is named with, by tab.
-    QStringList viewFileWords;
 };

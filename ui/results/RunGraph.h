@@ -1,11 +1,9 @@
 // What the results window asks of each of its graphs of the run: to follow
-// the run while it is shown, and to draw itself afresh for a saved picture.
-// What each draws is a free function in plot/, which a report calls too.
+// the run while it is shown. What each draws is a free function in plot/,
+// which its saved picture and the protocol draw too (protocol/RunFigures.h).
 #pragma once
 
 #include <QWidget>
-
-class QPainter;
 
 class RunGraph : public QWidget
 {
@@ -24,9 +22,6 @@ public:
     // Takes in what the run added since the last call and repaints only that
     // where it can. Called only while the graph is shown.
     virtual void follow() = 0;
-
-    // The whole graph drawn afresh on an image for export: opaque white, black ink.
-    virtual void paintForExport(QPainter &painter, const QRect &area) const = 0;
 
 protected:
     // A new size draws everything afresh; hidden (another view shown), the

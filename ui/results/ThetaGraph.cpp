@@ -117,8 +117,3 @@ void ThetaGraph::paintEvent(QPaintEvent *)
     PlotPainter plot(painter, shown, style, font());
     drawCurves(plot, style, angle.points(), exactShown ? &exactAngle.points() : nullptr);
 }
-
-void ThetaGraph::paintForExport(QPainter &painter, const QRect &area) const
-{
-    paintThetaPlot(painter, area, recorder, PlotStyle::print(), font(), exactShown);
-}

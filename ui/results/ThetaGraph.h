@@ -24,7 +24,6 @@ public:
 
     // Repaints only the newest columns, unless the scale or the readings changed.
     void follow() override;
-    void paintForExport(QPainter &painter, const QRect &area) const override;
 
     // The exact motion is off at first: the graph is then as it always was.
     void setExactShown(bool shown);

@@ -14,6 +14,7 @@
 #include "ui/protocol/ProtocolDialog.h"
 #include "ui/report/SeriesReport.h"
 #include "ui/report/TimingReport.h"
+#include "ui/results/ResultsViews.h"
 #include "ui/results/ResultsWindow.h"
 #include "ui/series/SeriesWindow.h"
 
@@ -332,7 +333,9 @@ private slots:
                          figures,
                          {SeriesLesson::GravityFromLength, SeriesLesson::PeriodAgainstAmplitude},
                          true, {})
-                   : LabProtocol::ofRun(recorder, {true, true, true, true}, {});
+                   : LabProtocol::ofRun(
+                         {recorder, true},
+                         protocolFigures({RunView::Angle, RunView::Energy, RunView::Phase}), {});
         QTemporaryDir folder;
         const QString path = writeFile(folder, QStringLiteral("p.pdf"), protocol.pdf());
 
@@ -408,7 +411,9 @@ private slots:
         const LabProtocol protocol =
             runCount > 0
                 ? LabProtocol::ofSeries(figures, {SeriesLesson::GravityFromLength}, true, header)
-                : LabProtocol::ofRun(recorder, {true, false, true, true}, header);
+                : LabProtocol::ofRun(
+                      {recorder, false},
+                      protocolFigures({RunView::Angle, RunView::Energy, RunView::Phase}), header);
         QVERIFY(!protocol.odt().isEmpty());
         QTemporaryDir folder;
         const QString text = pdfText(writeFile(folder, QStringLiteral("p.pdf"), protocol.pdf()));

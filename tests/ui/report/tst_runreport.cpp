@@ -1,8 +1,10 @@
 // The words of a run apart from any window: the clipboard's text in locales
 // that group digits or write a decimal comma, and the sections of runs the
-// window tests do not reach (no reset yet, a bob at rest, over the top).
+// window tests do not reach (no reset yet, a bob at rest, over the top), and
+// what a run's readings conclude of its period.
 #include "sim/RunRecorder.h"
 #include "sim/SwingTheory.h"
+#include "ui/report/RunConclusion.h"
 #include "ui/report/RunReport.h"
 #include "ui/report/TimingReport.h"
 
@@ -12,6 +14,7 @@
 
 Q_DECLARE_METATYPE(std::optional<RunParameters>)
 Q_DECLARE_METATYPE(HandTiming)
+Q_DECLARE_METATYPE(RunParameters)
 
 namespace {
 
@@ -328,6 +331,71 @@ private slots:
         QCOMPARE(names, (QStringList{"oneskorenie ruky [s]", "rozptyl ruky s [s]",
                                      "podiel skorých meraní", "merané okamihy"}));
         QCOMPARE(cells, values);
+    }
+
+    // The period the readings give, held against the exact one: within two
+    // of its uncertainties it confirms the theory, beyond them it does not,
+    // and without a period it says why.
+    void periodConcluded_data()
+    {
+        QTest::addColumn<RunParameters>("start");
+        QTest::addColumn<QList<std::uint32_t>>("readingsMs");
+        QTest::addColumn<QString>("period");     // a pattern
+        QTest::addColumn<QString>("conclusion"); // a pattern
+        // Every pass through the bottom, each late or early by 20 ms in turn:
+        // the scatter gives T an uncertainty of a few ms, the slope stays true.
+        const auto passes = [](const RunParameters &start, double stretch) {
+            const double halfMs =
+                500 * *swingTheory(start.angleDeg, start.speedCmPerS, start.lengthCm).periodS;
+            QList<std::uint32_t> times;
+            for (int pass = 0; pass <= 10; ++pass)
+                times << static_cast<std::uint32_t>(
+                    std::lround(100 + stretch * pass * halfMs + (pass % 2 ? 20 : -20)));
+            return times;
+        };
+        const RunParameters swing{10, 0, 100};
+        const QString measured = QStringLiteral("p = ½, teda T = \\(\\d\\.\\d+ ± 0\\.00\\d+\\) s");
+        // u(T) = 2 · 22 ms / √110 ≈ 4.2 ms (the scatter's s over the spread of
+        // the passes), so 0.3 % of 2.0102 s is 1.4 u and 0.5 % is 2.4 u.
+        const QString agrees = QStringLiteral(
+            "Nameraná perióda T = .* s sa od presnej periódy T\\(θₘ\\) = 2\\.0102 s líši o "
+            "%1 %, v rámci dvoch neistôt: meranie teóriu potvrdzuje\\.");
+        const QString disagrees = QStringLiteral(
+            "Nameraná perióda T = .* s sa od presnej periódy T\\(θₘ\\) = 2\\.0102 s líši o "
+            "%1 %, viac, ako neistota merania pripúšťa\\.");
+        QTest::addRow("on time") << swing << passes(swing, 1) << measured
+                                 << agrees.arg(QStringLiteral("[-+]?0\\.0\\d"));
+        QTest::addRow("1.4 u slow")
+            << swing << passes(swing, 1.003) << measured << agrees.arg(QStringLiteral("\\+0\\.30"));
+        QTest::addRow("2.4 u slow") << swing << passes(swing, 1.005) << measured
+                                    << disagrees.arg(QStringLiteral("\\+0\\.50"));
+        const QString noInterval = QStringLiteral(
+            "Periódu z meraní sa určiť nedá: na interval treba aspoň dve merania\\.");
+        QTest::addRow("one reading")
+            << swing << QList<std::uint32_t>{100} << noInterval << noInterval;
+        const RunParameters overTheTop{0, 200, 10};
+        const QString noSwing =
+            QStringLiteral("Periódu z meraní sa určiť nedá: kyvadlo nekmitá .*");
+        QTest::addRow("over the top") << overTheTop << passes(overTheTop, 2) << noSwing << noSwing;
+    }
+    void periodConcluded()
+    {
+        QFETCH(RunParameters, start);
+        QFETCH(QList<std::uint32_t>, readingsMs);
+        QFETCH(QString, period);
+        QFETCH(QString, conclusion);
+        RunRecorder recorder;
+        record(recorder, start, readingsMs);
+        const RunConclusion said{RunReport(recorder), NumberFormat()};
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(period))
+                     .match(said.period())
+                     .hasMatch(),
+                 qPrintable(said.period()));
+        QCOMPARE(said.conclusion().size(), 1);
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(conclusion))
+                     .match(said.conclusion().first())
+                     .hasMatch(),
+                 qPrintable(said.conclusion().first()));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "ui/results/AccuracyGraph.h"
 #include "ui/results/EnergyGraph.h"
 #include "ui/results/PhaseGraph.h"
+#include "ui/results/ResultsViews.h"
 #include "ui/results/ResultsWindow.h"
 #include "ui/results/ThetaGraph.h"
 #include "ui/series/SeriesWindow.h"
@@ -53,7 +54,7 @@ QString cell(const QTableView *table, int row, int column)
 
 enum class Opening { Shortcut, LogMenu, SurfaceMenu };
 
-// The three views, in the order of their tabs.
+// The three views that draw the swing, in the order of their tabs.
 enum View { AngleView, EnergyView, PhaseView };
 
 const PlotStyle Style = PlotStyle::print();
@@ -490,10 +491,16 @@ private slots:
         Program program;
         ResultsWindow *results = openWithShortcut(program);
         QVERIFY(results);
+        const QTimer *refreshTimer = find<QTimer>(*results, "refreshTimer");
+        QVERIFY(refreshTimer->isActive());
         QTest::keyClick(results, Qt::Key_Escape);
         QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"), Qt::LeftButton);
         QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"), Qt::LeftButton);
-        QTest::qWait(3 * ResultsWindow::RefreshIntervalMs);
+        // Three refreshes' worth of the lab and every event it posted: nothing
+        // is left to refresh the hidden window.
+        QVERIFY(!refreshTimer->isActive());
+        program.experiment.runFor(3 * ResultsWindow::RefreshIntervalMs);
+        QCoreApplication::processEvents();
         QCOMPARE(find<QTableView>(*results, "readingsTable")->model()->rowCount(), 0);
         Program::activate(program.mainWindow);
         QTest::keyClick(&program.mainWindow, Qt::Key_R, Qt::ControlModifier);
@@ -933,8 +940,9 @@ private slots:
             image.setDevicePixelRatio(scale);
             image.fill(Qt::white);
             QPainter painter(&image);
-            static_cast<const RunGraph *>(viewGraph(*results, which))
-                ->paintForExport(painter, QRect(QPoint(), size));
+            resultsViews()[which].paint(painter, QRect(QPoint(), size),
+                                        {program.experiment.runRecorder()},
+                                        viewGraph(*results, which)->font());
             painter.end();
             return image;
         };

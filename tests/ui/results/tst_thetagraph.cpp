@@ -4,6 +4,7 @@
 // the columns repainted while following a run add up to a fresh picture.
 #include "sim/Pendulum.h"
 #include "sim/RunRecorder.h"
+#include "ui/protocol/RunFigures.h"
 #include "ui/results/ThetaGraph.h"
 
 #include <QBackingStore>
@@ -55,13 +56,15 @@ void record(RunRecorder &recorder, const Swing &swing, ThetaGraph *graph = nullp
     }
 }
 
-QImage exported(const ThetaGraph &graph, qreal scale)
+// As the window saves it: the angle's picture on the graph's area, in its font.
+QImage exported(const ThetaGraph &graph, const RunRecorder &recorder, qreal scale)
 {
     QImage image(graph.size() * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Unpainted);
     QPainter painter(&image);
-    graph.paintForExport(painter, QRect(QPoint(), graph.size()));
+    paintAngleFigure(painter, QRect(QPoint(), graph.size()), {recorder, graph.isExactShown()},
+                     graph.font());
     return image;
 }
 
@@ -91,7 +94,7 @@ private slots:
         graph.resize(560, 240);
         record(recorder, {0, 200, 10, 6000, 0});
         graph.follow();
-        const QImage frame = exporting ? exported(graph, 2) : graph.grab().toImage();
+        const QImage frame = exporting ? exported(graph, recorder, 2) : graph.grab().toImage();
         int columnsWithCurve = 0;
         int longestRun = 0;
         for (int x = 0; x < frame.width(); ++x) {
@@ -146,7 +149,7 @@ private slots:
         };
         QVERIFY(count(screen, greenInk) > 0);
 
-        const QImage image = exported(graph, scale);
+        const QImage image = exported(graph, recorder, scale);
         QCOMPARE(image.pixelColor(1, 1), QColor(Qt::white));
         QCOMPARE(count(image, [](const QColor &c) { return c == Unpainted; }), 0);
         QCOMPARE(count(image, [&](const QColor &c) { return c == window; }), 0);
