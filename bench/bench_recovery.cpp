@@ -5,7 +5,7 @@
 // apart. Reports only.
 #include "bench/LargeSeries.h"
 #include "lab/SeriesRecovery.h"
-#include "sim/SeriesFile.h"
+#include "sim/seriesfile/SeriesFile.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

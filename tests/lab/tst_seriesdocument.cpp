@@ -1,7 +1,7 @@
 #include "lab/SeriesDocument.h"
 #include "sim/PendulumLab.h"
 #include "sim/ResultsText.h"
-#include "sim/SeriesFile.h"
+#include "sim/seriesfile/SeriesFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,8 +6,8 @@
 // behind the windows' "Protokol…".
 #include "sim/RunRecorder.h"
 #include "sim/SeriesFigures.h"
-#include "sim/SeriesFile.h"
 #include "sim/SwingTheory.h"
+#include "sim/seriesfile/SeriesFile.h"
 #include "tests/Program.h"
 #include "ui/common/Language.h"
 #include "ui/protocol/LabProtocol.h"

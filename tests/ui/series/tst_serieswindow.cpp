@@ -1,6 +1,6 @@
 #include "app/Application.h"
-#include "sim/SeriesFile.h"
 #include "sim/SwingTheory.h"
+#include "sim/seriesfile/SeriesFile.h"
 #include "tests/Program.h"
 #include "ui/plot/PlotExport.h"
 #include "ui/plot/PlotStyle.h"
