@@ -7,7 +7,7 @@
 #include "tests/Program.h"
 #include "ui/common/Language.h"
 #include "ui/common/Wording.h"
-#include "ui/report/SeriesReport.h"
+#include "ui/report/SeriesTableText.h"
 #include "ui/results/EnergyGraph.h"
 #include "ui/results/ResultsWindow.h"
 #include "ui/series/SeriesWindow.h"

@@ -5,7 +5,8 @@
 #include "ui/plot/PlotExport.h"
 #include "ui/plot/PlotStyle.h"
 #include "ui/plot/SeriesPlot.h"
-#include "ui/report/SeriesReport.h"
+#include "ui/report/SeriesRowNotes.h"
+#include "ui/report/SeriesTableText.h"
 #include "ui/results/ResultsWindow.h"
 #include "ui/series/SeriesWindow.h"
 
@@ -383,7 +384,7 @@ private slots:
         for (const int column : {LagColumn, ScatterColumn}) {
             QCOMPARE(cell(table, 0, column), QString());
             QCOMPARE(table->model()->index(0, column).data(Qt::ToolTipRole).toString(),
-                     SeriesReport::noHandLagExplanation());
+                     SeriesRowNotes::noHandLagExplanation());
         }
         QVERIFY(table->model()->index(0, LengthColumn).data(Qt::ToolTipRole).isNull());
     }
