@@ -1,6 +1,6 @@
 #include "sim/seriesfile/RunCollector.h"
 
-#include "sim/ResultsText.h"
+#include "sim/NumberText.h"
 #include "sim/SimText.h"
 #include "sim/seriesfile/SeriesColumns.h"
 

@@ -1,6 +1,6 @@
 #include "sim/seriesfile/SeriesColumns.h"
 
-#include "sim/ResultsText.h"
+#include "sim/NumberText.h"
 
 #include <cstddef>
 

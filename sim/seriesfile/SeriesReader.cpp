@@ -1,7 +1,8 @@
 #include "sim/seriesfile/SeriesFile.h"
 
 #include "sim/Csv.h"
-#include "sim/ResultsText.h"
+#include "sim/NumberText.h"
+#include "sim/RunCsv.h"
 #include "sim/seriesfile/RowReader.h"
 #include "sim/seriesfile/RunCollector.h"
 #include "sim/seriesfile/SeriesColumns.h"

@@ -1,7 +1,7 @@
 #include "sim/seriesfile/SeriesFile.h"
 
 #include "sim/Csv.h"
-#include "sim/ResultsText.h"
+#include "sim/NumberText.h"
 #include "sim/seriesfile/SeriesColumns.h"
 
 #include <algorithm>

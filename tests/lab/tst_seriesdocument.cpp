@@ -1,6 +1,6 @@
 #include "lab/SeriesDocument.h"
 #include "sim/PendulumLab.h"
-#include "sim/ResultsText.h"
+#include "sim/RunCsv.h"
 #include "sim/seriesfile/SeriesFile.h"
 
 #include <QDir>

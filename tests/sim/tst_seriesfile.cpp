@@ -1,7 +1,7 @@
 // The series file: its exact form, the round trip in both dialects, the
 // one-run files of the results window, and each refusal with its line.
 #include "sim/Csv.h"
-#include "sim/ResultsText.h"
+#include "sim/RunCsv.h"
 #include "sim/Series.h"
 #include "sim/SeriesFigures.h"
 #include "sim/seriesfile/SeriesFile.h"

@@ -160,14 +160,6 @@ private:
     QList<QPair<QString, Paint>> figures;
 };
 
-QString signedText(double value, int decimals, const NumberFormat &numbers)
-{
-    const QString text = numbers(value, decimals);
-    return value > 0 && numbers(std::abs(value), decimals) != numbers(0.0, decimals)
-               ? QLatin1Char('+') + text
-               : text;
-}
-
 // Decimals that give a relative uncertainty in per cent two significant digits.
 int twoDigitDecimals(double value)
 {
@@ -430,7 +422,7 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
                 QString comparison;
                 const double difference = g.gMPerS2 - StandardGravityMPerS2;
                 const QString differenceText =
-                    signedText(difference, roundingDecimals(g.uGMPerS2).value_or(4), numbers);
+                    signedFixed(difference, roundingDecimals(g.uGMPerS2).value_or(4), numbers);
                 if (g.deviationInU) {
                     const bool agrees = std::abs(*g.deviationInU) <= AgreementInU;
                     //: %1: g minus 9.80665 in m/s², %2: the same in uncertainties u(g)
@@ -440,7 +432,7 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
                                          : tr("Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 "
                                               "m/s², teda o %2 u(g): viac, ako neistota "
                                               "pripúšťa, s ňou sa nezhoduje."))
-                                     .arg(differenceText, signedText(*g.deviationInU, 1, numbers));
+                                     .arg(differenceText, signedFixed(*g.deviationInU, 1, numbers));
                     conclusion << (agrees ? tr("Meraním periódy pri %1 dĺžkach kyvadla sme "
                                                "určili %2. S tabuľkovou hodnotou 9,80665 m/s² "
                                                "sa zhoduje v rámci dvoch neistôt.")
@@ -449,13 +441,13 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
                                                "sa líši o %3 u(g), viac, ako neistota "
                                                "pripúšťa: hľadajte chybu v meraní."))
                                       .arg(gravity.points.size())
-                                      .arg(result, signedText(*g.deviationInU, 1, numbers));
+                                      .arg(result, signedFixed(*g.deviationInU, 1, numbers));
                 } else {
                     //: %1: g minus 9.80665 in m/s², %2: the same in per cent
                     comparison =
                         tr("Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 m/s² (%2 "
                            "%); neistotu g sa určiť nepodarilo.")
-                            .arg(differenceText, signedText(g.deviationPercent, 2, numbers));
+                            .arg(differenceText, signedFixed(g.deviationPercent, 2, numbers));
                     conclusion << tr("Meraním periódy pri %1 dĺžkach kyvadla sme určili %2, "
                                      "bez neistoty.")
                                       .arg(gravity.points.size())
@@ -588,10 +580,10 @@ LabProtocol LabProtocol::ofRun(const RunRecorder &recorder, const RunProtocolVie
                 //: %1: a period's name, %2: its length in s, %3: T's difference from it in
                 //: per cent, %4: the same in T's uncertainties u
                 return tr("oproti %1 = %2 s: %3 %, %4 u")
-                    .arg(name, numbers(*referenceS, 4), signedText(differencePercent, 2, numbers),
-                         signedText((periodS - *referenceS) / *uPeriodS, 1, numbers));
+                    .arg(name, numbers(*referenceS, 4), signedFixed(differencePercent, 2, numbers),
+                         signedFixed((periodS - *referenceS) / *uPeriodS, 1, numbers));
             return tr("oproti %1 = %2 s: %3 %")
-                .arg(name, numbers(*referenceS, 4), signedText(differencePercent, 2, numbers));
+                .arg(name, numbers(*referenceS, 4), signedFixed(differencePercent, 2, numbers));
         };
         QStringList comparisons{against(QStringLiteral("T₀"), summary.smallSwingPeriodS)};
         const bool swings = summary.theory.kind == SwingTheory::Kind::Swing;
@@ -616,7 +608,7 @@ LabProtocol LabProtocol::ofRun(const RunRecorder &recorder, const RunProtocolVie
                                   : tr("Nameraná perióda %1 sa od presnej periódy T(θₘ) = %2 s "
                                        "líši o %3 %, viac, ako neistota merania pripúšťa."))
                               .arg(result, numbers(exactS, 4),
-                                   signedText(100 * (periodS / exactS - 1), 2, numbers));
+                                   signedFixed(100 * (periodS / exactS - 1), 2, numbers));
         } else {
             conclusion << tr("Nameraný čas %1 nemá s čím porovnať periódu kmitu: kyvadlo "
                              "nekmitá.")

@@ -1,6 +1,6 @@
 #include "ui/results/ResultsWindow.h"
 
-#include "sim/ResultsText.h"
+#include "sim/RunCsv.h"
 #include "sim/RunRecorder.h"
 #include "sim/SeriesFigures.h"
 #include "ui/common/FileWriting.h"
