@@ -84,7 +84,7 @@ void Laboratory::addRunToSeries()
         window.showStatus(tr("Beh sa nepridal: treba aspoň dve merania od štartu."));
         break;
     case Series::AddResult::TooManyReadings:
-        window.showStatus(tr("Beh sa nepridal: má viac ako %1 meraní.").arg(MaxSeriesReadings));
+        window.showStatus(tr("Beh sa nepridal: má viac ako %1 meraní.").arg(MaxRunReadings));
         break;
     case Series::AddResult::LengthOutOfRange:
         window.showStatus(tr("Beh sa nepridal: dĺžka musí byť od %1 do %2 cm.")

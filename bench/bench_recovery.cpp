@@ -4,7 +4,7 @@
 // steps it takes are timed directly, together and apart. Reports only.
 #include "bench/LargeSeries.h"
 #include "lab/SeriesRecovery.h"
-#include "sim/SeriesFile.h"
+#include "sim/seriesfile/SeriesFile.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

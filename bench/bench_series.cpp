@@ -1,7 +1,7 @@
 // Opening and saving a series of 100 runs of 1,000 readings each, about 3 MB:
 // the series window's part of opening a file is this and a refresh. Reports only.
 #include "sim/Series.h"
-#include "sim/SeriesFile.h"
+#include "sim/seriesfile/SeriesFile.h"
 
 #include <benchmark/benchmark.h>
 

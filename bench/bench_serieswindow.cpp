@@ -3,7 +3,7 @@
 // of p, on the offscreen platform. Reports only.
 #include "app/Laboratory.h"
 #include "bench/LargeSeries.h"
-#include "sim/SeriesFile.h"
+#include "sim/seriesfile/SeriesFile.h"
 #include "ui/series/SeriesWindow.h"
 
 #include <QAbstractItemModel>

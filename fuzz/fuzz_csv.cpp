@@ -4,7 +4,7 @@
 // many bytes. Odd: length, angle and speed as int32, then uint32 readings.
 #include "fuzz/Check.h"
 #include "sim/Csv.h"
-#include "sim/ResultsText.h"
+#include "sim/RunCsv.h"
 
 #include <algorithm>
 #include <charconv>

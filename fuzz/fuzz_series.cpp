@@ -8,7 +8,7 @@
 #include "fuzz/Check.h"
 #include "fuzz/PhraseChecks.h"
 #include "sim/Series.h"
-#include "sim/SeriesFile.h"
+#include "sim/seriesfile/SeriesFile.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -8,7 +8,7 @@
 
 #include "lab/SeriesRecovery.h"
 #include "sim/Series.h"
-#include "sim/SeriesFile.h"
+#include "sim/seriesfile/SeriesFile.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "sim/AxisScale.h"
 
-#include "sim/ResultsText.h"
+#include "sim/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -29,11 +29,11 @@ void RunData::clear()
 
 void RunData::addReading(std::uint32_t clockMs, bool clockRunning)
 {
-    if (readingsMs.size() >= MaxReadings) {
+    if (readingsMs.size() >= MaxRunReadings) {
         truncated = true;
         return;
     }
-    makeRoomForOne(readingsMs, MaxReadings);
+    makeRoomForOne(readingsMs, MaxRunReadings);
     readingsMs.push_back(clockMs);
     if (clockRunning && timedCount + 1 == readingsMs.size())
         timedCount = readingsMs.size();

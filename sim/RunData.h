@@ -9,7 +9,9 @@
 #include <span>
 #include <vector>
 
-inline constexpr std::size_t MaxReadings = 100'000;
+// The readings one run keeps: the recorder stops taking them there, and a
+// series and its file hold no more in a run.
+inline constexpr std::size_t MaxRunReadings = 100'000;
 // One hour at one sample per 10 ms step: 5.76 MB of samples.
 inline constexpr std::size_t MaxSamples = 360'000;
 
@@ -30,7 +32,7 @@ public:
     // A new run; the memory already taken is kept for it.
     void clear();
 
-    // Past MaxReadings further readings are dropped and readingsTruncated() says so.
+    // Past MaxRunReadings further readings are dropped and readingsTruncated() says so.
     // A reading taken while the clock stands still (after the run stopped, or
     // before any Start) is kept but is no timing: it and every later one are
     // left out of timedReadings().

@@ -67,7 +67,7 @@ bool isValidSeriesRun(const SeriesRun &run)
                std::adjacent_find(t.begin(), t.end(), std::greater_equal<>()) == t.end() &&
                t.back() <= MaxReadingTimeMs;
     }
-    return t.size() >= MinSeriesReadings && t.size() <= MaxSeriesReadings && t.front() == 0 &&
+    return t.size() >= MinSeriesReadings && t.size() <= MaxRunReadings && t.front() == 0 &&
            std::is_sorted(t.begin(), t.end()) && t.back() <= MaxReadingTimeMs &&
            isOffered(run.periodsPerInterval) && run.parameters.lengthCm >= MinLengthCm &&
            run.parameters.lengthCm <= MaxLengthCm;
@@ -92,7 +92,7 @@ Series::AddResult Series::addRun(std::uint64_t runNumber, const RunParameters &p
 {
     if (readingsMs.size() < MinSeriesReadings)
         return AddResult::TooFewReadings;
-    if (readingsMs.size() > MaxSeriesReadings)
+    if (readingsMs.size() > MaxRunReadings)
         return AddResult::TooManyReadings;
     if (parameters.lengthCm < MinLengthCm || parameters.lengthCm > MaxLengthCm)
         return AddResult::LengthOutOfRange;

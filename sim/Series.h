@@ -5,6 +5,7 @@
 #pragma once
 
 #include "sim/RealPendulum.h"
+#include "sim/RunData.h"
 #include "sim/RunParameters.h"
 
 #include <cstddef>
@@ -15,7 +16,6 @@
 #include <vector>
 
 inline constexpr std::size_t MaxSeriesRuns = 1'000;
-inline constexpr std::size_t MaxSeriesReadings = 100'000; // in one run
 // One interval at least: a single reading times nothing.
 inline constexpr std::size_t MinSeriesReadings = 2;
 // Below 10^12 s: a file's t_s has at most 12 digits before the point, and a
@@ -64,7 +64,7 @@ struct SeriesRun {
     bool operator==(const SeriesRun &) const = default;
 };
 
-// What every run of a series keeps: MinSeriesReadings to MaxSeriesReadings
+// What every run of a series keeps: MinSeriesReadings to MaxRunReadings
 // times as above, up to MaxReadingTimeMs, an offered p and a length of
 // MinLengthCm to MaxLengthCm. A real pendulum's run holds a valid
 // RealPendulum, no hand lag and at most MaxTypedTimes times: for split times
@@ -82,7 +82,7 @@ public:
     enum class AddResult {
         Added,
         TooFewReadings,   // fewer than MinSeriesReadings
-        TooManyReadings,  // more than MaxSeriesReadings
+        TooManyReadings,  // more than MaxRunReadings
         LengthOutOfRange, // no reset yet, or a length no file of a series may hold
         AlreadyInSeries,  // this run, with no new reading, is in the series already
         Full,             // MaxSeriesRuns runs already

@@ -3,12 +3,13 @@
 // translated text of the fixed layouts fits where its Slovak text stands, and
 // that the windows write numbers with the language's decimal mark.
 #include "app/Application.h"
-#include "sim/SeriesFile.h"
+#include "sim/seriesfile/SeriesFile.h"
 #include "tests/Program.h"
 #include "ui/common/Language.h"
 #include "ui/common/Wording.h"
 #include "ui/protocol/RunFigures.h"
 #include "ui/report/SeriesReport.h"
+#include "ui/report/SeriesTableText.h"
 #include "ui/results/EnergyGraph.h"
 #include "ui/results/ResultsWindow.h"
 #include "ui/series/SeriesWindow.h"

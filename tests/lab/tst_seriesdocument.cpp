@@ -1,8 +1,8 @@
 #include "lab/SeriesDocument.h"
 #include "sim/PendulumLab.h"
-#include "sim/ResultsText.h"
-#include "sim/SeriesFile.h"
+#include "sim/RunCsv.h"
 #include "sim/SwingTheory.h"
+#include "sim/seriesfile/SeriesFile.h"
 
 #include <QAction>
 #include <QDir>

@@ -76,14 +76,14 @@ private slots:
     void readingsStopAtTheBound()
     {
         RunData run;
-        for (std::uint32_t n = 0; n < MaxReadings; ++n)
+        for (std::uint32_t n = 0; n < MaxRunReadings; ++n)
             run.addReading(10 * n);
         QVERIFY(!run.readingsTruncated());
         run.addReading(7);
         run.addReading(8);
         QVERIFY(run.readingsTruncated());
-        QCOMPARE(run.readings().size(), MaxReadings);
-        QCOMPARE(run.readings().back(), 10 * (MaxReadings - 1));
+        QCOMPARE(run.readings().size(), MaxRunReadings);
+        QCOMPARE(run.readings().back(), 10 * (MaxRunReadings - 1));
 
         run.clear();
         QVERIFY(!run.readingsTruncated());

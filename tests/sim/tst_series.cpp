@@ -172,10 +172,10 @@ private slots:
         QCOMPARE(series.addRun(2, lengthOnly(100), TwoReadings, {}), Series::AddResult::Full);
         QCOMPARE(series.size(), MaxSeriesRuns);
 
-        const std::vector<std::uint32_t> tooMany(MaxSeriesReadings + 1, 0);
+        const std::vector<std::uint32_t> tooMany(MaxRunReadings + 1, 0);
         QCOMPARE(Series().addRun(1, lengthOnly(100), tooMany, {}),
                  Series::AddResult::TooManyReadings);
-        const std::vector<std::uint32_t> most(MaxSeriesReadings, 0);
+        const std::vector<std::uint32_t> most(MaxRunReadings, 0);
         QCOMPARE(Series().addRun(1, lengthOnly(100), most, {}), Series::AddResult::Added);
     }
 

@@ -1,10 +1,10 @@
 // The series file: its exact form, the round trip in both dialects, the
 // one-run files of the results window, and each refusal with its line.
 #include "sim/Csv.h"
-#include "sim/ResultsText.h"
+#include "sim/RunCsv.h"
 #include "sim/Series.h"
 #include "sim/SeriesFigures.h"
-#include "sim/SeriesFile.h"
+#include "sim/seriesfile/SeriesFile.h"
 
 #include <QTest>
 #include <initializer_list>
@@ -185,7 +185,7 @@ private slots:
         std::vector<SeriesRun> everyP;
         for (const PeriodsPerInterval p : offeredPeriodsPerInterval())
             everyP.push_back(run({1, 2, 50}, {0, 1990, 4000}, p.halves, p.halves % 3 != 0));
-        std::vector<std::int64_t> longTimes(MaxSeriesReadings);
+        std::vector<std::int64_t> longTimes(MaxRunReadings);
         for (std::size_t i = 0; i < longTimes.size(); ++i)
             longTimes[i] = static_cast<std::int64_t>(i) * 2010 + static_cast<std::int64_t>(i % 3);
         const std::vector<SeriesRun> fullRun = {run({5, 0, 64}, longTimes, 2, true)};
@@ -623,9 +623,9 @@ private slots:
         QTest::addRow("1001 runs") << manyRuns << 2 + 2 * int(MaxSeriesRuns)
                                    << std::string("súbor má viac ako 1\u00a0000 behov");
         std::string manyReadings = S + "\r\n";
-        for (std::size_t n = 1; n <= MaxSeriesReadings + 1; ++n)
+        for (std::size_t n = 1; n <= MaxRunReadings + 1; ++n)
             manyReadings += "1," + std::to_string(n) + ",0.00,100,10,0,1,1\r\n";
-        QTest::addRow("100 001 readings") << manyReadings << 2 + int(MaxSeriesReadings)
+        QTest::addRow("100 001 readings") << manyReadings << 2 + int(MaxRunReadings)
                                           << std::string("beh 1 má viac ako 100\u00a0000 meraní");
     }
 

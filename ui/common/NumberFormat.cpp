@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-QString signedFixed(double value, int decimals)
+QString signedFixed(double value, int decimals, const NumberFormat &format)
 {
-    const QString text = fixed(value, decimals);
-    return value > 0 && text.toDouble() != 0 ? QLatin1Char('+') + text : text;
+    const QString text = format(value, decimals);
+    return value > 0 && text != format(0.0, decimals) ? QLatin1Char('+') + text : text;
 }
 
 QString NumberFormat::prose(const QString &text) const

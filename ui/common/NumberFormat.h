@@ -2,7 +2,7 @@
 // window, the clipboard and the protocol.
 #pragma once
 
-#include "sim/ResultsText.h"
+#include "sim/NumberText.h"
 
 #include <QLocale>
 #include <QPair>
@@ -17,9 +17,6 @@ inline QString fixed(double value, int decimals)
 {
     return QString::fromStdString(formatFixed(value, decimals));
 }
-
-// A deviation: "+" before a positive value that does not round to zero.
-QString signedFixed(double value, int decimals);
 
 // A share as a percentage with three significant digits: a loss of a few
 // parts in 10^5 a period reads 0.00479 %.
@@ -60,6 +57,9 @@ public:
 private:
     std::optional<QLocale> locale;
 };
+
+// A deviation: "+" before a positive value that does not round to zero.
+QString signedFixed(double value, int decimals, const NumberFormat &format = {});
 
 // The language the program speaks (its texts' translation): its windows,
 // graphs and protocols write numbers with its decimal mark, the comma that

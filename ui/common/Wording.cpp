@@ -1,8 +1,8 @@
 #include "ui/common/Wording.h"
 
 #include "lab/SeriesDocument.h"
-#include "sim/SeriesFile.h"
 #include "sim/SimText.h"
+#include "sim/seriesfile/SeriesFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

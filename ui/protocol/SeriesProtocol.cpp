@@ -10,6 +10,8 @@
 #include "ui/protocol/ProtocolFigure.h"
 #include "ui/report/SeriesConclusion.h"
 #include "ui/report/SeriesReport.h"
+#include "ui/report/SeriesRowNotes.h"
+#include "ui/report/SeriesTableText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +31,7 @@ QList<QStringList> cellsOfRows(const SeriesFigures &figures,
             continue;
         QStringList cells;
         for (const SeriesColumn column : columns)
-            cells << SeriesReport::cellText(figures.rows[i], static_cast<int>(i), column, numbers);
+            cells << SeriesTableText::cellText(figures.rows[i], static_cast<int>(i), column, numbers);
         rows << cells;
     }
     return rows;
@@ -98,19 +100,19 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
     QStringList header;
     QList<bool> numeric;
     for (const SeriesColumn column : columns) {
-        header << SeriesReport::columnTitle(column);
+        header << SeriesTableText::columnTitle(column);
         numeric << (column != SeriesColumn::Periods);
     }
-    header << QStringLiteral("T² [s²]") << SeriesReport::columnTitle(SeriesColumn::InFit);
+    header << QStringLiteral("T² [s²]") << SeriesTableText::columnTitle(SeriesColumn::InFit);
     numeric << true << false;
     QList<QStringList> rows;
     rows.reserve(static_cast<qsizetype>(figures.rows.size()));
     for (std::size_t i = 0; i < figures.rows.size(); ++i) {
         QStringList cells;
         for (const SeriesColumn column : columns)
-            cells << SeriesReport::cellText(figures.rows[i], static_cast<int>(i), column, numbers);
-        cells << SeriesReport::periodSquaredText(figures.rows[i], numbers)
-              << SeriesReport::cellText(figures.rows[i], static_cast<int>(i), SeriesColumn::InFit,
+            cells << SeriesTableText::cellText(figures.rows[i], static_cast<int>(i), column, numbers);
+        cells << SeriesTableText::periodSquaredText(figures.rows[i], numbers)
+              << SeriesTableText::cellText(figures.rows[i], static_cast<int>(i), SeriesColumn::InFit,
                                         numbers);
         rows << cells;
     }
@@ -132,7 +134,7 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
                               "θₘ skutočného kyvadla je odhad):"));
         QStringList realHeader;
         for (const SeriesColumn column : realColumns)
-            realHeader << SeriesReport::columnTitle(column);
+            realHeader << SeriesTableText::columnTitle(column);
         protocol.table(realHeader, realRows, {true, false, true, true, false});
     }
 
@@ -142,13 +144,13 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
         {SeriesColumn::Run, SeriesColumn::Lag, SeriesColumn::Scatter}, numbers);
     protocol.heading(tr("Oneskorenie a rozptyl ruky"));
     if (lagRows.isEmpty()) {
-        protocol.paragraph(SeriesReport::noHandLagExplanation());
+        protocol.paragraph(SeriesRowNotes::noHandLagExplanation());
     } else {
-        protocol.paragraph(SeriesReport::columnToolTip(SeriesColumn::Lag) + QLatin1Char(' ') +
-                           SeriesReport::columnToolTip(SeriesColumn::Scatter));
-        protocol.table({SeriesReport::columnTitle(SeriesColumn::Run),
-                        SeriesReport::columnTitle(SeriesColumn::Lag),
-                        SeriesReport::columnTitle(SeriesColumn::Scatter)},
+        protocol.paragraph(SeriesTableText::columnToolTip(SeriesColumn::Lag) + QLatin1Char(' ') +
+                           SeriesTableText::columnToolTip(SeriesColumn::Scatter));
+        protocol.table({SeriesTableText::columnTitle(SeriesColumn::Run),
+                        SeriesTableText::columnTitle(SeriesColumn::Lag),
+                        SeriesTableText::columnTitle(SeriesColumn::Scatter)},
                        lagRows, {true, true, true});
     }
 

@@ -4,14 +4,6 @@
 
 #include <cmath>
 
-QString signedText(double value, int decimals, const NumberFormat &numbers)
-{
-    const QString text = numbers(value, decimals);
-    return value > 0 && numbers(std::abs(value), decimals) != numbers(0.0, decimals)
-               ? QLatin1Char('+') + text
-               : text;
-}
-
 QString schoolResult(const QString &symbol, double value, std::optional<double> uncertainty,
                      const QString &unit, const NumberFormat &numbers)
 {

@@ -45,10 +45,10 @@ RunConclusion::RunConclusion(const RunReport &report, const NumberFormat &number
             //: %1: a period's name, %2: its length in s, %3: T's difference from it in
             //: per cent, %4: the same in T's uncertainties u
             return tr("oproti %1 = %2 s: %3 %, %4 u")
-                .arg(name, numbers(*referenceS, 4), signedText(differencePercent, 2, numbers),
-                     signedText((periodS - *referenceS) / *uPeriodS, 1, numbers));
+                .arg(name, numbers(*referenceS, 4), signedFixed(differencePercent, 2, numbers),
+                     signedFixed((periodS - *referenceS) / *uPeriodS, 1, numbers));
         return tr("oproti %1 = %2 s: %3 %")
-            .arg(name, numbers(*referenceS, 4), signedText(differencePercent, 2, numbers));
+            .arg(name, numbers(*referenceS, 4), signedFixed(differencePercent, 2, numbers));
     };
     comparisonLines << against(QStringLiteral("T₀"), summary.smallSwingPeriodS);
     const bool swings = summary.theory.kind == SwingTheory::Kind::Swing;
@@ -71,7 +71,7 @@ RunConclusion::RunConclusion(const RunReport &report, const NumberFormat &number
                                    : tr("Nameraná perióda %1 sa od presnej periódy T(θₘ) = %2 s "
                                         "líši o %3 %, viac, ako neistota merania pripúšťa."))
                                .arg(result, numbers(exactS, 4),
-                                    signedText(100 * (periodS / exactS - 1), 2, numbers));
+                                    signedFixed(100 * (periodS / exactS - 1), 2, numbers));
     } else {
         conclusionLines << tr("Nameraný čas %1 nemá s čím porovnať periódu kmitu: kyvadlo "
                               "nekmitá.")

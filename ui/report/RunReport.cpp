@@ -232,7 +232,7 @@ QString RunReport::boundNote() const
     if (!worked.readingsTruncated)
         return {};
     return tr("Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.")
-        .arg(MaxReadings);
+        .arg(MaxRunReadings);
 }
 
 QString RunReport::energyLoss() const

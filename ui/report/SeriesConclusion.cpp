@@ -39,7 +39,7 @@ SeriesConclusion::SeriesConclusion(const SeriesReport &report, const NumberForma
         QString comparison;
         const double difference = g.gMPerS2 - StandardGravityMPerS2;
         const QString differenceText =
-            signedText(difference, roundingDecimals(g.uGMPerS2).value_or(4), numbers);
+            signedFixed(difference, roundingDecimals(g.uGMPerS2).value_or(4), numbers);
         if (g.deviationInU) {
             const bool agrees = std::abs(*g.deviationInU) <= AgreementInU;
             //: %1: g minus 9.80665 in m/s², %2: the same in uncertainties u(g)
@@ -49,7 +49,7 @@ SeriesConclusion::SeriesConclusion(const SeriesReport &report, const NumberForma
                                  : tr("Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 "
                                       "m/s², teda o %2 u(g): viac, ako neistota "
                                       "pripúšťa, s ňou sa nezhoduje."))
-                             .arg(differenceText, signedText(*g.deviationInU, 1, numbers));
+                             .arg(differenceText, signedFixed(*g.deviationInU, 1, numbers));
             gravityLines << (agrees ? tr("Meraním periódy pri %1 dĺžkach kyvadla sme "
                                          "určili %2. S tabuľkovou hodnotou 9,80665 m/s² "
                                          "sa zhoduje v rámci dvoch neistôt.")
@@ -58,12 +58,12 @@ SeriesConclusion::SeriesConclusion(const SeriesReport &report, const NumberForma
                                          "sa líši o %3 u(g), viac, ako neistota "
                                          "pripúšťa: hľadajte chybu v meraní."))
                                 .arg(gravity.points.size())
-                                .arg(result, signedText(*g.deviationInU, 1, numbers));
+                                .arg(result, signedFixed(*g.deviationInU, 1, numbers));
         } else {
             //: %1: g minus 9.80665 in m/s², %2: the same in per cent
             comparison = tr("Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 m/s² (%2 "
                             "%); neistotu g sa určiť nepodarilo.")
-                             .arg(differenceText, signedText(g.deviationPercent, 2, numbers));
+                             .arg(differenceText, signedFixed(g.deviationPercent, 2, numbers));
             gravityLines << tr("Meraním periódy pri %1 dĺžkach kyvadla sme určili %2, "
                                "bez neistoty.")
                                 .arg(gravity.points.size())

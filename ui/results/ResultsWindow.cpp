@@ -1,6 +1,6 @@
 #include "ui/results/ResultsWindow.h"
 
-#include "sim/ResultsText.h"
+#include "sim/RunCsv.h"
 #include "sim/RunRecorder.h"
 #include "ui/common/FileWriting.h"
 #include "ui/common/WindowKeys.h"

@@ -1,6 +1,7 @@
 #include "ui/series/SeriesTableModel.h"
 
 #include "lab/SeriesDocument.h"
+#include "ui/report/SeriesRowNotes.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ QVariant SeriesTableModel::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole) {
-        const QString tip = shownNumbers().prose(SeriesReport::cellToolTip(row, column));
+        const QString tip = shownNumbers().prose(SeriesRowNotes::cellToolTip(row, column));
         return tip.isEmpty() ? QVariant() : tip;
     }
     if (role == Qt::CheckStateRole && column == SeriesColumn::InFit)
@@ -64,7 +65,7 @@ QVariant SeriesTableModel::data(const QModelIndex &index, int role) const
     // The check box says it; the copied table says it in words.
     if (role != Qt::DisplayRole || column == SeriesColumn::InFit)
         return {};
-    return SeriesReport::cellText(row, index.row(), column, shownNumbers());
+    return SeriesTableText::cellText(row, index.row(), column, shownNumbers());
 }
 
 bool SeriesTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -85,10 +86,10 @@ QVariant SeriesTableModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || section < 0 || section >= int(SeriesColumn::Count))
         return {};
     if (role == Qt::ToolTipRole) {
-        const QString tip = SeriesReport::columnToolTip(SeriesColumn(section));
+        const QString tip = SeriesTableText::columnToolTip(SeriesColumn(section));
         return tip.isEmpty() ? QVariant() : tip;
     }
     if (role != Qt::DisplayRole)
         return {};
-    return SeriesReport::columnTitle(SeriesColumn(section));
+    return SeriesTableText::columnTitle(SeriesColumn(section));
 }

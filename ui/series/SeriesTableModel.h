@@ -4,7 +4,7 @@
 #pragma once
 
 #include "sim/SeriesFigures.h"
-#include "ui/report/SeriesReport.h"
+#include "ui/report/SeriesTableText.h"
 
 #include <QAbstractTableModel>
 

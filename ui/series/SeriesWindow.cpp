@@ -10,6 +10,7 @@
 #include "ui/plot/SeriesPlot.h"
 #include "ui/protocol/ProtocolDialog.h"
 #include "ui/report/ReportParts.h"
+#include "ui/report/SeriesClipboardText.h"
 #include "ui/series/HistoryActions.h"
 #include "ui/series/PeriodsDelegate.h"
 #include "ui/series/RealRunDialog.h"
@@ -341,7 +342,7 @@ QString SeriesWindow::graphTitle() const
 
 QString SeriesWindow::tabSeparatedText(const QLocale &locale) const
 {
-    return SeriesReport(model->figures()).tabSeparatedText(locale);
+    return SeriesClipboardText::tabSeparatedText(model->figures(), locale);
 }
 
 void SeriesWindow::copyToClipboard()

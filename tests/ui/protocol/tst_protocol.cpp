@@ -6,13 +6,15 @@
 // behind the windows' "Protokol…".
 #include "sim/RunRecorder.h"
 #include "sim/SeriesFigures.h"
-#include "sim/SeriesFile.h"
 #include "sim/SwingTheory.h"
+#include "sim/seriesfile/SeriesFile.h"
 #include "tests/Program.h"
 #include "ui/common/Language.h"
 #include "ui/protocol/LabProtocol.h"
 #include "ui/protocol/ProtocolDialog.h"
+#include "ui/report/SeriesClipboardText.h"
 #include "ui/report/SeriesReport.h"
+#include "ui/report/SeriesTableText.h"
 #include "ui/report/TimingReport.h"
 #include "ui/results/ResultsViews.h"
 #include "ui/results/ResultsWindow.h"
@@ -233,12 +235,13 @@ private slots:
         QVERIFY(!text.isEmpty());
         QVERIFY(text.simplified().contains(protocol.title()));
 
-        const CopiedText copied = readCopied(SeriesReport(figures).tabSeparatedText(locale));
+        const CopiedText copied =
+            readCopied(SeriesClipboardText::tabSeparatedText(figures, locale));
         QCOMPARE(copied.rows.size(), 4);
         for (const SeriesColumn column :
              {SeriesColumn::Length, SeriesColumn::Amplitude, SeriesColumn::Mean,
               SeriesColumn::Period, SeriesColumn::Uncertainty}) {
-            const qsizetype at = copied.header.indexOf(SeriesReport::columnTitle(column));
+            const qsizetype at = copied.header.indexOf(SeriesTableText::columnTitle(column));
             QVERIFY(at >= 0);
             for (const QStringList &row : copied.rows)
                 QVERIFY2(text.contains(row.value(at)),

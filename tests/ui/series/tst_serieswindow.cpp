@@ -1,11 +1,12 @@
 #include "app/Application.h"
-#include "sim/SeriesFile.h"
 #include "sim/SwingTheory.h"
+#include "sim/seriesfile/SeriesFile.h"
 #include "tests/Program.h"
 #include "ui/plot/PlotExport.h"
 #include "ui/plot/PlotStyle.h"
 #include "ui/plot/SeriesPlot.h"
-#include "ui/report/SeriesReport.h"
+#include "ui/report/SeriesRowNotes.h"
+#include "ui/report/SeriesTableText.h"
 #include "ui/results/ResultsWindow.h"
 #include "ui/series/SeriesWindow.h"
 
@@ -407,7 +408,7 @@ private slots:
         for (const int column : {LagColumn, ScatterColumn}) {
             QCOMPARE(cell(table, 0, column), QString());
             QCOMPARE(table->model()->index(0, column).data(Qt::ToolTipRole).toString(),
-                     SeriesReport::noHandLagExplanation());
+                     SeriesRowNotes::noHandLagExplanation());
         }
         QVERIFY(table->model()->index(0, LengthColumn).data(Qt::ToolTipRole).isNull());
     }

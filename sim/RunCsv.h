@@ -1,5 +1,5 @@
-// The results as text: numbers with a point whatever the process locale, and
-// the readings as a CSV document (RFC 4180) that spreadsheets open as it is.
+// The readings of one run as a CSV document (RFC 4180) that spreadsheets open
+// as it is: what the results window saves.
 #pragma once
 
 #include "sim/Csv.h"
@@ -8,17 +8,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-
-// The digits, with a minus when negative.
-std::string formatInt(long long value);
-
-// Fixed notation, rounded to nearest; decimals is held to 0..20. A value that
-// rounds to zero has no minus sign.
-std::string formatFixed(double value, int decimals);
-
-// With `digits` significant digits (at most 20 decimals), as formatFixed
-// writes it: 0.000479 to 3 digits is "0.000479", 12.345 is "12.3", 0 is "0".
-std::string formatSignificant(double value, int digits);
 
 // The header of a one-run file, which the series file reads back too.
 inline constexpr std::string_view ReadingsCsvColumns[] = {"n",         "t_s",       "dt_s",
