@@ -2,12 +2,14 @@
 #include "tests/Program.h"
 #include "ui/widgets/PushButton.h"
 
+#include <QBackingStore>
 #include <QClipboard>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTimer>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -125,6 +127,69 @@ private slots:
         QVERIFY(painted.united(rod.united(before).adjusted(-3, -3, 3, 3)) ==
                 rod.united(before).adjusted(-3, -3, 3, 3));
         QVERIFY(!painted.contains(QPoint(560, 450)));
+    }
+
+    // After a known time of a swing, the ticks leave the bob where the physics
+    // puts it, 3 px a centimetre from the pivot, with the rod into it. The
+    // periods are worked by hand from T = 2 pi sqrt(L / g) 2 K(sin(theta0 / 2)) / pi;
+    // each time is within a tenth of a pixel of the place it expects.
+    void swingAtAKnownTime_data()
+    {
+        QTest::addColumn<int>("angleDeg");
+        QTest::addColumn<int>("lengthCm");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<double>("expectedDeg");
+        // T = 2.0102 s; 1.00 s is 5 ms before the turn on the left.
+        QTest::addRow("half a period: mirrored on the left") << 10 << 100 << 100 << -10.0;
+        // T = 1.2787 s; 0.32 s is 0.3 ms past the bottom, at 1.7 rad/s.
+        QTest::addRow("a quarter period: straight below the pivot") << 20 << 40 << 32 << 0.0;
+        // T = 2.0413 s; 2.04 s is 1.3 ms before the turn on the right.
+        QTest::addRow("a whole period: back on the right") << 30 << 100 << 204 << 30.0;
+    }
+
+    void swingAtAKnownTime()
+    {
+        QFETCH(int, angleDeg);
+        QFETCH(int, lengthCm);
+        QFETCH(int, ticks);
+        QFETCH(double, expectedDeg);
+        Program program;
+        InitialValuesWindow &values = program.initialValuesWindow;
+        find<SpinField>(values, "angleField")->setText(QString::number(angleDeg));
+        find<SpinField>(values, "speedField")->setText(QStringLiteral("0"));
+        find<SpinField>(values, "lengthField")->setText(QString::number(lengthCm));
+        program.openSettings();
+        QTest::mouseClick(find<PushButton>(values, "okButton"), Qt::LeftButton);
+        QTRY_VERIFY(program.mainWindow.isActiveWindow());
+        // The swing starts over with one tick; the rest make up the time.
+        for (int tick = 1; tick < ticks; ++tick)
+            program.experiment.step();
+
+        // What the ticks left on the screen, not a fresh painting.
+        QPaintDevice *store = program.mainWindow.backingStore()->paintDevice();
+        QCOMPARE(store->devType(), int(QInternal::Image));
+        const QImage &screen = *static_cast<QImage *>(store);
+        QCOMPARE(screen.size(), MainWindow::ClientSize);
+
+        const double radiusPx = 3.0 * lengthCm;
+        const double expectedRad = expectedDeg * std::numbers::pi / 180;
+        const QPointF pivot(308, 48);
+        const QPointF centre =
+            pivot + radiusPx * QPointF(std::sin(expectedRad), std::cos(expectedRad));
+        const int x = int(std::lround(centre.x())), y = int(std::lround(centre.y()));
+        // The bob's disc, 40 px across, around that centre and no wider.
+        QVERIFY(isBlack(screen, x, y));
+        QVERIFY(isBlack(screen, x - 17, y) && isBlack(screen, x + 17, y));
+        QVERIFY(isBlack(screen, x, y + 17));
+        QVERIFY(!isBlack(screen, x - 22, y) && !isBlack(screen, x + 22, y));
+        QVERIFY(!isBlack(screen, x, y + 22));
+        // The rod from the pivot into the bob.
+        for (int row = 60; row < y - 22; row += 10) {
+            const double along = (row - pivot.y()) / (centre.y() - pivot.y());
+            const int rodX = int(std::lround(pivot.x() + along * (centre.x() - pivot.x())));
+            QVERIFY2(blackNear(screen, rodX, row),
+                     qPrintable(QStringLiteral("rod at row %1").arg(row)));
+        }
     }
 
     void okAppliesNewValues_data()
