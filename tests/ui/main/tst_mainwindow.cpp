@@ -64,7 +64,7 @@ private slots:
         MainWindow &mainWindow = program.mainWindow;
         Experiment &experiment = program.experiment;
         QCOMPARE(mainWindow.size(), MainWindow::ClientSize);
-        QCOMPARE(mainWindow.bobBox(), QRect(340, 323, 40, 40));
+        QCOMPARE(mainWindow.scene().bobBox(), QRect(340, 323, 40, 40));
         QCOMPARE(QApplication::focusWidget(), find<PushButton>(mainWindow, "settingsButton"));
         QVERIFY(!experiment.isRunning());
         QCOMPARE(find<LogView>(mainWindow, "log")->text(), QStringLiteral("Memo1"));
@@ -93,7 +93,7 @@ private slots:
         QTest::mouseClick(find<PushButton>(program.initialValuesWindow, "okButton"),
                           Qt::LeftButton);
         QTRY_VERIFY(program.mainWindow.isActiveWindow());
-        QCOMPARE(program.mainWindow.bobBox(), QRect(64, 348, 40, 40));
+        QCOMPARE(program.mainWindow.scene().bobBox(), QRect(64, 348, 40, 40));
         const QImage frame = program.mainWindow.grab().toImage();
         QVERIFY(isBlack(frame, 84, 386));  // bob below the caption
         QVERIFY(!isBlack(frame, 80, 383)); // inside the bob's circle, under the caption
@@ -109,7 +109,7 @@ private slots:
         QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
         experiment.stop();
         QCOMPARE(experiment.pendulum().lengthCm, 100.0);
-        QCOMPARE(mainWindow.bobBox(), firstBoxFrom(10, 0, 100));
+        QCOMPARE(mainWindow.scene().bobBox(), firstBoxFrom(10, 0, 100));
     }
 
     void aTickRepaintsOnlyWhatChanged()
@@ -117,13 +117,13 @@ private slots:
         Program program;
         PaintRecorder recorder;
         program.mainWindow.installEventFilter(&recorder);
-        const QRect before = program.mainWindow.bobBox();
+        const QRect before = program.mainWindow.scene().bobBox();
         program.experiment.step();
         program.mainWindow.removeEventFilter(&recorder);
         QVERIFY(!recorder.regions.isEmpty());
         const QRect painted = recorder.regions.first().boundingRect();
-        const QRect rod = QRect(MainWindow::PivotCentre, before.center()).normalized();
-        QVERIFY(painted.contains(before) && painted.contains(program.mainWindow.bobBox()));
+        const QRect rod = QRect(PendulumScene::PivotCentre, before.center()).normalized();
+        QVERIFY(painted.contains(before) && painted.contains(program.mainWindow.scene().bobBox()));
         QVERIFY(painted.united(rod.united(before).adjusted(-3, -3, 3, 3)) ==
                 rod.united(before).adjusted(-3, -3, 3, 3));
         QVERIFY(!painted.contains(QPoint(560, 450)));
@@ -230,7 +230,7 @@ private slots:
                           Qt::LeftButton);
         QTRY_VERIFY(program.mainWindow.isActiveWindow());
         QVERIFY(!program.initialValuesWindow.isVisible());
-        QCOMPARE(program.mainWindow.bobBox(), box);
+        QCOMPARE(program.mainWindow.scene().bobBox(), box);
         // Exactly one step from the new values: the swing restarted.
         PendulumState expected;
         reset(expected, find<SpinField>(program.initialValuesWindow, "angleField")->value(),
@@ -292,7 +292,7 @@ private slots:
                           QStringLiteral("0"));
         program.initialValuesWindow.close();
         QTRY_VERIFY(program.mainWindow.isActiveWindow());
-        QCOMPARE(program.mainWindow.bobBox(), QRect(288, 328, 40, 40));
+        QCOMPARE(program.mainWindow.scene().bobBox(), QRect(288, 328, 40, 40));
 
         // Shown again, the window gives the focus back to the field that had it.
         program.openSettings();
@@ -312,7 +312,7 @@ private slots:
                           QStringLiteral("20"));
         Program::activate(mainWindow);
         QVERIFY(program.initialValuesWindow.isVisible());
-        QCOMPARE(mainWindow.bobBox(), firstBoxFrom(20, 0, 100));
+        QCOMPARE(mainWindow.scene().bobBox(), firstBoxFrom(20, 0, 100));
 
         QWidget otherProgram;
         otherProgram.show();
@@ -320,7 +320,7 @@ private slots:
         const PendulumState before = experiment.pendulum();
         Program::activate(mainWindow);
         QCOMPARE(experiment.pendulum().theta[0], before.theta[0]);
-        QCOMPARE(mainWindow.bobBox(), firstBoxFrom(20, 0, 100));
+        QCOMPARE(mainWindow.scene().bobBox(), firstBoxFrom(20, 0, 100));
     }
 
     void readingsAndStop()
@@ -353,13 +353,13 @@ private slots:
         QVERIFY(logLines(mainWindow).last().startsWith(QStringLiteral("11 - ")));
         QVERIFY(stoppedAt != QStringLiteral("0.00 s"));
 
-        const QRect box = mainWindow.bobBox();
+        const QRect box = mainWindow.scene().bobBox();
         QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
         QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
         const QStringList lines = logLines(mainWindow);
         QCOMPARE(lines.mid(lines.size() - 2),
                  (QStringList{"12 - " + stoppedAt, "13 - " + stoppedAt}));
-        QCOMPARE(mainWindow.bobBox(), box);
+        QCOMPARE(mainWindow.scene().bobBox(), box);
     }
 
     // Start again: the clock and the readings start over, the swing goes on.
