@@ -50,7 +50,7 @@ void Laboratory::openResults()
     resultsWindow->activateWindow();
 }
 
-SeriesWindow &Laboratory::seriesWindowCreated()
+SeriesWindow &Laboratory::ensureSeriesWindow()
 {
     if (!seriesWindow) {
         seriesWindow = std::make_unique<SeriesWindow>(seriesDocument);
@@ -61,7 +61,7 @@ SeriesWindow &Laboratory::seriesWindowCreated()
 
 void Laboratory::openSeries()
 {
-    SeriesWindow &window = seriesWindowCreated();
+    SeriesWindow &window = ensureSeriesWindow();
     window.show();
     window.raise();
     window.activateWindow();
@@ -70,7 +70,7 @@ void Laboratory::openSeries()
 void Laboratory::addRunToSeries()
 {
     const Series::AddResult result = seriesDocument.addRun(experiment.runRecorder());
-    SeriesWindow &window = seriesWindowCreated();
+    SeriesWindow &window = ensureSeriesWindow();
     const QString run = QString::number(seriesDocument.size());
     switch (result) {
     case Series::AddResult::Added:
@@ -101,7 +101,7 @@ void Laboratory::addRunToSeries()
 bool Laboratory::mayClose()
 {
     // An empty or saved series lets the program close as it always has.
-    return !seriesDocument.hasUnsavedRuns() || seriesWindowCreated().maySeriesBeDropped();
+    return !seriesDocument.hasUnsavedRuns() || ensureSeriesWindow().maySeriesBeDropped();
 }
 
 void Laboratory::offerRecovery()

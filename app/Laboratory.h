@@ -45,7 +45,7 @@ public:
 
 private:
     void openResults();
-    SeriesWindow &seriesWindowCreated();
+    SeriesWindow &ensureSeriesWindow();
     void openSeries();
     void addRunToSeries();
     bool mayClose();

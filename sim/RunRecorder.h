@@ -57,7 +57,7 @@ public:
     // Measured from the samples of the swing in force.
     EnergyLoss swingEnergyLoss() const { return swingLoss.loss(); }
     std::optional<BottomPass> swingLatestPass() const { return swingLoss.latestPass(); }
-    std::optional<double> swingLossSinceSet() const { return swingLoss.lossSinceSet(); }
+    std::optional<double> energyLostSinceReset() const { return swingLoss.lossSinceReset(); }
     std::optional<double> swingLatestPeriodMeanEnergyJPerKg() const
     {
         return swingLoss.latestPeriodMeanEnergyJPerKg();

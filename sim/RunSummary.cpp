@@ -19,7 +19,7 @@ RunSummary summarize(const RunRecorder &recorder)
     summary.swingEnergyLoss = recorder.swingEnergyLoss();
     const std::optional<BottomPass> pass = recorder.swingLatestPass();
     if (summary.parameters.lengthCm > 0)
-        summary.energyLostSinceReset = recorder.swingLossSinceSet();
+        summary.energyLostSinceReset = recorder.energyLostSinceReset();
     const std::optional<double> periodEnergy = recorder.swingLatestPeriodMeanEnergyJPerKg();
     if (summary.parameters.lengthCm > 0 && pass && periodEnergy) {
         // The state on the bottom with that energy, all of it the bob's speed.

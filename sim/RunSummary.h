@@ -55,7 +55,7 @@ struct RunSummary {
 
     // Of the swing in force, from its samples: the loss a period, and since the
     // reset, read at the passes through the bottom as the loss a period is
-    // (EnergyLossMeter::lossSinceSet), so that the two agree; it changes only
+    // (EnergyLossMeter::lossSinceReset), so that the two agree; it changes only
     // twice a period; none before a pass, or without energy.
     EnergyLoss swingEnergyLoss;
     std::optional<double> energyLostSinceReset;

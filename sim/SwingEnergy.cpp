@@ -167,18 +167,18 @@ EnergyLoss EnergyLossMeter::loss() const
     return loss;
 }
 
-std::optional<double> EnergyLossMeter::lossSinceSet() const
+std::optional<double> EnergyLossMeter::lossSinceReset() const
 {
     if (!firstPass || !newestPass)
         return std::nullopt;
-    double setEnergy = firstPass->energyJPerKg;
+    double resetEnergy = firstPass->energyJPerKg;
     const EnergyLoss measured = loss();
     if (measured.perPeriod && lastPeriodPass && firstPass->tS > 0) {
         const double periodS = (lastPeriodPass->tS - firstPass->tS) / measured.periods;
         if (periodS > 0)
-            setEnergy *= std::exp(-std::log1p(-*measured.perPeriod) * firstPass->tS / periodS);
+            resetEnergy *= std::exp(-std::log1p(-*measured.perPeriod) * firstPass->tS / periodS);
     }
-    const std::optional<double> ratio = energyRatio(newestPass->energyJPerKg, setEnergy);
+    const std::optional<double> ratio = energyRatio(newestPass->energyJPerKg, resetEnergy);
     if (!ratio)
         return std::nullopt;
     return 1 - *ratio;

@@ -101,14 +101,14 @@ public:
     // a swing is large, and the period depends on the energy most there, so
     // neither the energy at a pass nor at one sample would do.
     std::optional<double> latestPeriodMeanEnergyJPerKg() const { return periodMeanEnergy; }
-    // 1 - E / E_set at the latest pass, where E_set is the energy a pass at
+    // 1 - E / E_reset at the latest pass, where E_reset is the energy a pass at
     // the swing's time 0 would have had: the first pass's, carried back by the
     // mean loss a period. The step's energy wobbles within a swing, and is
-    // lowest near the bottom, so the energy the swing was set with (at a
-    // turning point, or wherever it was set) would count that wobble as a
+    // lowest near the bottom, so the energy the swing was reset with (at a
+    // turning point, or wherever it was reset) would count that wobble as a
     // loss; read at the bottom on both ends, the figure is the loss a period
     // times the periods since. None before a pass.
-    std::optional<double> lossSinceSet() const;
+    std::optional<double> lossSinceReset() const;
 
 private:
     double energyOf(const MotionSample &sample) const;

@@ -52,7 +52,7 @@ QList<Measured> measureFixedLayouts()
 {
     Laboratory laboratory;
     QList<Measured> measured;
-    for (const MainWindow::PaintedText &painted : laboratory.mainWindow.paintedTexts())
+    for (const PendulumScene::PaintedText &painted : laboratory.mainWindow.scene().paintedTexts())
         measured.append({QStringLiteral("main window"), painted.text,
                          QFontMetrics(painted.font).horizontalAdvance(painted.text),
                          painted.box.width()});

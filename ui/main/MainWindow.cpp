@@ -1,6 +1,7 @@
 #include "ui/main/MainWindow.h"
 
 #include "lab/Experiment.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/WindowKeys.h"
 #include "ui/main/LogView.h"
 #include "ui/widgets/FieldRange.h"
@@ -17,22 +18,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QWindow>
-#include <algorithm>
-
-namespace {
-
-// Translated where they are used: these are made before any translator is installed.
-//: Caption over the count field: a box 79 px wide, in the 13-pixel sans font.
-const char *const CountCaptionText = QT_TRANSLATE_NOOP("MainWindow", "Počet meraní");
-//: Heading over the pendulum: a box 304 px wide, in bold 27-pixel Courier New.
-const char *const HeadingText = QT_TRANSLATE_NOOP("MainWindow", "Matematické kyvadlo");
-const QString CreditAffiliationText = QStringLiteral("Torvela");
-//: Credit under the buttons, who made the program and when: a box 69 px wide, in the 11-pixel sans
-//: font.
-const char *const CreditAuthorYearText = QT_TRANSLATE_NOOP("MainWindow", "tím, 2026");
-constexpr int LabelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
-
-} // namespace
+#include <memory>
 
 MainWindow::MainWindow(Experiment &experiment) : experiment(experiment)
 {
@@ -44,7 +30,7 @@ MainWindow::MainWindow(Experiment &experiment) : experiment(experiment)
     setFixedSize(ClientSize);
     move(269, 101);
     setFont(sansFont(WindowFontPx));
-    layOutLabels();
+    pendulumScene.layOutLabels();
     // The scene is painted on the window itself, so the window describes it.
     setAccessibleDescription(
         tr("Matematické kyvadlo: bod závesu, tyč a závažie, ktoré sa kýve pod bodom závesu"));
@@ -87,6 +73,8 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls()
 {
+    const QFont controlFont = sansFont(ControlFontPx);
+
     log = new LogView(QStringLiteral("Memo1"), this);
     log->setObjectName(QStringLiteral("log"));
     log->setGeometry(8, 56, 97, 265);
@@ -103,7 +91,7 @@ void MainWindow::createControls()
     countField->setObjectName(QStringLiteral("countField"));
     countField->setGeometry(16, 392, 73, 26);
     countField->setFont(controlFont);
-    countField->setFieldName(tr(CountCaptionText));
+    countField->setFieldName(PendulumScene::countCaption());
     describeFieldRange(*countField, {});
 
     const auto makeButton = [&](const QString &name, const QString &text, QRect place,
@@ -147,145 +135,13 @@ void MainWindow::setCloseGuard(std::function<bool()> mayClose)
 void MainWindow::showStep(QPointF previousBobCorner)
 {
     // Only what changed is repainted: the old rod and bob, then the new ones.
-    const PendulumState &model = experiment.pendulum();
-    QRegion changed =
-        QRegion(rodBounds(previousBobCorner.x(), previousBobCorner.y())) + inkBounds(bob);
-    bob.moveTo(pixelOf(model.bobLeft), pixelOf(model.bobTop));
-    changed += rodBounds(model.bobLeft, model.bobTop);
-    changed += inkBounds(bob);
-    // One rectangle: a clip of several makes the painter test every span
-    // against each of them, which costs more than the pixels it saves.
-    repaint(changed.boundingRect());
+    repaint(pendulumScene.followStep(previousBobCorner));
 }
 
-QPoint MainWindow::rodEnd(double bobLeft, double bobTop) const
-{
-    return {pixelOf(bobLeft + bob.width() / 2), pixelOf(bobTop + bob.height() / 2)};
-}
-
-QRect MainWindow::rodBounds(double bobLeft, double bobTop) const
-{
-    return inkBounds(QRect(PivotCentre, rodEnd(bobLeft, bobTop)).normalized());
-}
-
-QRect MainWindow::inkBounds(const QRect &box)
-{
-    // A 1-pixel pen reaches past the shape it strokes: by half a pixel either
-    // side, a whole device pixel at twice the density, and the aliased
-    // rasterizer can set the pixel just past a circle's box even at 1x. A
-    // repaint of only the box would leave that ink behind.
-    return box.adjusted(-1, -1, 1, 1);
-}
-
-// Painted in stacking order: each later element covers the earlier ones, and
-// the rod lies over all of them. Controls that take input are child widgets
-// and so always above this surface.
 void MainWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    drawStillLayer(painter);
-    drawCircle(painter, bob);
-    drawLabels(painter, event->region());
-    // Until the first step the model has no place for the bob.
-    const PendulumState &model = experiment.pendulum();
-    if (model.stepSeconds != 0)
-        drawRod(painter, Qt::black, model.bobLeft, model.bobTop);
-}
-
-void MainWindow::drawStillLayer(QPainter &painter)
-{
-    // What lies under the bob never changes: painted once into a pixmap at
-    // the screen's density, so that a tick only copies the pixels the
-    // repaint's clip lets through.
-    const qreal scale = devicePixelRatioF();
-    if (stillLayer.isNull() || stillLayer.devicePixelRatio() != scale) {
-        stillLayer = QPixmap(size() * scale);
-        stillLayer.setDevicePixelRatio(scale);
-        QPainter layer(&stillLayer);
-        layer.fillRect(rect(), palette().color(QPalette::Window));
-        drawFrame(layer);
-        drawHeading(layer);
-        drawCircle(layer, pivot);
-    }
-    painter.drawPixmap(QPoint(0, 0), stillLayer);
-}
-
-void MainWindow::drawLabels(QPainter &painter, const QRegion &region) const
-{
-    // Each only where the repaint reaches it: laying out text on every tick
-    // would cost more than all the rest of the picture.
-    for (const Label &label : labels) {
-        if (!region.intersects(label.ink))
-            continue;
-        painter.setFont(label.font);
-        drawLabel(painter, label.box, label.text);
-    }
-}
-
-QList<MainWindow::PaintedText> MainWindow::paintedTexts() const
-{
-    QList<PaintedText> texts{{tr(HeadingText), heading, headingFont}};
-    for (const Label &label : labels)
-        texts.append({label.text, label.box, label.font});
-    return texts;
-}
-
-void MainWindow::layOutLabels()
-{
-    labels = {Label{countCaption, tr(CountCaptionText), controlFont, {}},
-              Label{creditAffiliation, CreditAffiliationText, font(), {}},
-              Label{creditAuthorYear, tr(CreditAuthorYearText), font(), {}}};
-    // Text is drawn unclipped, so its ink may reach past the label's box.
-    for (Label &label : labels)
-        label.ink =
-            label.box
-                .united(
-                    QFontMetrics(label.font).boundingRect(label.box, LabelTextFlags, label.text))
-                .adjusted(-1, -1, 1, 1);
-}
-
-void MainWindow::drawFrame(QPainter &painter) const
-{
-    // An etched frame: a shadow line with a highlight one pixel inside it.
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(frame.adjusted(0, 0, -2, -2));
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(frame.adjusted(1, 1, -1, -1));
-}
-
-void MainWindow::drawHeading(QPainter &painter) const
-{
-    painter.save();
-    painter.setFont(headingFont);
-    drawLabel(painter, heading, tr(HeadingText));
-    painter.restore();
-}
-
-void MainWindow::drawCircle(QPainter &painter, const QRect &box) const
-{
-    const int side = std::min(box.width(), box.height());
-    QRect circle(0, 0, side, side);
-    circle.moveCenter(box.center());
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::black);
-    // A pen-drawn QRect covers one pixel more than its size.
-    painter.drawEllipse(circle.adjusted(0, 0, -1, -1));
-}
-
-void MainWindow::drawLabel(QPainter &painter, const QRect &box, const QString &text) const
-{
-    // Labels are opaque: they hide the bob where it passes behind them.
-    painter.fillRect(box, palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(box, LabelTextFlags, text);
-}
-
-void MainWindow::drawRod(QPainter &painter, const QColor &colour, double bobLeft,
-                         double bobTop) const
-{
-    painter.setPen(QPen(colour, 1));
-    painter.drawLine(PivotCentre, rodEnd(bobLeft, bobTop));
+    pendulumScene.paint(painter, event->region());
 }
 
 // --- run control -------------------------------------------------------------
@@ -295,10 +151,10 @@ bool MainWindow::event(QEvent *event)
     switch (event->type()) {
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
-        stillLayer = QPixmap();
+        pendulumScene.dropStillLayer();
         break;
     case QEvent::FontChange:
-        layOutLabels();
+        pendulumScene.layOutLabels();
         break;
     default:
         break;

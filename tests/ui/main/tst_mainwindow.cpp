@@ -2,12 +2,14 @@
 #include "tests/Program.h"
 #include "ui/widgets/PushButton.h"
 
+#include <QBackingStore>
 #include <QClipboard>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTimer>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -62,7 +64,7 @@ private slots:
         MainWindow &mainWindow = program.mainWindow;
         Experiment &experiment = program.experiment;
         QCOMPARE(mainWindow.size(), MainWindow::ClientSize);
-        QCOMPARE(mainWindow.bobBox(), QRect(340, 323, 40, 40));
+        QCOMPARE(mainWindow.scene().bobBox(), QRect(340, 323, 40, 40));
         QCOMPARE(QApplication::focusWidget(), find<PushButton>(mainWindow, "settingsButton"));
         QVERIFY(!experiment.isRunning());
         QCOMPARE(find<LogView>(mainWindow, "log")->text(), QStringLiteral("Memo1"));
@@ -91,7 +93,7 @@ private slots:
         QTest::mouseClick(find<PushButton>(program.initialValuesWindow, "okButton"),
                           Qt::LeftButton);
         QTRY_VERIFY(program.mainWindow.isActiveWindow());
-        QCOMPARE(program.mainWindow.bobBox(), QRect(64, 348, 40, 40));
+        QCOMPARE(program.mainWindow.scene().bobBox(), QRect(64, 348, 40, 40));
         const QImage frame = program.mainWindow.grab().toImage();
         QVERIFY(isBlack(frame, 84, 386));  // bob below the caption
         QVERIFY(!isBlack(frame, 80, 383)); // inside the bob's circle, under the caption
@@ -107,7 +109,7 @@ private slots:
         QTest::mouseClick(find<PushButton>(mainWindow, "startButton"), Qt::LeftButton);
         experiment.stop();
         QCOMPARE(experiment.pendulum().lengthCm, 100.0);
-        QCOMPARE(mainWindow.bobBox(), firstBoxFrom(10, 0, 100));
+        QCOMPARE(mainWindow.scene().bobBox(), firstBoxFrom(10, 0, 100));
     }
 
     void aTickRepaintsOnlyWhatChanged()
@@ -115,16 +117,79 @@ private slots:
         Program program;
         PaintRecorder recorder;
         program.mainWindow.installEventFilter(&recorder);
-        const QRect before = program.mainWindow.bobBox();
+        const QRect before = program.mainWindow.scene().bobBox();
         program.experiment.step();
         program.mainWindow.removeEventFilter(&recorder);
         QVERIFY(!recorder.regions.isEmpty());
         const QRect painted = recorder.regions.first().boundingRect();
-        const QRect rod = QRect(MainWindow::PivotCentre, before.center()).normalized();
-        QVERIFY(painted.contains(before) && painted.contains(program.mainWindow.bobBox()));
+        const QRect rod = QRect(PendulumScene::PivotCentre, before.center()).normalized();
+        QVERIFY(painted.contains(before) && painted.contains(program.mainWindow.scene().bobBox()));
         QVERIFY(painted.united(rod.united(before).adjusted(-3, -3, 3, 3)) ==
                 rod.united(before).adjusted(-3, -3, 3, 3));
         QVERIFY(!painted.contains(QPoint(560, 450)));
+    }
+
+    // After a known time of a swing, the ticks leave the bob where the physics
+    // puts it, 3 px a centimetre from the pivot, with the rod into it. The
+    // periods are worked by hand from T = 2 pi sqrt(L / g) 2 K(sin(theta0 / 2)) / pi;
+    // each time is within a tenth of a pixel of the place it expects.
+    void swingAtAKnownTime_data()
+    {
+        QTest::addColumn<int>("angleDeg");
+        QTest::addColumn<int>("lengthCm");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<double>("expectedDeg");
+        // T = 2.0102 s; 1.00 s is 5 ms before the turn on the left.
+        QTest::addRow("half a period: mirrored on the left") << 10 << 100 << 100 << -10.0;
+        // T = 1.2787 s; 0.32 s is 0.3 ms past the bottom, at 1.7 rad/s.
+        QTest::addRow("a quarter period: straight below the pivot") << 20 << 40 << 32 << 0.0;
+        // T = 2.0413 s; 2.04 s is 1.3 ms before the turn on the right.
+        QTest::addRow("a whole period: back on the right") << 30 << 100 << 204 << 30.0;
+    }
+
+    void swingAtAKnownTime()
+    {
+        QFETCH(int, angleDeg);
+        QFETCH(int, lengthCm);
+        QFETCH(int, ticks);
+        QFETCH(double, expectedDeg);
+        Program program;
+        InitialValuesWindow &values = program.initialValuesWindow;
+        find<SpinField>(values, "angleField")->setText(QString::number(angleDeg));
+        find<SpinField>(values, "speedField")->setText(QStringLiteral("0"));
+        find<SpinField>(values, "lengthField")->setText(QString::number(lengthCm));
+        program.openSettings();
+        QTest::mouseClick(find<PushButton>(values, "okButton"), Qt::LeftButton);
+        QTRY_VERIFY(program.mainWindow.isActiveWindow());
+        // The swing starts over with one tick; the rest make up the time.
+        for (int tick = 1; tick < ticks; ++tick)
+            program.experiment.step();
+
+        // What the ticks left on the screen, not a fresh painting.
+        QPaintDevice *store = program.mainWindow.backingStore()->paintDevice();
+        QCOMPARE(store->devType(), int(QInternal::Image));
+        const QImage &screen = *static_cast<QImage *>(store);
+        QCOMPARE(screen.size(), MainWindow::ClientSize);
+
+        const double radiusPx = 3.0 * lengthCm;
+        const double expectedRad = expectedDeg * std::numbers::pi / 180;
+        const QPointF pivot(308, 48);
+        const QPointF centre =
+            pivot + radiusPx * QPointF(std::sin(expectedRad), std::cos(expectedRad));
+        const int x = int(std::lround(centre.x())), y = int(std::lround(centre.y()));
+        // The bob's disc, 40 px across, around that centre and no wider.
+        QVERIFY(isBlack(screen, x, y));
+        QVERIFY(isBlack(screen, x - 17, y) && isBlack(screen, x + 17, y));
+        QVERIFY(isBlack(screen, x, y + 17));
+        QVERIFY(!isBlack(screen, x - 22, y) && !isBlack(screen, x + 22, y));
+        QVERIFY(!isBlack(screen, x, y + 22));
+        // The rod from the pivot into the bob.
+        for (int row = 60; row < y - 22; row += 10) {
+            const double along = (row - pivot.y()) / (centre.y() - pivot.y());
+            const int rodX = int(std::lround(pivot.x() + along * (centre.x() - pivot.x())));
+            QVERIFY2(blackNear(screen, rodX, row),
+                     qPrintable(QStringLiteral("rod at row %1").arg(row)));
+        }
     }
 
     void okAppliesNewValues_data()
@@ -165,7 +230,7 @@ private slots:
                           Qt::LeftButton);
         QTRY_VERIFY(program.mainWindow.isActiveWindow());
         QVERIFY(!program.initialValuesWindow.isVisible());
-        QCOMPARE(program.mainWindow.bobBox(), box);
+        QCOMPARE(program.mainWindow.scene().bobBox(), box);
         // Exactly one step from the new values: the swing restarted.
         PendulumState expected;
         reset(expected, find<SpinField>(program.initialValuesWindow, "angleField")->value(),
@@ -227,7 +292,7 @@ private slots:
                           QStringLiteral("0"));
         program.initialValuesWindow.close();
         QTRY_VERIFY(program.mainWindow.isActiveWindow());
-        QCOMPARE(program.mainWindow.bobBox(), QRect(288, 328, 40, 40));
+        QCOMPARE(program.mainWindow.scene().bobBox(), QRect(288, 328, 40, 40));
 
         // Shown again, the window gives the focus back to the field that had it.
         program.openSettings();
@@ -247,7 +312,7 @@ private slots:
                           QStringLiteral("20"));
         Program::activate(mainWindow);
         QVERIFY(program.initialValuesWindow.isVisible());
-        QCOMPARE(mainWindow.bobBox(), firstBoxFrom(20, 0, 100));
+        QCOMPARE(mainWindow.scene().bobBox(), firstBoxFrom(20, 0, 100));
 
         QWidget otherProgram;
         otherProgram.show();
@@ -255,7 +320,7 @@ private slots:
         const PendulumState before = experiment.pendulum();
         Program::activate(mainWindow);
         QCOMPARE(experiment.pendulum().theta[0], before.theta[0]);
-        QCOMPARE(mainWindow.bobBox(), firstBoxFrom(20, 0, 100));
+        QCOMPARE(mainWindow.scene().bobBox(), firstBoxFrom(20, 0, 100));
     }
 
     void readingsAndStop()
@@ -288,13 +353,13 @@ private slots:
         QVERIFY(logLines(mainWindow).last().startsWith(QStringLiteral("11 - ")));
         QVERIFY(stoppedAt != QStringLiteral("0.00 s"));
 
-        const QRect box = mainWindow.bobBox();
+        const QRect box = mainWindow.scene().bobBox();
         QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
         QTest::mouseClick(find<PushButton>(mainWindow, "measureButton"), Qt::LeftButton);
         const QStringList lines = logLines(mainWindow);
         QCOMPARE(lines.mid(lines.size() - 2),
                  (QStringList{"12 - " + stoppedAt, "13 - " + stoppedAt}));
-        QCOMPARE(mainWindow.bobBox(), box);
+        QCOMPARE(mainWindow.scene().bobBox(), box);
     }
 
     // Start again: the clock and the readings start over, the swing goes on.
