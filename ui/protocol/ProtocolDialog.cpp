@@ -2,13 +2,12 @@
 
 #include "ui/common/FileWriting.h"
 #include "ui/common/NumberFormat.h"
+#include "ui/common/SaveFlow.h"
 #include "ui/protocol/PrintPreview.h"
 
 #include <QCheckBox>
 #include <QDate>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -23,7 +22,6 @@ namespace {
 
 // While the program runs: the next protocol starts from what the last one said.
 std::optional<ProtocolHeader> keptHeader;
-QString keptFolder;
 
 } // namespace
 
@@ -133,14 +131,14 @@ LabProtocol ProtocolDialog::protocol() const
 void ProtocolDialog::chooseFile(const QString &suffix)
 {
     const bool pdf = suffix == QLatin1String("pdf");
-    const QString folder = keptFolder.isEmpty() ? QDir::homePath() : keptFolder;
-    QString path = QFileDialog::getSaveFileName(
+    const std::optional<SaveFlow::Target> target = SaveFlow::chooseTarget(
         this, pdf ? tr("Uložiť protokol ako PDF") : tr("Uložiť protokol ako ODT"),
-        QDir(folder).filePath(fileStem + QLatin1Char('.') + suffix),
+        fileStem + QLatin1Char('.') + suffix,
         //: File types of the save dialog: keep the pattern in parentheses
-        pdf ? tr("PDF (*.pdf)") : tr("Dokument ODT (*.odt)"));
-    if (path.isEmpty())
+        {pdf ? tr("PDF (*.pdf)") : tr("Dokument ODT (*.odt)")});
+    if (!target)
         return;
+    QString path = target->path;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + suffix;
     if (pdf)
@@ -166,13 +164,9 @@ bool ProtocolDialog::save(const QString &path, const QByteArray &contents)
         failure = tr("Dokument sa nepodarilo vytvoriť.");
     else
         failure = writeWholeFile(path, contents);
-    if (failure) {
-        const QString message = saveFailureMessage(path, *failure);
-        emit saveFailed(message);
-        QMessageBox::warning(this, windowTitle(), message);
+    if (!SaveFlow::finish(this, path, failure,
+                          [this](const QString &message) { emit saveFailed(message); }))
         return false;
-    }
-    keptFolder = QFileInfo(path).absolutePath();
     //: %1: the file's name
     statusLine->setText(tr("Protokol uložený do %1.").arg(QFileInfo(path).fileName()));
     return true;

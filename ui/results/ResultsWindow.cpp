@@ -3,6 +3,7 @@
 #include "sim/RunCsv.h"
 #include "sim/RunRecorder.h"
 #include "ui/common/FileWriting.h"
+#include "ui/common/SaveFlow.h"
 #include "ui/common/WindowKeys.h"
 #include "ui/report/RunReport.h"
 #include "ui/results/EnergyGraph.h"
@@ -11,8 +12,6 @@
 #include "ui/widgets/PushButton.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,8 +26,7 @@
 #include <QVBoxLayout>
 
 ResultsWindow::ResultsWindow(const RunRecorder &recorder)
-    : recorder(recorder), readingsModel(new ReadingsTableModel(recorder, this)),
-      lastFolder(QDir::homePath())
+    : recorder(recorder), readingsModel(new ReadingsTableModel(recorder, this))
 {
     setObjectName(QStringLiteral("resultsWindow"));
     setWindowTitle(tr("Výsledky merania"));
@@ -228,41 +226,25 @@ QString ResultsWindow::proposedFileName(const QString &suffix) const
 
 void ResultsWindow::chooseCsvFile()
 {
-    const QStringList types = csvFileTypes();
-    QString type = proposedCsvFileType(QLocale::system());
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Uložiť merania ako CSV"),
-        QDir(lastFolder).filePath(proposedFileName(QStringLiteral("csv"))),
-        types.join(QStringLiteral(";;")), &type);
-    if (!path.isEmpty())
-        saveCsv(path, dialectOfFileType(type));
+    const std::optional<SaveFlow::Target> target = SaveFlow::chooseTarget(
+        this, tr("Uložiť merania ako CSV"), proposedFileName(QStringLiteral("csv")), csvFileTypes(),
+        proposedCsvFileType(QLocale::system()));
+    if (target)
+        saveCsv(target->path, dialectOfFileType(target->type));
 }
 
 bool ResultsWindow::saveCsv(const QString &path, CsvDialect dialect)
 {
-    if (recorder.data().timedReadings().empty()) {
-        reportSaveFailure(path, tr("Beh nemá žiadne meranie: nie je čo uložiť."));
-        return false;
-    }
+    if (recorder.data().timedReadings().empty())
+        return finishSaving(path, tr("Beh nemá žiadne meranie: nie je čo uložiť."));
     const RunParameters &run = recorder.parameters();
     const std::string document = readingsCsv(recorder.data().timedReadings(), run.angleDeg,
                                              run.speedCmPerS, run.lengthCm, dialect);
-    return saved(path, writeWholeFile(path, QByteArray::fromStdString(document)));
+    return finishSaving(path, writeWholeFile(path, QByteArray::fromStdString(document)));
 }
 
-bool ResultsWindow::saved(const QString &path, const std::optional<QString> &failure)
+bool ResultsWindow::finishSaving(const QString &path, const std::optional<QString> &failure)
 {
-    if (failure) {
-        reportSaveFailure(path, *failure);
-        return false;
-    }
-    lastFolder = QFileInfo(path).absolutePath();
-    return true;
-}
-
-void ResultsWindow::reportSaveFailure(const QString &path, const QString &reason)
-{
-    const QString message = saveFailureMessage(path, reason);
-    emit saveFailed(message);
-    QMessageBox::warning(this, windowTitle(), message);
+    return SaveFlow::finish(this, path, failure,
+                            [this](const QString &message) { emit saveFailed(message); });
 }

@@ -86,8 +86,8 @@ private:
     void chooseGraphFile();
     QString fileStem() const;
     // Reports a failure, or remembers the folder for the next save.
-    bool saved(const QString &path, const std::optional<QString> &failure);
-    void reportSaveFailure(const QString &path, const QString &reason);
+    // Announces a failure and shows it in a box; false then, true when the file was written.
+    bool finishSaving(const QString &path, const std::optional<QString> &failure);
 
     QLabel *parametersText;
     QLabel *theoryText;
@@ -113,5 +113,4 @@ private:
     QTimer *refreshTimer;
     // The run as last shown, if what is shown is still of it.
     std::optional<std::uint64_t> shownRevision;
-    QString lastFolder;
 };

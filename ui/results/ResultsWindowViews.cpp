@@ -5,6 +5,7 @@
 #include "sim/RunRecorder.h"
 #include "sim/SeriesFigures.h"
 #include "ui/common/FileWriting.h"
+#include "ui/common/SaveFlow.h"
 #include "ui/plot/PlotExport.h"
 #include "ui/protocol/ProtocolDialog.h"
 #include "ui/report/RunReport.h"
@@ -16,8 +17,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -147,13 +146,12 @@ QString ResultsWindow::proposedGraphFileName() const
 
 void ResultsWindow::chooseGraphFile()
 {
-    //: A file type in the save dialog; keep "(*.png)" at the end as it is.
-    const QString filter = tr("PNG (*.png)");
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Uložiť graf ako PNG"),
-                                     QDir(lastFolder).filePath(proposedGraphFileName()), filter);
-    if (!path.isEmpty())
-        saveGraph(path);
+    const std::optional<SaveFlow::Target> target = SaveFlow::chooseTarget(
+        this, tr("Uložiť graf ako PNG"), proposedGraphFileName(),
+        //: A file type in the save dialog; keep "(*.png)" at the end as it is.
+        {tr("PNG (*.png)")});
+    if (target)
+        saveGraph(target->path);
 }
 
 bool ResultsWindow::saveGraph(const QString &path)
@@ -168,7 +166,7 @@ bool ResultsWindow::saveGraph(const QString &path)
                                      [&](QPainter &painter, const QRect &area) {
                                          view.paint(painter, area, run, graph->font());
                                      });
-    return saved(path, writePngFile(path, image));
+    return finishSaving(path, writePngFile(path, image));
 }
 
 void ResultsWindow::openProtocol()

@@ -297,15 +297,15 @@ bool SeriesWindow::openFiles(const QStringList &paths)
 
 void SeriesWindow::chooseGraphFile()
 {
-    const std::optional<SaveFlow::Target> target = SaveFlow::chooseTarget(
-        this, tr("Uložiť graf ako PNG"),
-        shownLesson() == SeriesLesson::GravityFromLength
-            //: The file name the save dialog proposes: ASCII letters only.
-            ? tr("seria-g.png")
-            //: The file name the save dialog proposes: ASCII letters only.
-            : tr("seria-amplituda.png"),
-        //: File type of the save dialog: keep the pattern in parentheses
-        {tr("PNG (*.png)")});
+    const std::optional<SaveFlow::Target> target =
+        SaveFlow::chooseTarget(this, tr("Uložiť graf ako PNG"),
+                               shownLesson() == SeriesLesson::GravityFromLength
+                                   //: The file name the save dialog proposes: ASCII letters only.
+                                   ? tr("seria-g.png")
+                                   //: The file name the save dialog proposes: ASCII letters only.
+                                   : tr("seria-amplituda.png"),
+                               //: File type of the save dialog: keep the pattern in parentheses
+                               {tr("PNG (*.png)")});
     if (target)
         saveGraph(target->path);
 }
