@@ -237,10 +237,6 @@
         <translation>Po umocnění T² = (4π²/g)·L: T² je přímo úměrné L, přímka T² = b·L má směrnici b = 4π²/g, a tedy g = 4π²/b.</translation>
     </message>
     <message>
-        <source>Pri amplitúde θₘ je perióda dlhšia: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ T₀·(1 + θₘ²/16), θₘ v radiánoch. Delením T pomerom T(θₘ)/T₀ sa meranie opraví na malé kmity.</source>
-        <translation>Při amplitudě θₘ je perioda delší: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ T₀·(1 + θₘ²/16), θₘ v radiánech. Dělením T poměrem T(θₘ)/T₀ se měření opraví na malé kmity.</translation>
-    </message>
-    <message>
         <source>Neistota: u(T²) = 2·T·u(T), u(g) = g·u(b)/b.</source>
         <translation>Nejistota: u(T²) = 2·T·u(T), u(g) = g·u(b)/b.</translation>
     </message>
@@ -510,6 +506,10 @@
     <message>
         <source>Skutočné kyvadlá, merané stopkami (ostatné behy sú behy modelu; θₘ skutočného kyvadla je odhad):</source>
         <translation>Skutečná kyvadla, měřená stopkami (ostatní běhy jsou běhy modelu; θₘ skutečného kyvadla je odhad):</translation>
+    </message>
+    <message>
+        <source>Delením T pomerom T(θₘ)/T₀ sa meranie opraví na malé kmity.</source>
+        <translation>Dělením T poměrem T(θₘ)/T₀ se měření opraví na malé kmity.</translation>
     </message>
 </context>
 <context>

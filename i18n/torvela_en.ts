@@ -237,10 +237,6 @@
         <translation>Squared, T² = (4π²/g)·L: T² is proportional to L, the line T² = b·L has the slope b = 4π²/g, and so g = 4π²/b.</translation>
     </message>
     <message>
-        <source>Pri amplitúde θₘ je perióda dlhšia: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ T₀·(1 + θₘ²/16), θₘ v radiánoch. Delením T pomerom T(θₘ)/T₀ sa meranie opraví na malé kmity.</source>
-        <translation>At the amplitude θₘ the period is longer: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ T₀·(1 + θₘ²/16), θₘ in radians. Dividing T by the ratio T(θₘ)/T₀ corrects a measurement to small swings.</translation>
-    </message>
-    <message>
         <source>Neistota: u(T²) = 2·T·u(T), u(g) = g·u(b)/b.</source>
         <translation>Uncertainty: u(T²) = 2·T·u(T), u(g) = g·u(b)/b.</translation>
     </message>
@@ -510,6 +506,10 @@
     <message>
         <source>Skutočné kyvadlá, merané stopkami (ostatné behy sú behy modelu; θₘ skutočného kyvadla je odhad):</source>
         <translation>Real pendulums, timed with a stopwatch (the other runs are the model’s; a real pendulum’s θₘ is an estimate):</translation>
+    </message>
+    <message>
+        <source>Delením T pomerom T(θₘ)/T₀ sa meranie opraví na malé kmity.</source>
+        <translation>Dividing T by the ratio T(θₘ)/T₀ corrects a measurement to small swings.</translation>
     </message>
 </context>
 <context>

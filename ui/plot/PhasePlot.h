@@ -4,19 +4,16 @@
 // spirals slowly inwards as the step loses energy; over the top, a wave.
 #pragma once
 
-#include "ui/plot/PlotFrame.h"
+#include "ui/plot/PlotPainter.h"
 
 #include <QPointF>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-class PlotPainter;
-class QFont;
 class QPainter;
 class QRect;
 class RunRecorder;
-struct PlotStyle;
 
 // The whole phase portrait on `area`, every pixel of it (only the background
 // where the area is too small for a plot), in `style` and `font`.

@@ -6,18 +6,15 @@
 
 #include "sim/ExactSwing.h"
 #include "sim/ThinnedCurve.h"
-#include "ui/plot/PlotFrame.h"
+#include "ui/plot/PlotPainter.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-class PlotPainter;
-class QFont;
 class QPainter;
 class QRect;
 class RunRecorder;
-struct PlotStyle;
 
 // The whole angle graph on `area`, every pixel of it (only the background
 // where the area is too small for a plot), in `style` and `font`.

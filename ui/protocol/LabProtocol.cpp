@@ -1,5 +1,5 @@
-// What every protocol holds: the student's header, the equipment and the
-// lines left for the discussion.
+// What every protocol holds: the student's header, the equipment, the
+// pendulum's theory and the lines left for the discussion.
 #include "ui/protocol/LabProtocol.h"
 
 LabProtocol::LabProtocol(const QString &title) : documentTitle(title), numbers(shownNumbers()) {}
@@ -23,6 +23,17 @@ void LabProtocol::equipment(bool realPendulum)
     if (realPendulum)
         paragraph(tr("Skutočné kyvadlo: závažie na tenkom vlákne, dĺžka od bodu závesu po "
                      "stred závažia meraná metrom, čas meraný stopkami s krokom 0,01 s."));
+}
+
+QString LabProtocol::smallSwingPeriod()
+{
+    return tr("Perióda matematického kyvadla s dĺžkou L pri malých kmitoch je T₀ = 2π√(L/g).");
+}
+
+QString LabProtocol::amplitudePeriod()
+{
+    return tr("Pri amplitúde θₘ je perióda dlhšia: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ "
+              "T₀·(1 + θₘ²/16), θₘ v radiánoch.");
 }
 
 void LabProtocol::discussion()

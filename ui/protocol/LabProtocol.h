@@ -100,6 +100,10 @@ private:
     // realPendulum: a real pendulum was timed beside the model.
     void equipment(bool realPendulum);
     void discussion();
+    // The theory both protocols start from: the period of small swings, and
+    // of a swing of any amplitude.
+    static QString smallSwingPeriod();
+    static QString amplitudePeriod();
 
     QString documentTitle;
     NumberFormat numbers;

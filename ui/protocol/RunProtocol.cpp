@@ -24,10 +24,7 @@ LabProtocol LabProtocol::ofRun(const RunPicture &run, const QList<RunFigure> &fi
     protocol.paragraph(tr("Zmerať periódu kyvadla a porovnať ju s teóriou."));
     protocol.equipment(false);
     protocol.heading(tr("Teória"));
-    protocol.lines({tr("Perióda matematického kyvadla s dĺžkou L pri malých kmitoch je "
-                       "T₀ = 2π√(L/g)."),
-                    tr("Pri amplitúde θₘ je perióda dlhšia: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ "
-                       "T₀·(1 + θₘ²/16), θₘ v radiánoch."),
+    protocol.lines({smallSwingPeriod(), amplitudePeriod(),
                     tr("Perióda z meraní: T = Δt/p, kde Δt je sklon priamky t = t₀ + k·Δt "
                        "preloženej časmi meraní a p počet periód v jednom intervale.")});
     protocol.heading(tr("Postup"));

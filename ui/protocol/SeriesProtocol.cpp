@@ -31,7 +31,8 @@ QList<QStringList> cellsOfRows(const SeriesFigures &figures,
             continue;
         QStringList cells;
         for (const SeriesColumn column : columns)
-            cells << SeriesTableText::cellText(figures.rows[i], static_cast<int>(i), column, numbers);
+            cells << SeriesTableText::cellText(figures.rows[i], static_cast<int>(i), column,
+                                               numbers);
         rows << cells;
     }
     return rows;
@@ -64,13 +65,11 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
     protocol.equipment(anyReal);
 
     protocol.heading(tr("Teória"));
-    protocol.lines({tr("Perióda matematického kyvadla s dĺžkou L pri malých kmitoch je "
-                       "T₀ = 2π√(L/g)."),
+    protocol.lines({smallSwingPeriod(),
                     tr("Po umocnení T² = (4π²/g)·L: T² je priamo úmerné L, priamka T² = b·L "
                        "má smernicu b = 4π²/g, a teda g = 4π²/b."),
-                    tr("Pri amplitúde θₘ je perióda dlhšia: T(θₘ) = T₀ / AGM(1, cos(θₘ/2)) ≈ "
-                       "T₀·(1 + θₘ²/16), θₘ v radiánoch. Delením T pomerom T(θₘ)/T₀ sa meranie "
-                       "opraví na malé kmity."),
+                    amplitudePeriod() + QLatin1Char(' ') +
+                        tr("Delením T pomerom T(θₘ)/T₀ sa meranie opraví na malé kmity."),
                     tr("Neistota: u(T²) = 2·T·u(T), u(g) = g·u(b)/b.")});
 
     protocol.heading(tr("Postup"));
@@ -110,10 +109,11 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
     for (std::size_t i = 0; i < figures.rows.size(); ++i) {
         QStringList cells;
         for (const SeriesColumn column : columns)
-            cells << SeriesTableText::cellText(figures.rows[i], static_cast<int>(i), column, numbers);
+            cells << SeriesTableText::cellText(figures.rows[i], static_cast<int>(i), column,
+                                               numbers);
         cells << SeriesTableText::periodSquaredText(figures.rows[i], numbers)
-              << SeriesTableText::cellText(figures.rows[i], static_cast<int>(i), SeriesColumn::InFit,
-                                        numbers);
+              << SeriesTableText::cellText(figures.rows[i], static_cast<int>(i),
+                                           SeriesColumn::InFit, numbers);
         rows << cells;
     }
     if (rows.isEmpty())

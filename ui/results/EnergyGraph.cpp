@@ -64,10 +64,8 @@ void EnergyGraph::follow()
 void EnergyGraph::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (!shown.isDrawable()) {
-        painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (paintedBlank(painter, shown.isDrawable()))
         return;
-    }
     const PlotStyle style = PlotStyle::screen(palette());
     stillLayer.paint(painter, size(), devicePixelRatioF(), [&](QPainter &layer) {
         layer.fillRect(rect(), style.background); // the note's strip too

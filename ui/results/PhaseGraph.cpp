@@ -79,10 +79,8 @@ void PhaseGraph::follow()
 void PhaseGraph::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!shown.isDrawable()) {
-        painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (paintedBlank(painter, shown.isDrawable()))
         return;
-    }
     const PlotStyle style = PlotStyle::screen(palette());
     layer.paint(painter, size(), devicePixelRatioF(), [&](QPainter &still) {
         PlotPainter plot(still, shown, style, font());

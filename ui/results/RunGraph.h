@@ -3,6 +3,8 @@
 // which its saved picture and the protocol draw too (protocol/RunFigures.h).
 #pragma once
 
+#include <QPainter>
+#include <QPalette>
 #include <QWidget>
 
 class RunGraph : public QWidget
@@ -24,6 +26,15 @@ public:
     virtual void follow() = 0;
 
 protected:
+    // A graph too small for a plot shows the window's background alone: true
+    // when that was all there was to paint.
+    bool paintedBlank(QPainter &painter, bool drawable) const
+    {
+        if (!drawable)
+            painter.fillRect(rect(), palette().color(QPalette::Window));
+        return !drawable;
+    }
+
     // A new size draws everything afresh; hidden (another view shown), the
     // next follow() does it.
     void resizeEvent(QResizeEvent *) override

@@ -104,10 +104,8 @@ void ThetaGraph::thinAll()
 void ThetaGraph::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!shown.isDrawable()) {
-        painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (paintedBlank(painter, shown.isDrawable()))
         return;
-    }
     const PlotStyle style = PlotStyle::screen(palette());
     // Everything but the curves changes only with the scale or the readings.
     stillLayer.paint(painter, size(), devicePixelRatioF(), [&](QPainter &layer) {
