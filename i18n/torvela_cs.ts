@@ -2042,10 +2042,12 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>seria-g.png</source>
+        <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
         <translation>serie-g.png</translation>
     </message>
     <message>
         <source>seria-amplituda.png</source>
+        <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
         <translation>serie-amplituda.png</translation>
     </message>
     <message numerus="yes">

@@ -2032,10 +2032,12 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>seria-g.png</source>
+        <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
         <translation>series-g.png</translation>
     </message>
     <message>
         <source>seria-amplituda.png</source>
+        <extracomment>The file name the save dialog proposes: ASCII letters only.</extracomment>
         <translation>series-amplitude.png</translation>
     </message>
     <message numerus="yes">

@@ -15,6 +15,7 @@
 #include "ui/series/PeriodsDelegate.h"
 #include "ui/series/RealRunDialog.h"
 #include "ui/series/SeriesGraph.h"
+#include "ui/series/SeriesLessonViews.h"
 #include "ui/series/SeriesTableModel.h"
 #include "ui/widgets/ButtonRows.h"
 
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 SeriesWindow::SeriesWindow(SeriesDocument &document)
     : document(document), model(new SeriesTableModel(document, this))
@@ -65,7 +67,8 @@ void SeriesWindow::createControls()
     lessonSelector = new QComboBox(this);
     lessonSelector->setObjectName(QStringLiteral("lessonSelector"));
     lessonSelector->setAccessibleName(tr("Úloha"));
-    lessonSelector->addItems({tr("g z dĺžky kyvadla"), tr("Perióda a amplitúda")});
+    for (const SeriesLessonView &lesson : seriesLessonViews())
+        lessonSelector->addItem(lesson.nameText());
     connect(lessonSelector, &QComboBox::currentIndexChanged, this, [this] {
         shownRevision.reset();
         refresh();
@@ -208,7 +211,13 @@ void SeriesWindow::openRealRunDialog()
 
 SeriesLesson SeriesWindow::shownLesson() const
 {
-    return SeriesLesson(lessonSelector->currentIndex());
+    return shownLessonView().lesson;
+}
+
+const SeriesLessonView &SeriesWindow::shownLessonView() const
+{
+    return seriesLessonViews()[static_cast<std::size_t>(
+        std::max(0, lessonSelector->currentIndex()))];
 }
 
 void SeriesWindow::showStatus(const QString &text)
@@ -297,15 +306,10 @@ bool SeriesWindow::openFiles(const QStringList &paths)
 
 void SeriesWindow::chooseGraphFile()
 {
-    const std::optional<SaveFlow::Target> target =
-        SaveFlow::chooseTarget(this, tr("Uložiť graf ako PNG"),
-                               shownLesson() == SeriesLesson::GravityFromLength
-                                   //: The file name the save dialog proposes: ASCII letters only.
-                                   ? tr("seria-g.png")
-                                   //: The file name the save dialog proposes: ASCII letters only.
-                                   : tr("seria-amplituda.png"),
-                               //: File type of the save dialog: keep the pattern in parentheses
-                               {tr("PNG (*.png)")});
+    const std::optional<SaveFlow::Target> target = SaveFlow::chooseTarget(
+        this, tr("Uložiť graf ako PNG"), shownLessonView().graphFileNameText(),
+        //: File type of the save dialog: keep the pattern in parentheses
+        {tr("PNG (*.png)")});
     if (target)
         saveGraph(target->path);
 }
@@ -353,25 +357,27 @@ void SeriesWindow::copyToClipboard()
 
 void SeriesWindow::openProtocol()
 {
-    const SeriesLesson shown = shownLesson();
-    const QList<ProtocolDialog::Choice> choices{
-        {QStringLiteral("gravityLessonBox"), tr("Úloha g z dĺžky &kyvadla"),
-         shown == SeriesLesson::GravityFromLength},
-        {QStringLiteral("amplitudeLessonBox"), tr("Úloha perióda a &amplitúda"),
-         shown == SeriesLesson::PeriodAgainstAmplitude},
-        {QStringLiteral("graphBox"), tr("&Graf"), true}};
+    // A choice a lesson, the shown one ticked, and last the graphs.
+    const std::span<const SeriesLessonView> lessonViews = seriesLessonViews();
+    QList<ProtocolDialog::Choice> choices;
+    for (const SeriesLessonView &lesson : lessonViews)
+        choices.append({QLatin1String(lesson.choiceName), lesson.choiceLabel(),
+                        lesson.lesson == shownLesson()});
+    choices.append({QStringLiteral("graphBox"), tr("&Graf"), true});
     // Made on each way out from the series as it is then: the window stays live.
     auto *dialog = new ProtocolDialog(
         this,
         //: The file name the save dialog proposes: ASCII letters only.
-        tr("protokol-seria"), choices, [this](const ProtocolHeader &header, const QList<bool> &on) {
+        tr("protokol-seria"), choices,
+        [this, lessonViews](const ProtocolHeader &header, const QList<bool> &on) {
             QList<SeriesLesson> lessons;
-            if (on.value(0))
-                lessons << SeriesLesson::GravityFromLength;
-            if (on.value(1))
-                lessons << SeriesLesson::PeriodAgainstAmplitude;
+            for (std::size_t i = 0; i < lessonViews.size(); ++i)
+                if (on.value(static_cast<qsizetype>(i)))
+                    lessons << lessonViews[i].lesson;
             model->follow();
-            return LabProtocol::ofSeries(model->figures(), lessons, on.value(2), header);
+            return LabProtocol::ofSeries(model->figures(), lessons,
+                                         on.value(static_cast<qsizetype>(lessonViews.size())),
+                                         header);
         });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &ProtocolDialog::saveFailed, this, &SeriesWindow::saveFailed);

@@ -21,6 +21,7 @@ class QTableView;
 class SeriesDocument;
 struct SeriesFileFailure;
 class SeriesGraph;
+struct SeriesLessonView;
 class SeriesTableModel;
 
 class SeriesWindow : public QWidget
@@ -77,6 +78,7 @@ private:
     void deleteSelectedRuns();
     void showTableMenu(const QPoint &position);
     SeriesLesson shownLesson() const;
+    const SeriesLessonView &shownLessonView() const;
 
     SeriesDocument &document;
     SeriesTableModel *model;
