@@ -1,5 +1,5 @@
-// What the recovery copy of an unsaved series costs once its delay after a
-// change runs out, or a flush writes it: the series written as CSV, and that
+// What the recovery copy of an unsaved series costs at every change, before
+// the change shows: the series written as CSV, and that
 // text put on disk whole or not at all, as SeriesDocument does it. The two
 // steps it takes are timed directly, together and apart. Reports only.
 #include "bench/LargeSeries.h"

@@ -18,10 +18,6 @@ namespace {
 // anything much larger is no such file.
 constexpr qint64 MaxFileBytes = 512LL * 1024 * 1024;
 
-// Soon enough that little is lost, late enough that a burst of edits (a
-// column of p changed, several deletions) is written once.
-constexpr int RecoveryDelayMs = 500;
-
 } // namespace
 
 SeriesFileRead readSeriesFile(const QString &path)
@@ -58,9 +54,6 @@ SeriesFileRead readSeriesFile(const QString &path)
 SeriesDocument::SeriesDocument(const QString &recoveryFolder, QObject *parent)
     : QObject(parent), recovery(recoveryFolder)
 {
-    recoveryDelay.setSingleShot(true);
-    recoveryDelay.setInterval(RecoveryDelayMs);
-    connect(&recoveryDelay, &QTimer::timeout, this, &SeriesDocument::writeRecoveryCopy);
     // After the stack has moved: only then does its clean state say whether
     // the series is saved.
     connect(&history, &QUndoStack::indexChanged, this, &SeriesDocument::afterChange);
@@ -68,8 +61,6 @@ SeriesDocument::SeriesDocument(const QString &recoveryFolder, QObject *parent)
 
 SeriesDocument::~SeriesDocument()
 {
-    // The copy on disk may lag the last edits by the delay.
-    flush();
     // The stack signals its emptying as it goes, when the rest of the
     // document is gone already.
     history.disconnect(this);
@@ -243,8 +234,6 @@ SeriesFileTaking SeriesDocument::screen(std::vector<SeriesRun> &runs) const
 
 std::optional<QString> SeriesDocument::save(const QString &filePath, CsvDialect fileDialect)
 {
-    // A save that fails, or dies half way, leaves the copy as the series is.
-    flush();
     const std::string document = writeSeriesCsv(lessonSeries.runs(), fileDialect);
     if (std::optional<QString> reason =
             writeWholeFile(filePath, QByteArray::fromStdString(document)))
@@ -271,18 +260,12 @@ std::optional<SeriesFileFailure> SeriesDocument::restore(SeriesRecovery::LeftBeh
     // No file of the user's holds them: they count as not saved.
     startHistory(false);
     afterChange();
-    // Only once this series' own copy holds the runs may the old one go.
-    flush();
-    file.remove();
+    // Only once this series' own copy holds the runs may the old one go; if
+    // it could not be written, the old one is the only copy and stays, to be
+    // offered again.
+    if (!recoveryProblem)
+        file.remove();
     return std::nullopt;
-}
-
-void SeriesDocument::flush()
-{
-    if (!recoveryDelay.isActive())
-        return;
-    recoveryDelay.stop();
-    writeRecoveryCopy();
 }
 
 void SeriesDocument::startHistory(bool saved)
@@ -300,21 +283,22 @@ void SeriesDocument::startHistory(bool saved)
 
 void SeriesDocument::afterChange()
 {
+    // Before anything shows the change: a row that shows is on disk, even
+    // if the program is killed the next moment. A large series takes a few
+    // ms, less than a frame.
     if (hasUnsavedRuns()) {
-        if (!recoveryDelay.isActive())
-            recoveryDelay.start();
+        writeRecoveryCopy();
     } else {
-        recoveryDelay.stop();
         recovery.remove();
+        recoveryProblem.reset();
     }
     emit changed();
 }
 
 void SeriesDocument::writeRecoveryCopy()
 {
-    if (!hasUnsavedRuns())
-        return;
-    // A copy that cannot be written costs only the safety net; the series
-    // itself is untouched, and the next change tries again.
-    recovery.write(QByteArray::fromStdString(writeSeriesCsv(lessonSeries.runs())));
+    // A copy that cannot be written costs the safety net, not the series:
+    // the window says so, and the next change tries again.
+    recoveryProblem =
+        recovery.write(QByteArray::fromStdString(writeSeriesCsv(lessonSeries.runs())));
 }

@@ -13,7 +13,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QUndoStack>
 #include <cstddef>
 #include <optional>
@@ -102,9 +101,9 @@ public:
                                             SeriesFileTaking *taken = nullptr);
     // Nothing on success; otherwise why, and the file is as it was.
     std::optional<QString> save(const QString &path, CsvDialect dialect);
-    // The recovery copy a change has made due, written now instead of after
-    // its delay.
-    void flush();
+    // Why the recovery copy of the unsaved runs could not be written at the
+    // last change (a full disk, a folder gone); none while it holds them.
+    const std::optional<QString> &recoveryFailure() const { return recoveryProblem; }
 
     // What earlier programs that died left of their series.
     std::vector<SeriesRecovery::LeftBehind> leftBehind() const;
@@ -134,5 +133,5 @@ private:
     QString path;
     CsvDialect dialect = CsvDialect::Comma;
     SeriesRecovery recovery;
-    QTimer recoveryDelay;
+    std::optional<QString> recoveryProblem;
 };

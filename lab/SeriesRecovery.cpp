@@ -2,6 +2,7 @@
 
 #include "lab/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,11 +60,19 @@ bool SeriesRecovery::takeSlot()
     return false;
 }
 
-bool SeriesRecovery::write(const QByteArray &contents)
+std::optional<QString> SeriesRecovery::write(const QByteArray &contents)
 {
+    // The folder went with the lock in it (a stick pulled out): the copy
+    // takes a slot anew, in the folder made again.
+    if (!filePath.isEmpty() && !QFileInfo::exists(folder)) {
+        lock.reset();
+        filePath.clear();
+    }
     if (filePath.isEmpty() && !takeSlot())
-        return false;
-    return !writeWholeFile(filePath, contents);
+        //: %1: the folder where the copy of an unsaved series is kept
+        return QCoreApplication::translate("FileWriting", "Do priečinka %1 sa nedá zapisovať.")
+            .arg(QDir::toNativeSeparators(folder));
+    return writeWholeFile(filePath, contents);
 }
 
 void SeriesRecovery::remove()

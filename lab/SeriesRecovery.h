@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class SeriesRecovery
 {
@@ -19,9 +20,10 @@ public:
     // The lock goes; the file stays, for a next start to offer.
     ~SeriesRecovery();
 
-    // Whole or not at all, in this program's own file; false when it cannot
-    // be written (the series itself is untouched by that).
-    bool write(const QByteArray &contents);
+    // Whole or not at all, in this program's own file. Nothing on success;
+    // otherwise why, in a sentence for the user (the series itself is
+    // untouched by that, and the copy before stays whole).
+    std::optional<QString> write(const QByteArray &contents);
     // The series is safe elsewhere (saved, emptied, dropped on purpose).
     void remove();
 

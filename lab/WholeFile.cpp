@@ -16,8 +16,11 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &con
                                            "Zadaný názov patrí priečinku, nie súboru.");
     QSaveFile file(path);
     errno = 0;
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
+    // Unbuffered: through a buffer, a disk that fills half way through the
+    // write is noticed by neither write() nor commit(), and a cut file would
+    // take the name; unbuffered, write() returns the short count.
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         file.write(contents) == contents.size() && file.commit();
     if (written)
         return std::nullopt;
     const int error = errno;
@@ -27,6 +30,9 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &con
                      .arg(target.dir().path());
     else if (error == ENOSPC || error == EDQUOT)
         reason = QCoreApplication::translate("FileWriting", "Na disku nie je dosť miesta.");
+    else if (error == EFBIG)
+        reason = QCoreApplication::translate("FileWriting",
+                                             "Súbor by bol väčší, ako systém dovoľuje zapísať.");
     else if (error == EACCES || error == EPERM || error == EROFS)
         reason =
             QCoreApplication::translate("FileWriting", "Do priečinka nie je povolené zapisovať.");

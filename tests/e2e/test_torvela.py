@@ -740,23 +740,33 @@ class Torvela(unittest.TestCase):
         self.assertEqual(len(self.desktop.visible_windows(MAIN)), 1)
 
     def test_a_series_outlives_a_kill(self):
-        """A run added to the series and not saved, the program killed: the
-        next start offers the series back, and restored it is the same."""
+        """Three runs added to the series and not saved, the program killed
+        the moment the third one's row shows: the next start offers the
+        series back, and restored it holds all three."""
         self.main.click(*START)
         self.time_passes_through_the_bottom(DEFAULTS["length"], 5)
         self.desktop.key("ctrl+r")
         results = self.desktop.wait_window(RESULTS)
-        self.desktop.wait_active(results)
-        self.desktop.key("alt+p")
-        series = self.desktop.wait_window(SERIES)
-        before = self.copied_series_text(series)
-        self.assertIn("\n1\t100\t\t10\t0\t", before)
-        recovery = os.path.join(self.desktop.dir, "data", "torvela", "recovery")
-        poll(lambda: os.path.isdir(recovery) and any(
-            name.endswith(".csv") for name in os.listdir(recovery)), "the recovery copy")
-
-        os.killpg(self.process.pid, signal.SIGKILL)
+        for run in (1, 2, 3):
+            if run > 1:
+                # A new run of two readings: Start, Meraj, Meraj.
+                self.main.click(*START)
+                self.main.click(*MERAJ)
+                self.main.click(*MERAJ)
+                self.desktop.key("ctrl+r")
+            self.desktop.wait_active(results)
+            self.desktop.key("alt+p")
+            # Each Alt+P brings the series window back with its new row.
+            series = poll(lambda: self.desktop.visible_windows(SERIES), "the series window",
+                          interval=0.005)[0]
+            if run == 3:
+                os.killpg(self.process.pid, signal.SIGKILL)
+                break
+            self.desktop.wait_active(series)
+            self.desktop.key("Escape")
+            self.desktop.wait_hidden(SERIES)
         self.process.wait()
+
         self.launch(keep_data=True)
         question = self.desktop.wait_window(SERIES)
         self.desktop.wait_active(question)
@@ -764,7 +774,10 @@ class Torvela(unittest.TestCase):
         series = poll(lambda: next((w for w in self.desktop.visible_windows(SERIES)
                                     if w.wid != question.wid), None),
                       "the series window")
-        self.assertEqual(self.copied_series_text(series), before)
+        restored = self.copied_series_text(series)
+        table = restored.split("\n\n")[0]  # the runs; the lessons' tables follow
+        rows = [line.split("\t")[0] for line in table.splitlines() if re.match(r"\d+\t", line)]
+        self.assertEqual(rows, ["1", "2", "3"], restored)
         self.assertIsNone(self.process.poll())
 
     def test_a_series_becomes_a_protocol(self):

@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <numbers>
 #include <numeric>
+#include <sys/resource.h>
 
 namespace {
 
@@ -111,9 +113,38 @@ void recordRun(PendulumLab &lab, int lengthCm)
     lab.stop();
 }
 
+// The system refuses to let any file grow past a few bytes while it lives,
+// as a full disk would refuse: a real failed write, not a stand-in for one.
+class FileSizeLimit
+{
+public:
+    FileSizeLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit tight{64, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit before{};
+};
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
+
+// What befalls a write: the disk fills up, or the stick it goes to is pulled out.
+enum class Fault { DiskFull, StickPulled, StickPulledNoFolderMade };
+Q_DECLARE_METATYPE(Fault)
 
 class TestSeriesDocument : public QObject
 {
@@ -345,18 +376,18 @@ private slots:
         QVERIFY(!document.runs()[0].inFit);
     }
 
-    // While runs are unsaved a copy of them goes on disk a moment after a
-    // change, or at once when flushed; once they are saved, or dropped, it goes.
+    // While runs are unsaved a copy of them is on disk by the time the change
+    // returns, before any window can show it; once they are saved, or
+    // dropped, it goes.
     void recoveryCopyFollowsUnsavedRuns()
     {
         QTemporaryDir recovery;
         SeriesDocument document(recovery.path());
         const QString lesson = writeFile(files.filePath("lesson.csv"), seriesText(twoRuns()));
         QVERIFY(!document.open({lesson}));
+        QVERIFY(recoveryFiles(recovery).isEmpty());
         QVERIFY(document.setInFit(0, false));
-        QVERIFY(QDir(recovery.path()).isEmpty() || recoveryFiles(recovery).isEmpty());
         const QString copy = QDir(recovery.path()).filePath("series-1.csv");
-        document.flush();
         QVERIFY(QFile::exists(copy));
         QFile written(copy);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -366,7 +397,6 @@ private slots:
         QVERIFY(!QFile::exists(copy));
 
         QVERIFY(document.setInFit(0, true));
-        document.flush();
         QVERIFY(QFile::exists(copy));
         document.clear();
         QVERIFY(!QFile::exists(copy));
@@ -426,7 +456,6 @@ private slots:
         QVERIFY(document.hasUnsavedRuns());
         QCOMPARE(history.undo->text(), "Späť: " + undone);
         QVERIFY(!history.redo->isEnabled());
-        document.flush();
         QCOMPARE(recoveryCopy(recovery), seriesText(after));
 
         QSignalSpy changed(&document, &SeriesDocument::changed);
@@ -443,7 +472,6 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QVERIFY(runsOf(document) == after);
         QVERIFY(document.hasUnsavedRuns());
-        document.flush();
         QCOMPARE(recoveryCopy(recovery), seriesText(after));
 
         // Saved after the edit, undone it is no longer what the file holds,
@@ -453,7 +481,6 @@ private slots:
         history.undo->trigger();
         QVERIFY(runsOf(document) == before);
         QVERIFY(document.hasUnsavedRuns());
-        document.flush();
         QCOMPARE(recoveryCopy(recovery), seriesText(before));
         history.redo->trigger();
         QVERIFY(runsOf(document) == after);
@@ -544,7 +571,6 @@ private slots:
         QVERIFY(document.setPeriodsPerInterval(0, PeriodsPerInterval{2}));
         history.undo->trigger();
         QVERIFY(document.hasUnsavedRuns());
-        document.flush();
         QCOMPARE(recoveryCopy(recovery), seriesText(twoRuns()));
     }
 
@@ -640,8 +666,6 @@ private slots:
         SeriesDocument second(recovery.path());
         QVERIFY(!first.append({lesson}));
         QVERIFY(!second.append({lesson}));
-        first.flush();
-        second.flush();
         QCOMPARE(recoveryFiles(recovery), (QStringList{"series-1.csv", "series-2.csv"}));
         QVERIFY(first.leftBehind().empty());
         QVERIFY(second.leftBehind().empty());
@@ -701,6 +725,82 @@ private slots:
         QCOMPARE(kept.readAll(), contents);
         left.clear();
         QVERIFY(next.leftBehind().empty());
+    }
+
+    void aFailedWriteLosesNothing_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<bool>("saving"); // else the recovery copy, at an edit
+        QTest::addColumn<QString>("reason");
+        const QString full = "väčší, ako systém dovoľuje";
+        QTest::addRow("disk full, saving") << Fault::DiskFull << true << full;
+        QTest::addRow("disk full, the copy") << Fault::DiskFull << false << full;
+        QTest::addRow("stick pulled, saving") << Fault::StickPulled << true << "neexistuje";
+        QTest::addRow("stick pulled, the copy")
+            << Fault::StickPulledNoFolderMade << false << "sa nedá zapisovať";
+    }
+
+    // A series saved on a stick and its copy beside it: a write that fails
+    // says why, leaves the series as it is and unsaved, leaves the file and
+    // the copy that were there whole, and writes no part of a file anywhere;
+    // the next edit once the stick is back writes the copy again.
+    void aFailedWriteLosesNothing()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(bool, saving);
+        QFETCH(QString, reason);
+        std::signal(SIGXFSZ, SIG_IGN);
+        QTemporaryDir stick;
+        const QString recovery = QDir(stick.path()).filePath("recovery");
+        const QString copy = QDir(recovery).filePath("series-1.csv");
+        const QString saved = QDir(stick.path()).filePath("lesson.csv");
+        SeriesDocument document(recovery);
+        QVERIFY(!document.append({writeFile(files.filePath("lesson.csv"), seriesText(twoRuns()))}));
+        QVERIFY(!document.save(saved, CsvDialect::Comma));
+        QVERIFY(document.setInFit(0, false));
+        QVERIFY(!document.recoveryFailure());
+        const std::vector<SeriesRun> edited = runsOf(document);
+        const QByteArray savedBefore = contentsOf(saved);
+        const auto onTheStick = [&stick] {
+            return QDir(stick.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        };
+        const QStringList filesBefore = onTheStick();
+
+        std::optional<QString> said;
+        {
+            std::optional<FileSizeLimit> full;
+            if (fault == Fault::DiskFull)
+                full.emplace();
+            else
+                QVERIFY(QDir(stick.path()).removeRecursively());
+            // Where the stick was, a name no folder can be made under.
+            if (fault == Fault::StickPulledNoFolderMade)
+                writeFile(stick.path(), "");
+            if (saving) {
+                said = document.save(saved, CsvDialect::Comma);
+            } else {
+                QVERIFY(document.setPeriodsPerInterval(1, PeriodsPerInterval{6}));
+                said = document.recoveryFailure();
+            }
+        }
+        QVERIFY(said);
+        QVERIFY2(said->contains(reason), qPrintable(*said));
+        QVERIFY(document.hasUnsavedRuns());
+        if (saving)
+            QVERIFY(runsOf(document) == edited);
+        if (fault == Fault::DiskFull) {
+            QCOMPARE(contentsOf(saved), savedBefore);
+            QCOMPARE(onTheStick(), filesBefore);
+            QCOMPARE(contentsOf(copy), seriesText(edited));
+        } else {
+            QVERIFY(!QFileInfo(stick.path()).isDir());
+        }
+
+        QFile::remove(stick.path());
+        QVERIFY(QDir().mkpath(stick.path()));
+        QVERIFY(document.setInFit(1, true));
+        QVERIFY(!document.recoveryFailure());
+        QCOMPARE(contentsOf(copy), seriesText(runsOf(document)));
     }
 };
 

@@ -81,6 +81,15 @@ void SeriesWindow::createControls()
     // A long status, in a longer language, wraps rather than widening the
     // window past a small screen.
     statusLine->setWordWrap(true);
+    recoveryWarning = new QLabel(this);
+    recoveryWarning->setObjectName(QStringLiteral("recoveryWarning"));
+    recoveryWarning->setTextFormat(Qt::PlainText);
+    recoveryWarning->setWordWrap(true);
+    recoveryWarning->setForegroundRole(QPalette::HighlightedText);
+    recoveryWarning->setBackgroundRole(QPalette::Highlight);
+    recoveryWarning->setAutoFillBackground(true);
+    recoveryWarning->setMargin(4);
+    recoveryWarning->hide();
 
     const auto makeButton = [this](const QString &name, const QString &text, auto handler) {
         auto *button = new QPushButton(text, this);
@@ -146,6 +155,7 @@ void SeriesWindow::createControls()
     layout->addWidget(table, 2);
     layout->addWidget(lessonRow);
     layout->addWidget(lesson, 3);
+    layout->addWidget(recoveryWarning);
     layout->addWidget(statusLine);
     layout->addWidget(buttons);
 }
@@ -159,7 +169,11 @@ void SeriesWindow::showEvent(QShowEvent *event)
 void SeriesWindow::refresh()
 {
     // Hidden, it costs nothing: what changed meanwhile is taken in on showing.
-    if (!isVisible() || document.series().revision() == shownRevision)
+    if (!isVisible())
+        return;
+    // Saving mends a failed copy without changing the series.
+    showRecoveryFailure();
+    if (document.series().revision() == shownRevision)
         return;
     shownRevision = document.series().revision();
     model->follow();
@@ -174,6 +188,19 @@ void SeriesWindow::refresh()
     for (QString &line : lines)
         line = keptTogether(numbers.prose(line));
     resultText->setText(lines.join(QLatin1Char('\n')));
+}
+
+void SeriesWindow::showRecoveryFailure()
+{
+    const std::optional<QString> &failure = document.recoveryFailure();
+    recoveryWarning->setVisible(failure.has_value());
+    if (!failure)
+        return;
+    //: %1: why the file could not be written, a sentence ending with a full stop
+    recoveryWarning->setText(tr("Záložná kópia neuložených behov sa nedá zapísať: %1 "
+                                "Keby program spadol, behy by sa stratili; uložte sériu "
+                                "na iné miesto.")
+                                 .arg(*failure));
 }
 
 void SeriesWindow::openRealRunDialog()

@@ -70,6 +70,7 @@ private:
     void createControls();
     // Brings what is shown up to date with the series, if it changed.
     void refresh();
+    void showRecoveryFailure();
     void newSeries();
     void chooseFilesToOpen();
     bool chooseFileToSave();
@@ -87,6 +88,7 @@ private:
     SeriesGraph *graph;
     QLabel *resultText;
     QLabel *statusLine;
+    QLabel *recoveryWarning;
     QPushButton *openButton;
     QPushButton *saveButton;
     QPushButton *copyButton;

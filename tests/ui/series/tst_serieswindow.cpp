@@ -521,6 +521,39 @@ private slots:
         QCOMPARE(rowTexts(table), before);
     }
 
+    // The copy that keeps unsaved runs through a crash cannot be written: the
+    // window says so as the edit shows, and stops saying it once a copy is
+    // written again.
+    void aFailedRecoveryCopyIsSaid()
+    {
+        Program program;
+        QTemporaryDir folder;
+        SeriesWindow *series = openSeries(program);
+        QVERIFY(series && series->openFiles({writeFile(folder, "lesson.csv", exactLesson())}));
+        QLabel *warning = find<QLabel>(*series, "recoveryWarning");
+        QVERIFY(!warning->isVisible());
+        // Where the copy's folder was, a file: no folder can be made there.
+        const QString recovery = program.recoveryFolder.path();
+        QVERIFY(QDir(recovery).removeRecursively());
+        QFile blocker(recovery);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        QTableView *table = find<QTableView>(*series, "seriesTable");
+        table->setFocus();
+        table->selectRow(1);
+        QTest::keyClick(table, Qt::Key_Delete);
+        QVERIFY(warning->isVisible());
+        QVERIFY2(warning->text().contains(QStringLiteral("sa nedá zapisovať")),
+                 qPrintable(warning->text()));
+
+        QVERIFY(QFile::remove(recovery));
+        QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(table, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(!warning->isVisible());
+        QCOMPARE(QDir(recovery).entryList({QStringLiteral("series-*.csv")}).size(), 1);
+    }
+
     void undoAndRedoAChangeOfP_data()
     {
         QTest::addColumn<int>("redoModifiers");
@@ -674,7 +707,6 @@ private slots:
             QTableView *table = find<QTableView>(*series, "seriesTable");
             table->selectRow(0);
             QTest::keyClick(table, Qt::Key_Delete);
-            program.seriesDocument.flush();
             QCOMPARE(recovery.entryList(copies).size(), 1);
             Program::activate(program.mainWindow);
         }
