@@ -34,7 +34,7 @@ void ThetaGraph::follow()
     // its first sample on.
     const bool newSwing = exactShown && recorder.swingNumber() != shownSwing;
     const bool exactDue =
-        exactShown && !exact && recorder.swingStartMs() && recorder.parameters().lengthCm > 0;
+        exactShown && !exact && recorder.swingStartMs() && recorder.record().lastPartParameters().lengthCm > 0;
     const PlotFrame frame = frameFor(rect(), lastMs, newRun ? 0 : largestDeg);
     if (newRun || newSwing || exactDue || frame.xAxis() != shown.xAxis() ||
         frame.plot() != shown.plot()) {
