@@ -59,10 +59,10 @@ RunSummary summarizeIntervals(const RunParameters &parameters, std::size_t readi
     const RunParameters &run = summary.parameters;
     // Before the first reset there is no swing to speak of.
     if (run.lengthCm > 0) {
-        summary.theory = continuedFrom ? swingTheoryFromState(continuedFrom->thetaRad,
-                                                              continuedFrom->omegaRadPerS,
-                                                              run.lengthCm)
-                                       : swingTheory(run.angleDeg, run.speedCmPerS, run.lengthCm);
+        summary.theory = continuedFrom
+                             ? swingTheoryFromState(continuedFrom->thetaRad,
+                                                    continuedFrom->omegaRadPerS, run.lengthCm)
+                             : swingTheory(run.angleDeg, run.speedCmPerS, run.lengthCm);
         summary.smallSwingPeriodS = smallSwingPeriodS(run.lengthCm);
     }
     summary.modelPeriodS = modelPeriodS;

@@ -102,8 +102,7 @@ std::optional<double> RowReader::handSeconds(std::string_view column, std::strin
     return number.negative ? -value : value;
 }
 
-std::optional<double> RowReader::startState(std::string_view column,
-                                            std::string_view field) const
+std::optional<double> RowReader::startState(std::string_view column, std::string_view field) const
 {
     if (field.empty())
         return std::nullopt;
@@ -111,8 +110,7 @@ std::optional<double> RowReader::startState(std::string_view column,
     // Six whole digits keep the scaled value within a double's exact integers.
     if (number.whole.size() > 6)
         refuse(column, field, OutOfRange);
-    const double value =
-        static_cast<double>(scaledMagnitude(number, StartStateDecimals)) / 1e9;
+    const double value = static_cast<double>(scaledMagnitude(number, StartStateDecimals)) / 1e9;
     return number.negative ? -value : value;
 }
 

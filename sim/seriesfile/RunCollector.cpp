@@ -138,7 +138,12 @@ void RunCollector::startRun(const Row &row, std::size_t line)
         throw Refusal{line,
                       {SIM_TEXT("SeriesFile", "čas %1 periód je nulový"),
                        {formatInt(row.real->periodsTimed)}}};
-    runs.push_back({row.parameters, {row.timeMs}, row.periods, row.inFit, row.handLag, row.real,
+    runs.push_back({row.parameters,
+                    {row.timeMs},
+                    row.periods,
+                    row.inFit,
+                    row.handLag,
+                    row.real,
                     row.continuedFrom});
     runNumber = row.run;
     runLine = line;

@@ -86,7 +86,8 @@ SeriesFileContents readDocument(std::string_view text)
             read = reader->next();
         } catch (const Refusal &) {
         }
-        std::span<const std::string_view> header = read ? reader->fields() : std::span<const std::string_view>();
+        std::span<const std::string_view> header =
+            read ? reader->fields() : std::span<const std::string_view>();
         withStart = endsWithStartState(header);
         if (withStart)
             header = header.first(header.size() - std::size(ContinuedColumns));
@@ -112,12 +113,11 @@ SeriesFileContents readDocument(std::string_view text)
              {"run,n,t_s,…", "n,t_s,dt_s,…"}}};
 
     const bool series = contents.kind == SeriesFileKind::Series;
-    const std::size_t columnCount =
-        (!series    ? std::size(ReadingsCsvColumns)
-         : withReal ? std::size(SeriesColumnsWithReal)
-         : withHand ? std::size(SeriesColumnsWithHand)
-                    : std::size(SeriesColumns)) +
-        (withStart ? std::size(ContinuedColumns) : 0);
+    const std::size_t columnCount = (!series    ? std::size(ReadingsCsvColumns)
+                                     : withReal ? std::size(SeriesColumnsWithReal)
+                                     : withHand ? std::size(SeriesColumnsWithHand)
+                                                : std::size(SeriesColumns)) +
+                                    (withStart ? std::size(ContinuedColumns) : 0);
     const char mark = csvDecimalMark(contents.dialect);
     RunCollector collector(contents.kind);
     std::size_t lastLine = 1;

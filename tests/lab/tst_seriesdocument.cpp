@@ -1,8 +1,8 @@
 #include "lab/SeriesDocument.h"
 #include "sim/ExactSwing.h"
 #include "sim/PendulumLab.h"
-#include "sim/SeriesFigures.h"
 #include "sim/RunCsv.h"
+#include "sim/SeriesFigures.h"
 #include "sim/SwingTheory.h"
 #include "sim/seriesfile/SeriesFile.h"
 
