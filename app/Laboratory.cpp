@@ -94,6 +94,11 @@ void Laboratory::addRunToSeries()
     case Series::AddResult::Full:
         window.showStatus(tr("Beh sa nepridal: séria má už %1 behov.").arg(MaxSeriesRuns));
         break;
+    case Series::AddResult::TooFewReadingsSinceChange:
+        window.showStatus(tr("Beh sa nepridal: počas behu sa zmenili počiatočné hodnoty a od "
+                             "poslednej zmeny treba aspoň dve merania; skoršie merania patria "
+                             "inému kyvu."));
+        break;
     }
     openSeries();
 }

@@ -73,6 +73,11 @@ bool SeriesDocument::hasUnsavedRuns() const
 
 Series::AddResult SeriesDocument::addRun(const RunRecorder &recorder)
 {
+    // Only the readings of the swing in force at the end stand on its values.
+    const std::span<const std::uint32_t> readings = lastPartReadings(recorder);
+    if (readings.size() < MinSeriesReadings &&
+        recorder.data().timedReadings().size() >= MinSeriesReadings)
+        return Series::AddResult::TooFewReadingsSinceChange;
     // 1 where there is no swing period to go by.
     const PeriodsPerInterval periods =
         guessPeriods(summarize(recorder)).value_or(PeriodsPerInterval{});
@@ -85,8 +90,10 @@ Series::AddResult SeriesDocument::addRun(const RunRecorder &recorder)
     const auto kept = [](double s) { return std::round(s * 1e4) / 1e4; };
     if (timing.available())
         lag = HandLag{kept(timing.lagS), kept(timing.scatterS)};
-    const Series::AddResult result = lessonSeries.addRun(
-        recorder.runNumber(), recorder.parameters(), recorder.data().timedReadings(), periods, lag);
+    const RunRecord &record = recorder.record();
+    const Series::AddResult result =
+        lessonSeries.addRun(recorder.runNumber(), record.lastPartParameters(), readings, periods,
+                            lag, record.lastPartContinuedFrom());
     if (result == Series::AddResult::Added)
         history.push(RunsCommand::runAdded(lessonSeries));
     return result;

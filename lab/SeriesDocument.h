@@ -77,7 +77,9 @@ public:
     const QString &filePath() const { return path; }
     CsvDialect fileDialect() const { return dialect; }
 
-    // The recorder's run, p guessed from its mean interval and its swing's period.
+    // The recorder's run with its own values, p guessed from its mean interval
+    // and its swing's period. Where the values changed while it went on, its
+    // readings since the last change alone.
     Series::AddResult addRun(const RunRecorder &recorder);
     // A real pendulum's run as typed in its dialog.
     Series::AppendResult addRealRun(SeriesRun run);

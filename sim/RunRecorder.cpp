@@ -12,10 +12,18 @@ constexpr double ModelGravity = Gravity;
 
 void RunRecorder::swingReset(const RunParameters &parameters)
 {
-    startedFrom = parameters;
+    swingValues = parameters;
     periodTimer.reset();
     swingTimeS = 0;
-    startSwing();
+    if (clockRunning) {
+        runRecord.changes.push_back({latestClockMs, run.readings().size(), parameters});
+        startSwing();
+    } else if (runsStarted == 0) {
+        runRecord.start.parameters = parameters;
+        startSwing();
+    } else {
+        resetSinceStop = true;
+    }
     ++changes;
 }
 
@@ -28,6 +36,11 @@ void RunRecorder::stepped(double stepSeconds, double thetaRad)
 
 void RunRecorder::runStarted()
 {
+    // The first run has a reset before it: the lab resets before its first step.
+    runRecord = {{swingValues, {}, runsStarted > 0 && !resetSinceStop}, {}};
+    resetSinceStop = false;
+    latestClockMs = 0;
+    stoppedModelPeriodS.reset();
     run.clear();
     clockRunning = true;
     ++runsStarted;
@@ -39,11 +52,14 @@ void RunRecorder::startSwing()
 {
     ++swingsStarted;
     swingStart.reset();
-    swingLoss = EnergyLossMeter(startedFrom.lengthCm, ModelGravity);
+    swingLoss = EnergyLossMeter(runRecord.lastPartParameters().lengthCm, ModelGravity);
 }
 
 void RunRecorder::sampleTaken(std::uint32_t clockMs, double thetaRad, double omegaRadPerS)
 {
+    if (run.sampleCount() == 0)
+        runRecord.start.atStart = {thetaRad, omegaRadPerS};
+    latestClockMs = clockMs;
     run.addSample(clockMs, thetaRad, omegaRadPerS);
     const ThetaSample sample = run.sample(run.sampleCount() - 1);
     if (!swingStart) {
@@ -58,6 +74,8 @@ void RunRecorder::sampleTaken(std::uint32_t clockMs, double thetaRad, double ome
 
 void RunRecorder::runStopped()
 {
+    if (clockRunning)
+        stoppedModelPeriodS = periodTimer.periodS();
     clockRunning = false;
     ++changes;
 }
@@ -80,9 +98,15 @@ double RunRecorder::swingTimeAtS(std::uint32_t clockMs) const
     return swingStartTimeS + static_cast<std::int32_t>(clockMs - fromMs) / 1000.0;
 }
 
+std::optional<double> RunRecorder::modelPeriodS() const
+{
+    return clockRunning || runsStarted == 0 ? periodTimer.periodS() : stoppedModelPeriodS;
+}
+
 Energy RunRecorder::energyOf(const ThetaSample &sample) const
 {
-    return energyPerKg(sample.thetaRad, sample.omegaRadPerS, startedFrom.lengthCm, ModelGravity);
+    return energyPerKg(sample.thetaRad, sample.omegaRadPerS,
+                       runRecord.lastPartParameters().lengthCm, ModelGravity);
 }
 
 std::optional<double> RunRecorder::swingStartEnergyJPerKg() const
@@ -94,6 +118,6 @@ std::optional<double> RunRecorder::swingStartEnergyJPerKg() const
 
 ExactSwing RunRecorder::exactSwing() const
 {
-    return exactSwingFromStart(startedFrom.angleDeg, startedFrom.speedCmPerS, startedFrom.lengthCm,
-                               ModelGravity);
+    const RunParameters &swing = runRecord.lastPartParameters();
+    return exactSwingFromStart(swing.angleDeg, swing.speedCmPerS, swing.lengthCm, ModelGravity);
 }

@@ -1,4 +1,4 @@
-// What the results window reads of a run: the values the swing started from,
+// What the results window reads of a run: the values the run started from,
 // the model's own period, the hand readings, the angle and angular velocity
 // step by step, and the energy of the swing in force. The Experiment records;
 // it computes and formats none of the results.
@@ -8,6 +8,7 @@
 #include "sim/PeriodTimer.h"
 #include "sim/RunData.h"
 #include "sim/RunParameters.h"
+#include "sim/RunRecord.h"
 #include "sim/SwingEnergy.h"
 
 #include <cstdint>
@@ -17,6 +18,8 @@ class RunRecorder
 {
 public:
     // The model was reset: the swing starts over, and so does its timing.
+    // While a run's clock goes on the run records the change; after it
+    // stopped, the values are the next run's and the stopped run keeps its own.
     void swingReset(const RunParameters &parameters);
     // One model step, however it came; the period timer runs on model time.
     void stepped(double stepSeconds, double thetaRad);
@@ -28,8 +31,13 @@ public:
     void sampleTaken(std::uint32_t clockMs, double thetaRad, double omegaRadPerS);
     void readingTaken(std::uint32_t clockMs);
 
-    const RunParameters &parameters() const { return startedFrom; }
-    std::optional<double> modelPeriodS() const { return periodTimer.periodS(); }
+    // The values of the last reset: the swing in force now, maybe the next run's.
+    const RunParameters &swingParameters() const { return swingValues; }
+    // The run's own values; before any Start, those of the swing in force.
+    const RunRecord &record() const { return runRecord; }
+    // Of the run's last swing: after the run stopped, a reset for the next
+    // run does not take it away.
+    std::optional<double> modelPeriodS() const;
     const RunData &data() const { return run; }
     // Changes whenever a run starts, so a view can tell a new run from a longer one.
     std::uint64_t runNumber() const { return runsStarted; }
@@ -39,6 +47,7 @@ public:
     // The swing in force within the run. A reset during a run starts the swing
     // over, maybe on another rod: the energy, the phase portrait and the exact
     // motion are of the samples since then alone (or since Start, if later).
+    // A reset after the run stopped leaves them to the run.
     // Changes whenever the swing in force does, so a view can start over.
     std::uint64_t swingNumber() const { return swingsStarted; }
     // Its first sample's clock time; none until a sample is taken after the last reset or Start.
@@ -66,8 +75,12 @@ public:
 private:
     void startSwing();
 
-    RunParameters startedFrom;
+    RunParameters swingValues;
+    RunRecord runRecord;
+    bool resetSinceStop = false;
+    std::uint32_t latestClockMs = 0;
     PeriodTimer periodTimer;
+    std::optional<double> stoppedModelPeriodS;
     double swingTimeS = 0; // model time since the last reset
     RunData run;
     std::uint64_t runsStarted = 0;

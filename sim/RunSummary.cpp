@@ -4,15 +4,19 @@
 #include "sim/RunRecorder.h"
 #include "sim/Series.h"
 
+#include <algorithm>
 #include <cmath>
 
 RunSummary summarize(const RunRecorder &recorder)
 {
     const RunData &data = recorder.data();
-    RunSummary summary =
-        summarize(recorder.parameters(), data.timedReadings(), recorder.modelPeriodS());
+    const RunRecord &record = recorder.record();
+    const std::span<const std::uint32_t> readings = lastPartReadings(recorder);
+    RunSummary summary = summarize(record.lastPartParameters(), readings, recorder.modelPeriodS(),
+                                   record.lastPartContinuedFrom());
     summary.readingCount = data.readings().size();
     summary.untimedReadingCount = data.readings().size() - data.timedReadings().size();
+    summary.readingsBeforeChange = data.timedReadings().size() - readings.size();
     summary.readingsTruncated = data.readingsTruncated();
 
     // What only the recorder knows: the energy the swing has kept.
@@ -34,20 +38,31 @@ RunSummary summarize(const RunRecorder &recorder)
     return summary;
 }
 
+std::span<const std::uint32_t> lastPartReadings(const RunRecorder &recorder)
+{
+    const std::span<const std::uint32_t> timed = recorder.data().timedReadings();
+    return timed.subspan(std::min(recorder.record().lastPartFirstReading(), timed.size()));
+}
+
 namespace {
 
 // All but the energy, which only a recorder knows, from the intervals however
 // they were measured.
 RunSummary summarizeIntervals(const RunParameters &parameters, std::size_t readingCount,
                               const IntervalStatistics &intervals, const ReadingLine &line,
-                              std::optional<double> modelPeriodS)
+                              std::optional<double> modelPeriodS,
+                              std::optional<SwingState> continuedFrom)
 {
     RunSummary summary;
     summary.parameters = parameters;
+    summary.continuedFrom = continuedFrom;
     const RunParameters &run = summary.parameters;
     // Before the first reset there is no swing to speak of.
     if (run.lengthCm > 0) {
-        summary.theory = swingTheory(run.angleDeg, run.speedCmPerS, run.lengthCm);
+        summary.theory = continuedFrom
+                             ? swingTheoryFromState(continuedFrom->thetaRad,
+                                                    continuedFrom->omegaRadPerS, run.lengthCm)
+                             : swingTheory(run.angleDeg, run.speedCmPerS, run.lengthCm);
         summary.smallSwingPeriodS = smallSwingPeriodS(run.lengthCm);
     }
     summary.modelPeriodS = modelPeriodS;
@@ -85,14 +100,16 @@ RunSummary summarizeIntervals(const RunParameters &parameters, std::size_t readi
 } // namespace
 
 RunSummary summarize(const RunParameters &parameters, std::span<const std::uint32_t> readingsMs,
-                     std::optional<double> modelPeriodS)
+                     std::optional<double> modelPeriodS, std::optional<SwingState> continuedFrom)
 {
     return summarizeIntervals(parameters, readingsMs.size(), intervalStatistics(readingsMs),
-                              readingLine(timesFromReadings(readingsMs)), modelPeriodS);
+                              readingLine(timesFromReadings(readingsMs)), modelPeriodS,
+                              continuedFrom);
 }
 
-RunSummary summarize(const RunParameters &parameters, std::span<const std::int64_t> timesMs)
+RunSummary summarize(const RunParameters &parameters, std::span<const std::int64_t> timesMs,
+                     std::optional<SwingState> continuedFrom)
 {
     return summarizeIntervals(parameters, timesMs.size(), intervalStatistics(timesMs),
-                              readingLine(timesMs), std::nullopt);
+                              readingLine(timesMs), std::nullopt, continuedFrom);
 }

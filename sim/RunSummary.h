@@ -8,6 +8,7 @@
 #include "sim/ReadingLine.h"
 #include "sim/RunData.h"
 #include "sim/RunParameters.h"
+#include "sim/RunRecord.h"
 #include "sim/SwingEnergy.h"
 #include "sim/SwingTheory.h"
 
@@ -19,7 +20,12 @@
 class RunRecorder;
 
 struct RunSummary {
+    // Of the swing the readings were taken on: the run's, or its part after
+    // the last change of values within it.
     RunParameters parameters;
+    // Where that swing started when it went on from the run before: the
+    // theory is of this state, not of the values' angle and speed.
+    std::optional<SwingState> continuedFrom;
     SwingTheory theory;                      // Rest before the first reset
     std::optional<double> smallSwingPeriodS; // 2 pi sqrt(L / g), once there is a length
     std::optional<double> modelPeriodS;      // timed from the model's passes through the bottom
@@ -27,6 +33,9 @@ struct RunSummary {
     // Taken while the clock stood still: shown, but no timing, so they are
     // left out of the intervals.
     std::size_t untimedReadingCount = 0;
+    // Taken before the last change of values within the run: of another
+    // swing, so left out of the intervals too.
+    std::size_t readingsBeforeChange = 0;
     bool readingsTruncated = false;
     IntervalStatistics intervals; // of the timed readings: how scattered the hand was
     ReadingLine readingLine;      // of the timed readings: the interval and its uncertainty
@@ -75,8 +84,14 @@ RunSummary summarize(const RunRecorder &recorder);
 // A run known by its values and its clock readings alone: all its readings
 // are timings, and the model's period is what was seen, if any.
 RunSummary summarize(const RunParameters &parameters, std::span<const std::uint32_t> readingsMs,
-                     std::optional<double> modelPeriodS = std::nullopt);
+                     std::optional<double> modelPeriodS = std::nullopt,
+                     std::optional<SwingState> continuedFrom = std::nullopt);
 
 // A run of a series, by its values and its times from the first reading as
 // the series keeps them (SeriesRun::timesMs), with no wrap of the clock.
-RunSummary summarize(const RunParameters &parameters, std::span<const std::int64_t> timesMs);
+RunSummary summarize(const RunParameters &parameters, std::span<const std::int64_t> timesMs,
+                     std::optional<SwingState> continuedFrom = std::nullopt);
+
+// The run's timed readings that an analysis may use: those after the last
+// change of values within it.
+std::span<const std::uint32_t> lastPartReadings(const RunRecorder &recorder);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <numbers>
 
 namespace {
 
@@ -57,7 +58,7 @@ bool isValidSeriesRun(const SeriesRun &run)
 {
     const std::vector<std::int64_t> &t = run.timesMs;
     if (run.real) {
-        if (!isValidRealPendulum(*run.real) || run.handLag || t.empty() ||
+        if (!isValidRealPendulum(*run.real) || run.handLag || run.continuedFrom || t.empty() ||
             t.size() > MaxTypedTimes || !isOffered(run.periodsPerInterval))
             return false;
         if (run.real->timing == RealTiming::RepeatedPeriods)
@@ -70,7 +71,15 @@ bool isValidSeriesRun(const SeriesRun &run)
     return t.size() >= MinSeriesReadings && t.size() <= MaxRunReadings && t.front() == 0 &&
            std::is_sorted(t.begin(), t.end()) && t.back() <= MaxReadingTimeMs &&
            isOffered(run.periodsPerInterval) && run.parameters.lengthCm >= MinLengthCm &&
-           run.parameters.lengthCm <= MaxLengthCm;
+           run.parameters.lengthCm <= MaxLengthCm &&
+           (!run.continuedFrom || (std::isfinite(run.continuedFrom->thetaRad) &&
+                                   std::isfinite(run.continuedFrom->omegaRadPerS)));
+}
+
+SwingState keptSwingState(SwingState state)
+{
+    const auto kept = [](double value) { return std::round(value * 1e9) / 1e9; };
+    return {kept(std::remainder(state.thetaRad, 2 * std::numbers::pi)), kept(state.omegaRadPerS)};
 }
 
 std::vector<std::int64_t> timesFromReadings(std::span<const std::uint32_t> readingsMs)
@@ -88,7 +97,8 @@ std::vector<std::int64_t> timesFromReadings(std::span<const std::uint32_t> readi
 
 Series::AddResult Series::addRun(std::uint64_t runNumber, const RunParameters &parameters,
                                  std::span<const std::uint32_t> readingsMs,
-                                 PeriodsPerInterval periods, std::optional<HandLag> handLag)
+                                 PeriodsPerInterval periods, std::optional<HandLag> handLag,
+                                 std::optional<SwingState> continuedFrom)
 {
     if (readingsMs.size() < MinSeriesReadings)
         return AddResult::TooFewReadings;
@@ -103,7 +113,10 @@ Series::AddResult Series::addRun(std::uint64_t runNumber, const RunParameters &p
         return AddResult::Full;
     if (!isOffered(periods))
         periods = PeriodsPerInterval{};
-    seriesRuns.push_back({parameters, timesFromReadings(readingsMs), periods, true, handLag});
+    SeriesRun run{parameters, timesFromReadings(readingsMs), periods, true, handLag};
+    if (continuedFrom)
+        run.continuedFrom = keptSwingState(*continuedFrom);
+    seriesRuns.push_back(std::move(run));
     sources.push_back(source);
     ++changes;
     return AddResult::Added;

@@ -7,6 +7,7 @@
 #include "sim/RealPendulum.h"
 #include "sim/RunData.h"
 #include "sim/RunParameters.h"
+#include "sim/RunRecord.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +62,10 @@ struct SeriesRun {
     // A pendulum on the desk, timed with a stopwatch; none for the model's.
     // Its p is that of split times; repeated periods have their N instead.
     std::optional<RealPendulum> real = std::nullopt;
+    // A model's run that went on from the swing before: its state at Start,
+    // which its amplitude is of; its angle and speed are then not its start.
+    // Kept as a file keeps it: the angle within one turn, both to 1e-9.
+    std::optional<SwingState> continuedFrom = std::nullopt;
     bool operator==(const SeriesRun &) const = default;
 };
 
@@ -70,6 +75,11 @@ struct SeriesRun {
 // RealPendulum, no hand lag and at most MaxTypedTimes times: for split times
 // as above, for repeated periods one or more times above 0.
 bool isValidSeriesRun(const SeriesRun &run);
+
+// A run's state at Start as a series keeps it: the angle within (-pi, pi],
+// the energy being all the series needs of it, and both to 1e-9, as its file
+// writes them, so that a series saved and read back is the series it was.
+SwingState keptSwingState(SwingState state);
 
 // The run clock's readings as times from the first. Each step between two
 // readings is taken modulo 2^32 and the steps are summed, so that no time goes
@@ -86,13 +96,17 @@ public:
         LengthOutOfRange, // no reset yet, or a length no file of a series may hold
         AlreadyInSeries,  // this run, with no new reading, is in the series already
         Full,             // MaxSeriesRuns runs already
+        // Fewer than MinSeriesReadings since the run's values last changed
+        // within it: the readings before were of another swing.
+        TooFewReadingsSinceChange,
     };
     // The recorder's run: runNumber tells one run from another (RunRecorder::
     // runNumber()); the same run with the same values and as many readings as
     // one already in the series is that run again. A p not offered counts as 1.
     AddResult addRun(std::uint64_t runNumber, const RunParameters &parameters,
                      std::span<const std::uint32_t> readingsMs, PeriodsPerInterval periods,
-                     std::optional<HandLag> handLag = std::nullopt);
+                     std::optional<HandLag> handLag = std::nullopt,
+                     std::optional<SwingState> continuedFrom = std::nullopt);
 
     enum class AppendResult { Appended, TooManyRuns, InvalidRun };
     // A real pendulum's run as typed, at the end.

@@ -42,7 +42,7 @@ SeriesRowFigures seriesRowFigures(const SeriesRun &run)
     if (run.real)
         return realRowFigures(run);
     SeriesRowFigures row;
-    row.summary = summarize(run.parameters, run.timesMs);
+    row.summary = summarize(run.parameters, run.timesMs, run.continuedFrom);
     row.lengthCm = run.parameters.lengthCm;
     row.amplitudeRad = row.summary.theory.amplitudeRad;
     row.intervalCount = static_cast<int>(row.summary.intervals.count);

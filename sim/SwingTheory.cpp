@@ -36,15 +36,11 @@ double exactPeriodS(double lengthCm, double amplitudeRad)
     return smallSwingPeriodS(lengthCm) / agm(1, std::cos(amplitudeRad / 2));
 }
 
-SwingTheory swingTheory(int angleDeg, int speedCmPerS, int lengthCm)
-{
-    const double lengthCmD = lengthCm;
-    const double t0 = smallSwingPeriodS(lengthCmD);
-    if (speedCmPerS == 0 && angleDeg % 360 == 0)
-        return {SwingTheory::Kind::Rest, 0, t0};
+namespace {
 
-    const double theta0 = angleDeg * std::numbers::pi / 180;
-    const double speed = speedCmPerS;
+SwingTheory movingSwingTheory(double theta0, double speed, double lengthCmD)
+{
+    const double t0 = smallSwingPeriodS(lengthCmD);
     // cos of the amplitude, from the energy; below -1 the bob has energy to spare at the top.
     const double cosAmplitude =
         std::min(1.0, std::cos(theta0) - speed * speed / (2 * GravityCmPerS2 * lengthCmD));
@@ -65,4 +61,20 @@ SwingTheory swingTheory(int angleDeg, int speedCmPerS, int lengthCm)
     const double complementaryK = std::sqrt((-1 - cosAmplitude) / (1 - cosAmplitude));
     const double turnS = 2 * std::numbers::pi / (std::sqrt(bottomOmega2) * agm(1, complementaryK));
     return {SwingTheory::Kind::OverTheTop, std::numbers::pi, turnS};
+}
+
+} // namespace
+
+SwingTheory swingTheory(int angleDeg, int speedCmPerS, int lengthCm)
+{
+    if (speedCmPerS == 0 && angleDeg % 360 == 0)
+        return {SwingTheory::Kind::Rest, 0, smallSwingPeriodS(lengthCm)};
+    return movingSwingTheory(angleDeg * std::numbers::pi / 180, speedCmPerS, lengthCm);
+}
+
+SwingTheory swingTheoryFromState(double thetaRad, double omegaRadPerS, double lengthCm)
+{
+    if (omegaRadPerS == 0 && std::cos(thetaRad) == 1)
+        return {SwingTheory::Kind::Rest, 0, smallSwingPeriodS(lengthCm)};
+    return movingSwingTheory(thetaRad, omegaRadPerS * lengthCm, lengthCm);
 }

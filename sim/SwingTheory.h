@@ -34,3 +34,6 @@ struct SwingTheory {
 // From the initial-values window's integers; lengthCm must be positive.
 // An angle that is a whole number of turns counts as straight down.
 SwingTheory swingTheory(int angleDeg, int speedCmPerS, int lengthCm);
+// From any state, as a run that went on from the swing before started: the
+// same energy rule; only a bob at the bottom with no speed is at rest.
+SwingTheory swingTheoryFromState(double thetaRad, double omegaRadPerS, double lengthCm);

@@ -102,6 +102,18 @@ std::optional<double> RowReader::handSeconds(std::string_view column, std::strin
     return number.negative ? -value : value;
 }
 
+std::optional<double> RowReader::startState(std::string_view column, std::string_view field) const
+{
+    if (field.empty())
+        return std::nullopt;
+    const DecimalText number = decimal(column, field);
+    // Six whole digits keep the scaled value within a double's exact integers.
+    if (number.whole.size() > 6)
+        refuse(column, field, OutOfRange);
+    const double value = static_cast<double>(scaledMagnitude(number, StartStateDecimals)) / 1e9;
+    return number.negative ? -value : value;
+}
+
 std::int64_t RowReader::scaled(std::string_view column, std::string_view field, int decimals) const
 {
     const DecimalText number = decimal(column, field);

@@ -39,6 +39,9 @@ public:
     // A real pendulum's value in whole 10^-decimals units, rounded half up;
     // never negative.
     std::int64_t scaled(std::string_view column, std::string_view field, int decimals) const;
+    // A run's state at Start in rad or rad/s: none where empty; at most
+    // StartStateDecimals decimals are kept, as written.
+    std::optional<double> startState(std::string_view column, std::string_view field) const;
     // Empty where a row of the other kind of run has a value.
     void empty(std::string_view column, std::string_view field, std::string_view kind) const;
     // dt_s: derived from t_s and not kept, but still a number where given.
@@ -62,6 +65,7 @@ struct Row {
     bool inFit = true;
     std::optional<HandLag> handLag;
     std::optional<RealPendulum> real;
+    std::optional<SwingState> continuedFrom;
 };
 
 } // namespace SeriesFile

@@ -138,7 +138,13 @@ void RunCollector::startRun(const Row &row, std::size_t line)
         throw Refusal{line,
                       {SIM_TEXT("SeriesFile", "čas %1 periód je nulový"),
                        {formatInt(row.real->periodsTimed)}}};
-    runs.push_back({row.parameters, {row.timeMs}, row.periods, row.inFit, row.handLag, row.real});
+    runs.push_back({row.parameters,
+                    {row.timeMs},
+                    row.periods,
+                    row.inFit,
+                    row.handLag,
+                    row.real,
+                    row.continuedFrom});
     runNumber = row.run;
     runLine = line;
 }
@@ -180,6 +186,8 @@ void RunCollector::checkSameRun(const Row &row, std::size_t line) const
     if (row.handLag != run.handLag)
         throw Refusal{line,
                       {SIM_TEXT("SeriesFile", "oneskorenie alebo rozptyl ruky sa v behu mení")}};
+    if (row.continuedFrom != run.continuedFrom)
+        throw Refusal{line, {SIM_TEXT("SeriesFile", "stav pri štarte sa v behu mení")}};
 }
 
 void RunCollector::finishRun()

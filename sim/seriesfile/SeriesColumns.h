@@ -36,6 +36,11 @@ inline constexpr std::string_view SeriesColumnsWithReal[] = {"run",
                                                              "u_length_cm",
                                                              "periods_timed",
                                                              "group"};
+// After any of the forms above, when a run of the model went on from the
+// swing before (SeriesRun::continuedFrom): its state at Start, empty on the
+// other runs' rows. A file without them is read as runs started from their values.
+inline constexpr std::string_view ContinuedColumns[] = {"start_theta_rad", "start_omega_rad_s"};
+inline constexpr int StartStateDecimals = 9;
 inline constexpr std::string_view ModelKind = "model";
 inline constexpr std::string_view RealKind = "real";
 // The hand's figures are written to a tenth of a ms, and a restored run keeps

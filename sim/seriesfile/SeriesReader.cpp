@@ -19,6 +19,13 @@ bool matches(std::span<const std::string_view> fields, std::span<const std::stri
     return std::equal(fields.begin(), fields.end(), columns.begin(), columns.end());
 }
 
+// A series header may end in ContinuedColumns.
+bool endsWithStartState(std::span<const std::string_view> fields)
+{
+    return fields.size() > std::size(ContinuedColumns) &&
+           matches(fields.last(std::size(ContinuedColumns)), ContinuedColumns);
+}
+
 // kind: true for a real pendulum.
 bool readKind(std::string_view field, std::size_t line)
 {
@@ -71,6 +78,7 @@ SeriesFileContents readDocument(std::string_view text)
     std::optional<CsvReader> reader;
     bool withHand = false;
     bool withReal = false;
+    bool withStart = false;
     for (const CsvDialect dialect : CsvDialects) {
         reader.emplace(text, csvSeparator(dialect));
         bool read = false;
@@ -78,12 +86,17 @@ SeriesFileContents readDocument(std::string_view text)
             read = reader->next();
         } catch (const Refusal &) {
         }
-        if (read && matches(reader->fields(), SeriesColumnsWithReal))
+        std::span<const std::string_view> header =
+            read ? reader->fields() : std::span<const std::string_view>();
+        withStart = endsWithStartState(header);
+        if (withStart)
+            header = header.first(header.size() - std::size(ContinuedColumns));
+        if (read && matches(header, SeriesColumnsWithReal))
             withHand = withReal = true;
-        if (read && matches(reader->fields(), SeriesColumnsWithHand))
+        if (read && matches(header, SeriesColumnsWithHand))
             withHand = true;
-        if (read && (withHand || matches(reader->fields(), SeriesColumns) ||
-                     matches(reader->fields(), ReadingsCsvColumns))) {
+        if (read && (withHand || matches(header, SeriesColumns) ||
+                     (!withStart && matches(header, ReadingsCsvColumns)))) {
             contents.kind = matches(reader->fields(), ReadingsCsvColumns) ? SeriesFileKind::OneRun
                                                                           : SeriesFileKind::Series;
             contents.dialect = dialect;
@@ -100,10 +113,11 @@ SeriesFileContents readDocument(std::string_view text)
              {"run,n,t_s,…", "n,t_s,dt_s,…"}}};
 
     const bool series = contents.kind == SeriesFileKind::Series;
-    const std::size_t columnCount = !series    ? std::size(ReadingsCsvColumns)
-                                    : withReal ? std::size(SeriesColumnsWithReal)
-                                    : withHand ? std::size(SeriesColumnsWithHand)
-                                               : std::size(SeriesColumns);
+    const std::size_t columnCount = (!series    ? std::size(ReadingsCsvColumns)
+                                     : withReal ? std::size(SeriesColumnsWithReal)
+                                     : withHand ? std::size(SeriesColumnsWithHand)
+                                                : std::size(SeriesColumns)) +
+                                    (withStart ? std::size(ContinuedColumns) : 0);
     const char mark = csvDecimalMark(contents.dialect);
     RunCollector collector(contents.kind);
     std::size_t lastLine = 1;
@@ -149,6 +163,22 @@ SeriesFileContents readDocument(std::string_view text)
                                    {lagS ? "scatter_s" : "lag_s"}}};
                 if (lagS)
                     row.handLag = HandLag{*lagS, *scatterS};
+            }
+            if (withStart) {
+                const std::size_t at = columnCount - std::size(ContinuedColumns);
+                const std::optional<double> thetaRad =
+                    read.startState(ContinuedColumns[0], fields[at]);
+                const std::optional<double> omegaRadPerS =
+                    read.startState(ContinuedColumns[1], fields[at + 1]);
+                // Both or neither, and only for the model's runs.
+                if (thetaRad.has_value() != omegaRadPerS.has_value())
+                    throw Refusal{line,
+                                  {SIM_TEXT("SeriesFile", "pole %1 je prázdne"),
+                                   {std::string(ContinuedColumns[thetaRad ? 1 : 0])}}};
+                if (thetaRad && real)
+                    read.empty(ContinuedColumns[0], fields[at], RealKind);
+                if (thetaRad)
+                    row.continuedFrom = SwingState{*thetaRad, *omegaRadPerS};
             }
         } else {
             read.positiveWhole("n", fields[0]);

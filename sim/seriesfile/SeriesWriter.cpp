@@ -43,6 +43,13 @@ std::string secondsText(double seconds, char decimalMark)
     return text;
 }
 
+std::string stateText(double value, char decimalMark)
+{
+    std::string text = formatFixed(value, StartStateDecimals);
+    std::replace(text.begin(), text.end(), '.', decimalMark);
+    return text;
+}
+
 // ",lag,scatter" or ",," for a run without them.
 std::string handFields(const std::optional<HandLag> &lag, char separator, char decimalMark)
 {
@@ -67,8 +74,12 @@ std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
         withReal   ? std::span<const std::string_view>(SeriesColumnsWithReal)
         : withHand ? std::span<const std::string_view>(SeriesColumnsWithHand)
                    : std::span<const std::string_view>(SeriesColumns);
-    std::string document =
-        csvRow(std::vector<std::string>(columns.begin(), columns.end()), dialect);
+    const bool withStart = std::any_of(runs.begin(), runs.end(),
+                                       [](const SeriesRun &run) { return run.continuedFrom; });
+    std::vector<std::string> header(columns.begin(), columns.end());
+    if (withStart)
+        header.insert(header.end(), std::begin(ContinuedColumns), std::end(ContinuedColumns));
+    std::string document = csvRow(header, dialect);
     const char separator = csvSeparator(dialect);
     const char mark = csvDecimalMark(dialect);
     std::size_t readings = 0;
@@ -103,6 +114,14 @@ std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
             if (withReal)
                 rest += std::string(1, separator) + std::string(ModelKind) + separator + separator +
                         separator;
+        }
+        if (withStart) {
+            rest += separator;
+            if (run.continuedFrom)
+                rest += csvField(stateText(run.continuedFrom->thetaRad, mark));
+            rest += separator;
+            if (run.continuedFrom)
+                rest += csvField(stateText(run.continuedFrom->omegaRadPerS, mark));
         }
         rest += "\r\n";
         for (std::size_t i = 0; i < run.timesMs.size(); ++i) {

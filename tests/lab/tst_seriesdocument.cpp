@@ -1,6 +1,8 @@
 #include "lab/SeriesDocument.h"
+#include "sim/ExactSwing.h"
 #include "sim/PendulumLab.h"
 #include "sim/RunCsv.h"
+#include "sim/SeriesFigures.h"
 #include "sim/SwingTheory.h"
 #include "sim/seriesfile/SeriesFile.h"
 
@@ -138,9 +140,36 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What a user does in the lab before adding its run: values are what the
+// initial-values window holds from then on; apply resets the swing from them.
+struct LabSteps {
+    PendulumLab lab;
+    RunParameters values{10, 0, 60};
+    LabSteps()
+    {
+        lab.setInitialValuesSource([this] { return values; });
+        lab.applyInitialValues();
+    }
+    void readings(int count, int ticksApart = 40)
+    {
+        for (int reading = 0; reading < count; ++reading) {
+            for (int tick = 0; tick < ticksApart; ++tick)
+                lab.tick();
+            lab.measure(1000);
+        }
+    }
+    void apply(RunParameters newValues)
+    {
+        values = newValues;
+        lab.applyInitialValues();
+    }
+};
+using LabScript = std::function<void(LabSteps &)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(LabScript)
 
 // What befalls a write: the disk fills up, or the stick it goes to is pulled out.
 enum class Fault { DiskFull, StickPulled, StickPulledNoFolderMade };
@@ -349,6 +378,125 @@ private slots:
     }
 
     // Adding the lab's run guesses p as the timing suggests; each edit is signalled.
+    void aRunIsAddedWithItsOwnValues_data()
+    {
+        QTest::addColumn<LabScript>("script");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<RunParameters>("parameters");
+        QTest::addColumn<int>("readingCount");
+        QTest::addColumn<bool>("continued");
+        const auto added = static_cast<int>(Series::AddResult::Added);
+        QTest::addRow("settings changed after Stop are the next run's")
+            << LabScript([](LabSteps &steps) {
+                   steps.lab.start();
+                   steps.readings(4);
+                   steps.lab.stop();
+                   steps.apply({20, 0, 100});
+               })
+            << added << RunParameters{10, 0, 60} << 4 << false;
+        QTest::addRow("a second Start after Stop goes on from the swing")
+            << LabScript([](LabSteps &steps) {
+                   steps.lab.start();
+                   steps.readings(2, 37);
+                   steps.lab.stop();
+                   steps.lab.start();
+                   steps.readings(3);
+               })
+            << added << RunParameters{10, 0, 60} << 3 << true;
+        QTest::addRow("new values before the second Start are its start")
+            << LabScript([](LabSteps &steps) {
+                   steps.lab.start();
+                   steps.readings(2);
+                   steps.lab.stop();
+                   steps.apply({-15, 0, 80});
+                   steps.lab.start();
+                   steps.readings(3);
+               })
+            << added << RunParameters{-15, 0, 80} << 3 << false;
+        QTest::addRow("values changed during the run: the part after the change")
+            << LabScript([](LabSteps &steps) {
+                   steps.lab.start();
+                   steps.readings(3);
+                   steps.apply({20, 0, 100});
+                   steps.readings(4);
+                   steps.apply({5, 0, 40});
+                   steps.readings(2);
+               })
+            << added << RunParameters{5, 0, 40} << 2 << false;
+        QTest::addRow("values changed during the run: too few readings after the change")
+            << LabScript([](LabSteps &steps) {
+                   steps.lab.start();
+                   steps.readings(5);
+                   steps.apply({20, 0, 100});
+                   steps.readings(1);
+               })
+            << static_cast<int>(Series::AddResult::TooFewReadingsSinceChange) << RunParameters{}
+            << 0 << false;
+        QTest::addRow("a reading at the tick of the change belongs to the swing before")
+            << LabScript([](LabSteps &steps) {
+                   steps.lab.start();
+                   steps.readings(3);
+                   steps.apply({20, 0, 100});
+                   steps.lab.measure(1000);
+                   steps.readings(1);
+               })
+            << added << RunParameters{20, 0, 100} << 2 << false;
+    }
+
+    // A run is added with what it was started with, or changed to while it
+    // went on, never with values set after it stopped; readings taken on two
+    // swings are never timed as one.
+    void aRunIsAddedWithItsOwnValues()
+    {
+        QFETCH(LabScript, script);
+        QFETCH(int, result);
+        QFETCH(RunParameters, parameters);
+        QFETCH(int, readingCount);
+        QFETCH(bool, continued);
+        QTemporaryDir recovery;
+        SeriesDocument document(recovery.path());
+        LabSteps steps;
+        script(steps);
+        QCOMPARE(static_cast<int>(document.addRun(steps.lab.runRecorder())), result);
+        if (result != static_cast<int>(Series::AddResult::Added)) {
+            QCOMPARE(document.size(), 0u);
+            return;
+        }
+        const SeriesRun &run = document.runs()[0];
+        QCOMPARE(run.parameters, parameters);
+        QCOMPARE(run.timesMs.size(), std::size_t(readingCount));
+        QCOMPARE(run.continuedFrom.has_value(), continued);
+        // The readings are 400 ms apart, whatever came before them.
+        QCOMPARE(run.timesMs.back(), std::int64_t(400) * (readingCount - 1));
+        if (continued) {
+            // The bob let go at 10° on 60 cm: a step on OK, one at Start, 74
+            // ticks, one at the second Start; where the frictionless swing
+            // is then, to the step's small loss.
+            const double tS = 0.77;
+            const ExactSwing exact(10 * std::numbers::pi / 180, 0, 60,
+                                   static_cast<double>(Gravity));
+            QVERIFY2(std::abs(run.continuedFrom->thetaRad - exact.thetaRad(tS)) < 2e-3,
+                     qPrintable(QString::number(run.continuedFrom->thetaRad)));
+            QVERIFY2(std::abs(run.continuedFrom->omegaRadPerS - exact.omegaRadPerS(tS)) < 1e-2,
+                     qPrintable(QString::number(run.continuedFrom->omegaRadPerS)));
+            // Its amplitude is the swing's, from its energy: still 10°.
+            const SeriesRowFigures row = seriesRowFigures(run);
+            QVERIFY2(std::abs(row.amplitudeRad * 180 / std::numbers::pi - 10) < 0.05,
+                     qPrintable(QString::number(row.amplitudeRad * 180 / std::numbers::pi)));
+        }
+
+        // Saved and opened again, the run is the run it was.
+        const QString path = QDir(recovery.path()).filePath("own.csv");
+        QVERIFY(!document.save(path, CsvDialect::Semicolon));
+        SeriesDocument reopened(recovery.path());
+        QVERIFY(!reopened.open({path}));
+        // Readings 400 ms apart time no swing of these lengths: the file's run
+        // comes in out of the fit, which is no part of what is checked here.
+        SeriesRun back = reopened.runs()[0];
+        back.inFit = run.inFit;
+        QVERIFY(back == run);
+    }
+
     void addingAndEditingAreSignalled()
     {
         QTemporaryDir recovery;

@@ -141,7 +141,7 @@ private slots:
         commitStep(expected);
         QCOMPARE(lab.pendulum().lengthCm, 50.0);
         QCOMPARE(lab.pendulum().theta[0], expected.theta[0]);
-        QCOMPARE(lab.runRecorder().parameters(), (RunParameters{-20, 40, 50}));
+        QCOMPARE(lab.runRecorder().swingParameters(), (RunParameters{-20, 40, 50}));
 
         PendulumLab withoutSource;
         withoutSource.step();

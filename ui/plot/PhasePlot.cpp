@@ -93,7 +93,7 @@ void drawStill(PlotPainter &plot, const PlotFrame &frame, const PlotStyle &style
                const RunRecorder &recorder)
 {
     plot.drawAxes(QStringLiteral("θ [°]"), QStringLiteral("ω [rad/s]"));
-    const double lengthCm = recorder.parameters().lengthCm;
+    const double lengthCm = recorder.record().lastPartParameters().lengthCm;
     if (lengthCm <= 0)
         return;
     // Both branches of the separatrix across the whole angle axis; they meet

@@ -52,7 +52,7 @@ double angleOf(const ThetaSample &sample)
 
 std::optional<TabulatedSwing> exactTable(const RunRecorder &recorder)
 {
-    if (recorder.parameters().lengthCm <= 0 || !recorder.swingStartMs())
+    if (recorder.record().lastPartParameters().lengthCm <= 0 || !recorder.swingStartMs())
         return std::nullopt;
     return TabulatedSwing(recorder.exactSwing());
 }

@@ -35,15 +35,41 @@ QString RunReport::readingsTitle()
 
 ReportSection RunReport::parameters() const
 {
-    const RunParameters &run = worked.parameters;
-    //: Four lines, each a name, two spaces and a formula.
-    const QString text = tr("Dĺžka  L = %1 cm\nPočiatočný uhol  θ₀ = %2°\n"
-                            "Počiatočná rýchlosť  v₀ = %3 cm/s\ng = %4 m/s²")
-                             .arg(run.lengthCm)
-                             .arg(run.angleDeg)
-                             .arg(run.speedCmPerS)
-                             .arg(fixed(StandardGravityMPerS2, 5));
-    return {parametersTitle(), text.split(QLatin1Char('\n'))};
+    // The run's start heads the section: a change within it follows as what
+    // it was changed to, so no value stands for a swing it was not.
+    const RunRecord &record = recorder.record();
+    const RunParameters &run = record.start.parameters;
+    QStringList lines;
+    if (record.start.continuedFromPreviousSwing) {
+        const SwingState &start = record.start.atStart;
+        lines << tr("Dĺžka  L = %1 cm").arg(run.lengthCm)
+              //: The run was started without new initial values: the pendulum went on
+              //: swinging from where it stood when the run before stopped.
+              << tr("Beh pokračoval v kyve od zastavenia predchádzajúceho behu.")
+              << tr("Uhol pri štarte  θ = %1°").arg(fixed(wrapAngleDeg(start.thetaRad), 2))
+              << tr("Uhlová rýchlosť pri štarte  ω = %1 rad/s").arg(fixed(start.omegaRadPerS, 3))
+              << QStringLiteral("g = %1 m/s²").arg(fixed(StandardGravityMPerS2, 5));
+    } else {
+        //: Four lines, each a name, two spaces and a formula.
+        const QString text = tr("Dĺžka  L = %1 cm\nPočiatočný uhol  θ₀ = %2°\n"
+                                "Počiatočná rýchlosť  v₀ = %3 cm/s\ng = %4 m/s²")
+                                 .arg(run.lengthCm)
+                                 .arg(run.angleDeg)
+                                 .arg(run.speedCmPerS)
+                                 .arg(fixed(StandardGravityMPerS2, 5));
+        lines = text.split(QLatin1Char('\n'));
+    }
+    for (const RunValueChange &change : record.changes)
+        //: %1: the run's clock in s when the initial values were applied while the run
+        //: went on (the swing started over from them); %2 to %4: the new values
+        lines << tr("Zmena hodnôt v čase %1 s:  L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s")
+                     .arg(fixed(change.clockMs / 1000.0, 2))
+                     .arg(change.parameters.lengthCm)
+                     .arg(change.parameters.angleDeg)
+                     .arg(change.parameters.speedCmPerS);
+    if (!record.changes.empty())
+        lines << tr("Výsledky sú z kyvu od poslednej zmeny hodnôt.");
+    return {parametersTitle(), lines};
 }
 
 ReportSection RunReport::theory() const
@@ -105,6 +131,9 @@ ReportSection RunReport::intervals() const
         if (summary.intervalRatio)
             lines << ratioLine() << QStringLiteral("    ") + referenceLine();
     }
+    if (summary.readingsBeforeChange > 0)
+        lines << tr("Meraní pred poslednou zmenou hodnôt: %1 (nezapočítané)")
+                     .arg(summary.readingsBeforeChange);
     if (summary.untimedReadingCount > 0)
         lines << tr("Meraní po zastavení behu: %1 (nezapočítané)").arg(summary.untimedReadingCount);
     return {intervalsTitle(), lines};
@@ -317,8 +346,13 @@ ReportTable RunReport::figures(const NumberFormat &number) const
         table.rows << QStringList{label, value};
     };
     row(QStringLiteral("L [cm]"), QString::number(run.lengthCm));
-    row(QStringLiteral("θ₀ [°]"), QString::number(run.angleDeg));
-    row(QStringLiteral("v₀ [cm/s]"), QString::number(run.speedCmPerS));
+    if (summary.continuedFrom) {
+        row(tr("θ pri štarte [°]"), number(wrapAngleDeg(summary.continuedFrom->thetaRad), 2));
+        row(tr("ω pri štarte [rad/s]"), number(summary.continuedFrom->omegaRadPerS, 3));
+    } else {
+        row(QStringLiteral("θ₀ [°]"), QString::number(run.angleDeg));
+        row(QStringLiteral("v₀ [cm/s]"), QString::number(run.speedCmPerS));
+    }
     row(QStringLiteral("g [m/s²]"), number(StandardGravityMPerS2, 5));
     row(QStringLiteral("T₀ [s]"), number(summary.smallSwingPeriodS, 4));
     if (theory.kind == SwingTheory::Kind::OverTheTop) {
@@ -331,6 +365,8 @@ ReportTable RunReport::figures(const NumberFormat &number) const
     row(tr("perióda modelu [s]"), number(summary.modelPeriodS, 4));
     row(tr("počet intervalov"), QString::number(statistics.count));
     row(tr("merania po zastavení"), QString::number(summary.untimedReadingCount));
+    if (summary.readingsBeforeChange > 0)
+        row(tr("merania pred zmenou hodnôt"), QString::number(summary.readingsBeforeChange));
     row(QStringLiteral("Δt̄ [s]"), number(statistics.meanS, 4));
     row(QStringLiteral("s [s]"), number(statistics.sampleStdDevS, 4));
     row(QStringLiteral("s/√n [s]"), number(statistics.standardErrorS, 4));
@@ -346,6 +382,17 @@ ReportTable RunReport::figures(const NumberFormat &number) const
 QString RunReport::graphCaption(const QString &graphName, bool exactMotionShown) const
 {
     const RunParameters &run = worked.parameters;
+    if (const std::optional<SwingState> &start = worked.continuedFrom)
+        //: The title line over a saved graph: %1 is the graph's tab name, then the run's
+        //: length and its state at Start, as it went on from the swing before.
+        return (exactMotionShown
+                    ? tr("%1 — L = %2 cm, pokračovanie kyvu: θ = %3°, ω = %4 rad/s pri štarte; "
+                         "čiarkovane presný pohyb")
+                    : tr("%1 — L = %2 cm, pokračovanie kyvu: θ = %3°, ω = %4 rad/s pri štarte"))
+            .arg(graphName)
+            .arg(run.lengthCm)
+            .arg(fixed(wrapAngleDeg(start->thetaRad), 2))
+            .arg(fixed(start->omegaRadPerS, 3));
     //: The title line over a saved graph: %1 is the graph's tab name, then the run's values.
     return (exactMotionShown ? tr("%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čiarkovane presný pohyb")
                              : tr("%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s"))

@@ -2,6 +2,7 @@
 
 #include "sim/RunCsv.h"
 #include "sim/RunRecorder.h"
+#include "sim/RunSummary.h"
 #include "ui/common/FileWriting.h"
 #include "ui/common/SaveFlow.h"
 #include "ui/common/WindowKeys.h"
@@ -213,7 +214,7 @@ void ResultsWindow::copyToClipboard()
 
 QString ResultsWindow::fileStem() const
 {
-    const RunParameters &run = recorder.parameters();
+    const RunParameters &run = recorder.record().lastPartParameters();
     //: The start of a file name: no spaces or slashes. %1 is the length in cm, %2 the angle in
     //: degrees, %3 the speed in cm/s.
     return tr("kyvadlo-L%1-u%2-v%3").arg(run.lengthCm).arg(run.angleDeg).arg(run.speedCmPerS);
@@ -237,8 +238,11 @@ bool ResultsWindow::saveCsv(const QString &path, CsvDialect dialect)
 {
     if (recorder.data().timedReadings().empty())
         return finishSaving(path, tr("Beh nemá žiadne meranie: nie je čo uložiť."));
-    const RunParameters &run = recorder.parameters();
-    const std::string document = readingsCsv(recorder.data().timedReadings(), run.angleDeg,
+    // A file's rows carry one set of values: the readings before a change of
+    // values within the run were taken on another swing and stay out of it,
+    // as they stay out of the analysis.
+    const RunParameters &run = recorder.record().lastPartParameters();
+    const std::string document = readingsCsv(lastPartReadings(recorder), run.angleDeg,
                                              run.speedCmPerS, run.lengthCm, dialect);
     return finishSaving(path, writeWholeFile(path, QByteArray::fromStdString(document)));
 }

@@ -33,8 +33,8 @@ void ThetaGraph::follow()
     // The exact motion starts over with each swing, and can be drawn from
     // its first sample on.
     const bool newSwing = exactShown && recorder.swingNumber() != shownSwing;
-    const bool exactDue =
-        exactShown && !exact && recorder.swingStartMs() && recorder.parameters().lengthCm > 0;
+    const bool exactDue = exactShown && !exact && recorder.swingStartMs() &&
+                          recorder.record().lastPartParameters().lengthCm > 0;
     const PlotFrame frame = frameFor(rect(), lastMs, newRun ? 0 : largestDeg);
     if (newRun || newSwing || exactDue || frame.xAxis() != shown.xAxis() ||
         frame.plot() != shown.plot()) {

@@ -11,10 +11,12 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 Q_DECLARE_METATYPE(std::optional<RunParameters>)
 Q_DECLARE_METATYPE(HandTiming)
 Q_DECLARE_METATYPE(RunParameters)
+Q_DECLARE_METATYPE(std::function<void(RunRecorder &)>)
 
 namespace {
 
@@ -254,6 +256,91 @@ private slots:
         QVERIFY(report.periodNote().isEmpty());
         QVERIFY(report.boundNote().isEmpty());
     }
+    void parametersAreTheRunsOwn_data()
+    {
+        QTest::addColumn<std::function<void(RunRecorder &)>>("script");
+        QTest::addColumn<QStringList>("parameters");
+        QTest::addColumn<QString>("amplitude");
+        QTest::addColumn<QString>("intervalsNote");
+        const QStringList started60 = {QStringLiteral("Dĺžka  L = 60 cm"),
+                                       QStringLiteral("Počiatočný uhol  θ₀ = 10°"),
+                                       QStringLiteral("Počiatočná rýchlosť  v₀ = 0 cm/s"),
+                                       QStringLiteral("g = 9\\.80665 m/s²")};
+        QTest::addRow("values set after Stop are the next run's")
+            << std::function<void(RunRecorder &)>([](RunRecorder &recorder) {
+                   record(recorder, RunParameters{10, 0, 60}, {0, 1000, 2000});
+                   recorder.swingReset({20, 0, 100});
+               })
+            << started60 << QStringLiteral("10\\.00") << QString();
+        // cos θₘ = cos 0.1 − (0.5 rad/s · 60 cm)² / (2 g · 60 cm): θₘ = 9.12°.
+        QTest::addRow("a run that went on from the swing before")
+            << std::function<void(RunRecorder &)>([](RunRecorder &recorder) {
+                   record(recorder, RunParameters{10, 0, 60}, {0, 1000});
+                   recorder.runStarted();
+                   recorder.sampleTaken(0, -0.1, 0.5);
+                   recorder.readingTaken(0);
+                   recorder.readingTaken(1000);
+                   recorder.runStopped();
+               })
+            << QStringList{QStringLiteral("Dĺžka  L = 60 cm"),
+                           QStringLiteral("Beh pokračoval v kyve od zastavenia predchádzajúceho "
+                                          "behu\\."),
+                           QStringLiteral("Uhol pri štarte  θ = [-−]5\\.73°"),
+                           QStringLiteral("Uhlová rýchlosť pri štarte  ω = 0\\.500 rad/s"),
+                           QStringLiteral("g = 9\\.80665 m/s²")}
+            << QStringLiteral("9\\.12") << QString();
+        QTest::addRow("values changed while the run went on")
+            << std::function<void(RunRecorder &)>([](RunRecorder &recorder) {
+                   recorder.swingReset({10, 0, 60});
+                   recorder.runStarted();
+                   recorder.sampleTaken(0, 0.1745, 0);
+                   recorder.readingTaken(1000);
+                   recorder.readingTaken(2000);
+                   recorder.sampleTaken(2000, 0, 0);
+                   recorder.swingReset({20, 0, 100});
+                   for (const std::uint32_t ms : {3000, 5000, 7000})
+                       recorder.readingTaken(ms);
+                   recorder.runStopped();
+               })
+            << started60 +
+                   QStringList{QStringLiteral("Zmena hodnôt v čase 2\\.00 s:  L = 100 cm, θ₀ = "
+                                              "20°, v₀ = 0 cm/s"),
+                               QStringLiteral("Výsledky sú z kyvu od poslednej zmeny hodnôt\\.")}
+            << QStringLiteral("20\\.00")
+            << QStringLiteral("Meraní pred poslednou zmenou hodnôt: 2 \\(nezapočítané\\)");
+    }
+
+    // The heading and the physics of a run are of the values it ran with,
+    // never of values set after it stopped; a run that went on from the swing
+    // before says so, and a change within the run is stated, the figures then
+    // being of the part after it.
+    void parametersAreTheRunsOwn()
+    {
+        QFETCH(std::function<void(RunRecorder &)>, script);
+        QFETCH(QStringList, parameters);
+        QFETCH(QString, amplitude);
+        QFETCH(QString, intervalsNote);
+        RunRecorder recorder;
+        script(recorder);
+        const RunReport report(recorder);
+        const QString fault = mismatch(report.parameters().lines, parameters);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const QRegularExpression amplitudeLine(QStringLiteral("Amplitúda z energie:  θₘ = ") +
+                                               amplitude + QStringLiteral("°"));
+        QVERIFY2(report.theory().lines.indexOf(amplitudeLine) >= 0,
+                 qPrintable(report.theory().lines.join(QLatin1Char('\n'))));
+        const QStringList intervals = report.intervals().lines;
+        if (intervalsNote.isEmpty()) {
+            QVERIFY(!intervals.join(QLatin1Char('\n')).contains(QStringLiteral("zmenou")));
+        } else {
+            QVERIFY2(intervals.indexOf(QRegularExpression(intervalsNote)) >= 0,
+                     qPrintable(intervals.join(QLatin1Char('\n'))));
+            // The three readings after the change, 2 s apart: two intervals.
+            QVERIFY(intervals.contains(QStringLiteral("Počet intervalov:  n = 2")));
+            QVERIFY(intervals.contains(QStringLiteral("Priemerný interval:  Δt̄ = 2.000 s")));
+        }
+    }
+
     // The hand's timing in words, and as the clipboard's rows: late or early,
     // the moments timed, or why nothing can be said.
     void timingInWords_data()
