@@ -360,9 +360,9 @@ private slots:
             if (tick == stopTick && ending == Ending::StopAfterPass)
                 lab.stop();
         }
-        QCOMPARE(lab.elapsedMs(),
-                 std::uint32_t(10 * (ending == Ending::StopAfterPass ? stopTick
-                                                                     : readingTicks.back())));
+        QCOMPARE(
+            lab.elapsedMs(),
+            std::uint32_t(10 * (ending == Ending::StopAfterPass ? stopTick : readingTicks.back())));
 
         const HandTiming timing = handTiming(lab.runRecorder());
         QCOMPARE(timing.missing, HandTiming::Missing::Nothing);
@@ -383,10 +383,10 @@ private slots:
         QVERIFY(timing.lagDriftUncertaintySPerReading);
         const double driftS = driftTicks * 0.010;
         const double uS = *timing.lagDriftUncertaintySPerReading;
-        QVERIFY2(std::abs(timing.lagDriftSPerReading - driftS) <= std::max(2 * uS, 1e-4),
-                 qPrintable(QStringLiteral("%1 +- %2 s a reading")
-                                .arg(timing.lagDriftSPerReading)
-                                .arg(uS)));
+        QVERIFY2(
+            std::abs(timing.lagDriftSPerReading - driftS) <= std::max(2 * uS, 1e-4),
+            qPrintable(
+                QStringLiteral("%1 +- %2 s a reading").arg(timing.lagDriftSPerReading).arg(uS)));
     }
 
     // A reading's moment may still be to come: the timing says it waits for

@@ -333,6 +333,75 @@ private slots:
         QCOMPARE(cells, values);
     }
 
+    // A lag that drifts does not cancel: the sentence that says it does gives
+    // way to what the drift does to each interval and, with the periods an
+    // interval spans, to T. A drift too small to count leaves it standing.
+    void driftInWords_data()
+    {
+        QTest::addColumn<double>("driftS"); // a reading
+        QTest::addColumn<double>("driftUncertaintyS");
+        QTest::addColumn<bool>("significant");
+        QTest::addColumn<double>("intervalS");    // the readings' line's slope
+        QTest::addColumn<int>("halves");          // periods an interval spans, 0: not known
+        QTest::addColumn<QStringList>("closing"); // the sentences after the scatter's
+
+        const QString cancels = QStringLiteral(
+            "Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté neskôr. "
+            "Rozptyl sa neodčíta a práve z neho je neistota u(T).");
+        // Each interval 0.02 s longer, T = 1.6 - 0.02 = 1.58 s without it: 1.27 %.
+        QTest::addRow("a lag growing, one period an interval")
+            << 0.02 << 0.0003 << true << 1.6 << 2
+            << QStringList{"Oneskorenie rástlo o 0.0200 ± 0.0003 s na meranie, a tak sa v "
+                           "perióde neodčíta: každý interval je o toľko dlhší.",
+                           "T z meraní je preto o 0.0200 ± 0.0003 s (1.27 %) dlhšia, než by bola "
+                           "pri stálom oneskorení."};
+        // Two periods an interval: T 0.012 / 2 = 0.006 s shorter than
+        // 3.2 / 2 + 0.006 = 1.606 s, 0.374 %; u 0.0002 keeps two digits.
+        QTest::addRow("a lag shrinking, two periods an interval")
+            << -0.012 << 0.0004 << true << 3.2 << 4
+            << QStringList{
+                   "Oneskorenie klesalo o 0.0120 ± 0.0004 s na meranie, a tak sa v "
+                   "perióde neodčíta: každý interval je o toľko kratší.",
+                   "T z meraní je preto o 0.00600 ± 0.00020 s (0.374 %) kratšia, než by bola "
+                   "pri stálom oneskorení."};
+        QTest::addRow("a lag growing, the periods not known")
+            << 0.02 << 0.0003 << true << 1.6 << 0
+            << QStringList{"Oneskorenie rástlo o 0.0200 ± 0.0003 s na meranie, a tak sa v "
+                           "perióde neodčíta: každý interval je o toľko dlhší."};
+        QTest::addRow("a drift too small to count")
+            << 0.0004 << 0.0003 << false << 1.6 << 2 << QStringList{cancels};
+    }
+
+    void driftInWords()
+    {
+        QFETCH(double, driftS);
+        QFETCH(double, driftUncertaintyS);
+        QFETCH(bool, significant);
+        QFETCH(double, intervalS);
+        QFETCH(int, halves);
+        QFETCH(QStringList, closing);
+
+        HandTiming timing;
+        timing.missing = HandTiming::Missing::Nothing;
+        timing.offsets = {{1, 0.1}, {2, 0.12}, {3, 0.14}, {4, 0.16}};
+        timing.lagS = 0.13;
+        timing.scatterS = 0.0258;
+        timing.eventSpacingS = 0.8;
+        timing.lagDriftSPerReading = driftS;
+        timing.lagDriftUncertaintySPerReading = driftUncertaintyS;
+        timing.lagDriftSignificant = significant;
+        ReadingLine line;
+        line.readingCount = 4;
+        line.intervalS = intervalS;
+        const std::optional<PeriodsPerInterval> periods =
+            halves > 0 ? std::optional(PeriodsPerInterval{halves}) : std::nullopt;
+
+        const QStringList sentences = TimingReport::sentences(timing, line, periods);
+        QCOMPARE(sentences.mid(3), closing);
+        QCOMPARE(sentences.value(1),
+                 QStringLiteral("Ruka meria v priemere o 0.130 s neskoro (oneskorenie)."));
+    }
+
     // The period the readings give, held against the exact one: within two
     // of its uncertainties it confirms the theory, beyond them it does not,
     // and without a period it says why.
