@@ -2,7 +2,11 @@
 // that group digits or write a decimal comma, and the sections of runs the
 // window tests do not reach (no reset yet, a bob at rest, over the top), and
 // what a run's readings conclude of its period.
+#include "sim/HandTiming.h"
+#include "sim/PendulumLab.h"
 #include "sim/RunRecorder.h"
+#include "sim/RunSummary.h"
+#include "sim/SeriesFigures.h"
 #include "sim/SwingTheory.h"
 #include "ui/report/RunConclusion.h"
 #include "ui/report/RunReport.h"
@@ -10,6 +14,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(std::optional<RunParameters>)
@@ -400,6 +405,62 @@ private slots:
         QCOMPARE(sentences.mid(3), closing);
         QCOMPARE(sentences.value(1),
                  QStringLiteral("Ruka meria v priemere o 0.130 s neskoro (oneskorenie)."));
+    }
+
+    // The lab's own swing timed at every pass by a hand late by a steady
+    // 0.15 s, or by a lag growing from 0.1 to 0.3 s (two ticks a reading):
+    // the words the accuracy view shows say the lag cancels for the one and
+    // what its drift does to T for the other, never both.
+    void aLabsHandInWords_data()
+    {
+        QTest::addColumn<int>("driftTicks");
+        QTest::addColumn<bool>("cancels");
+        QTest::addRow("steady late hand") << 0 << true;
+        QTest::addRow("lag drifting 0.1 to 0.3 s") << 2 << false;
+    }
+
+    void aLabsHandInWords()
+    {
+        QFETCH(int, driftTicks);
+        QFETCH(bool, cancels);
+        PendulumLab lab;
+        lab.setInitialValuesSource([] { return RunParameters{10, 0, 100}; });
+        lab.applyInitialValues();
+        lab.start();
+        constexpr int Readings = 11;
+        const int firstLagTicks = driftTicks > 0 ? 10 : 15;
+        std::vector<int> readingTicks;
+        double previous = lab.pendulum().theta[0];
+        for (int tick = 1; lab.isRunning(); ++tick) {
+            lab.tick();
+            const double now = lab.pendulum().theta[0];
+            // The first tick after a pass, from the second pass on.
+            const int k = int(readingTicks.size());
+            if ((previous < 0) != (now < 0) && tick > 100 && k < Readings)
+                readingTicks.push_back(tick + firstLagTicks + k * driftTicks);
+            previous = now;
+            if (std::find(readingTicks.begin(), readingTicks.end(), tick) != readingTicks.end())
+                lab.measure(Readings - 1);
+        }
+        const RunSummary summary = summarize(lab.runRecorder());
+        const QStringList sentences = TimingReport::sentences(
+            handTiming(lab.runRecorder()), summary.readingLine, guessPeriods(summary));
+        const QString cancelsSentence = QStringLiteral(
+            "Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté neskôr. "
+            "Rozptyl sa neodčíta a práve z neho je neistota u(T).");
+        QCOMPARE(sentences.contains(cancelsSentence), cancels);
+        static const QRegularExpression grew(QStringLiteral(
+            "^Oneskorenie rástlo o 0\\.0[12]\\d* ± [\\d.]+ s na meranie, a tak sa v perióde "
+            "neodčíta"));
+        static const QRegularExpression longer(
+            QStringLiteral("^T z meraní je preto o [\\d.]+ ± [\\d.]+ s \\([\\d.]+ %\\) dlhšia"));
+        // A list's indexOf wants the whole sentence to match.
+        const auto said = [&sentences](const QRegularExpression &pattern) {
+            return std::any_of(sentences.begin(), sentences.end(),
+                               [&](const QString &line) { return pattern.match(line).hasMatch(); });
+        };
+        QCOMPARE(said(grew), !cancels);
+        QCOMPARE(said(longer), !cancels);
     }
 
     // The period the readings give, held against the exact one: within two
