@@ -69,8 +69,9 @@ void predictPast(const ThetaSample &last, double lastS, double lengthCm,
     model.lengthCm = lengthCm;
     bool passFound = false, turnFound = false;
     ThetaSample before = last;
-    for (double t = lastS + stepS; t <= lastS + lookS + stepS && !(passFound && turnFound);
-         t += stepS) {
+    const int steps = static_cast<int>(std::ceil(lookS / stepS));
+    for (int step = 1; step <= steps && !(passFound && turnFound); ++step) {
+        const double t = lastS + step * stepS;
         advance(model, PendulumLab::TickMs);
         commitStep(model);
         const ThetaSample after{0, static_cast<float>(model.omega[0]), model.theta[0]};
