@@ -1,10 +1,16 @@
 #include "sim/HandTiming.h"
 
+#include "sim/ExactSwing.h"
+#include "sim/LineFit.h"
+#include "sim/Pendulum.h"
+#include "sim/PendulumLab.h"
+#include "sim/ReadingLine.h"
 #include "sim/RunRecorder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace {
 
@@ -44,6 +50,42 @@ struct Reading {
     double timeS = 0;
 };
 
+// The moments that follow the last sample, as the lab would have stepped the
+// model had the run gone on: the first of each kind within a period and a
+// quarter. A reading that ended the run (through the count field, or Stop at
+// once) came before its moment, which no sample shows.
+void predictPast(const ThetaSample &last, double lastS, double lengthCm,
+                 std::vector<double> &bottomPasses, std::vector<double> &turningPoints)
+{
+    constexpr double LongestLookS = 60; // near the separatrix a period has no bound
+    const ExactSwing motion(last.thetaRad, last.omegaRadPerS, lengthCm, Gravity);
+    if (motion.kind() == SwingTheory::Kind::Rest)
+        return;
+    const double lookS = std::min(1.25 * motion.periodS().value_or(LongestLookS), LongestLookS);
+    const double stepS = PendulumLab::TickMs / 1000.0;
+    PendulumState model;
+    model.theta[0] = last.thetaRad;
+    model.omega[0] = last.omegaRadPerS;
+    model.lengthCm = lengthCm;
+    bool passFound = false, turnFound = false;
+    ThetaSample before = last;
+    const int steps = static_cast<int>(std::ceil(lookS / stepS));
+    for (int step = 1; step <= steps && !(passFound && turnFound); ++step) {
+        const double t = lastS + step * stepS;
+        advance(model, PendulumLab::TickMs);
+        commitStep(model);
+        const ThetaSample after{0, static_cast<float>(model.omega[0]), model.theta[0]};
+        eventsBetween(before, t - stepS, after, t, [&](HandTiming::Events kind, double timeS) {
+            bool &found = kind == HandTiming::Events::BottomPasses ? passFound : turnFound;
+            if (!found)
+                (kind == HandTiming::Events::BottomPasses ? bottomPasses : turningPoints)
+                    .push_back(timeS);
+            found = true;
+        });
+        before = after;
+    }
+}
+
 // The lag of the readings to one kind of moment, from the circular mean of
 // each reading's phase between its neighbouring moments (a mean of offsets
 // would split readings either side of the half-way point between two
@@ -68,12 +110,17 @@ double lagTo(const std::vector<double> &events, const std::vector<Reading> &read
     return lowest + (shifted < 0 ? shifted + spacingS : shifted);
 }
 
-// Each reading's offset to its nearest moment after the lag, if every reading
-// lies within a quarter of the local spacing of it; none otherwise.
-std::optional<std::vector<HandTiming::Offset>>
-offsetsTo(const std::vector<double> &events, const std::vector<Reading> &readings, double lagS)
-{
+struct Assigned {
     std::vector<HandTiming::Offset> offsets;
+    // Every reading lies within a quarter of the local spacing of its moment.
+    bool followed = true;
+};
+
+// Each reading's offset to the moment nearest to it less the lag.
+Assigned offsetsTo(const std::vector<double> &events, const std::vector<Reading> &readings,
+                   double lagS)
+{
+    Assigned assigned;
     for (const Reading &reading : readings) {
         const double aimed = reading.timeS - lagS;
         const auto after = std::lower_bound(events.begin(), events.end(), aimed);
@@ -87,11 +134,91 @@ offsetsTo(const std::vector<double> &events, const std::vector<Reading> &reading
                                       ? (nearest > 0 ? nearest - 1 : 1)
                                       : (nearest + 1 < events.size() ? nearest + 1 : nearest - 1);
         const double localSpacingS = std::abs(events[nearest] - events[other]);
-        if (std::abs(aimed - events[nearest]) > localSpacingS / 4)
-            return std::nullopt;
-        offsets.push_back({reading.number, reading.timeS - events[nearest]});
+        assigned.followed =
+            assigned.followed && std::abs(aimed - events[nearest]) <= localSpacingS / 4;
+        assigned.offsets.push_back({reading.number, reading.timeS - events[nearest]});
     }
-    return offsets;
+    return assigned;
+}
+
+double median(std::vector<double> values)
+{
+    const std::size_t half = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + half, values.end());
+    const double upper = values[half];
+    if (values.size() % 2 == 1)
+        return upper;
+    return (*std::max_element(values.begin(), values.begin() + half) + upper) / 2;
+}
+
+// One kind of moment as the readings keep to it, worked out from all of them
+// at once so that no single reading decides: the lag is the offsets' median
+// and the spread their median absolute deviation, scaled to a standard
+// deviation for normal scatter.
+struct Family {
+    HandTiming::Events kind = HandTiming::Events::BottomPasses;
+    double spacingS = 0;
+    double lagS = 0;
+    double spreadS = 0;
+    Assigned assigned;
+};
+
+Family familyOf(HandTiming::Events kind, const std::vector<double> &events, double spacingS,
+                const std::vector<Reading> &readings)
+{
+    Family family;
+    family.kind = kind;
+    family.spacingS = spacingS;
+    const auto offsetsOf = [](const Assigned &assigned) {
+        std::vector<double> values;
+        for (const HandTiming::Offset &offset : assigned.offsets)
+            values.push_back(offset.offsetS);
+        return values;
+    };
+    // The circular mean finds the moments the readings keep to; the median
+    // of the offsets to them, assigned again, is not pulled by a stray reading.
+    const double firstLagS =
+        median(offsetsOf(offsetsTo(events, readings, lagTo(events, readings, spacingS))));
+    family.assigned = offsetsTo(events, readings, firstLagS);
+    const std::vector<double> offsets = offsetsOf(family.assigned);
+    family.lagS = median(offsets);
+    std::vector<double> deviations;
+    for (const double offset : offsets)
+        deviations.push_back(std::abs(offset - family.lagS));
+    family.spreadS = 1.4826 * median(deviations);
+    return family;
+}
+
+bool keptToBetter(const Family &a, const Family &b)
+{
+    // Spreads within a quarter of each other, or within the clock's own
+    // rounding, tell the kinds no more apart than equal ones.
+    const double margin = std::max(0.25 * std::min(a.spreadS, b.spreadS), ResolutionSigmaS);
+    if (std::abs(a.spreadS - b.spreadS) > margin)
+        return a.spreadS < b.spreadS;
+    return std::abs(a.lagS - TypicalLagS) < std::abs(b.lagS - TypicalLagS);
+}
+
+// The offsets' trend against the reading's number.
+void findDrift(HandTiming &timing)
+{
+    if (timing.offsets.size() < 3)
+        return;
+    std::vector<FitPoint> points;
+    for (const HandTiming::Offset &offset : timing.offsets)
+        points.push_back({static_cast<double>(offset.number), offset.offsetS});
+    const LineFit fit = fitWithIntercept(points, Weighting::Equal);
+    if (!fit.ok())
+        return;
+    timing.lagDriftSPerReading = fit.slope;
+    timing.lagDriftUncertaintySPerReading = fit.slopeSd;
+    if (timing.offsets.size() < MinDriftReadings || !fit.slopeSd || !fit.residualSd)
+        return;
+    const double spanReadings =
+        static_cast<double>(timing.offsets.back().number - timing.offsets.front().number);
+    const double driftOverRunS = std::abs(fit.slope) * spanReadings;
+    timing.lagDriftSignificant = std::abs(fit.slope) >= 2 * *fit.slopeSd &&
+                                 driftOverRunS > std::max(*fit.residualSd, ReadingResolutionS);
 }
 
 } // namespace
@@ -118,6 +245,8 @@ HandTiming handTiming(const RunRecorder &recorder)
                               .push_back(timeS);
                       });
     }
+    const std::size_t recordedPasses = bottomPasses.size();
+    const std::size_t recordedTurns = turningPoints.size();
 
     std::vector<Reading> readings;
     const auto timed = run.timedReadings();
@@ -141,40 +270,34 @@ HandTiming handTiming(const RunRecorder &recorder)
     if (readings.size() < HandTiming::MinReadings)
         return timing;
 
-    struct Candidate {
-        HandTiming::Events kind;
-        const std::vector<double> *events;
-        double spacingS = 0;
-        double lagS = 0;
-    };
-    std::vector<Candidate> candidates;
-    for (const auto &[kind, events] :
-         {std::pair{HandTiming::Events::BottomPasses, &bottomPasses},
-          std::pair{HandTiming::Events::TurningPoints, &turningPoints}}) {
+    if (recorder.parameters().lengthCm > 0) {
+        const ThetaSample last = run.sample(run.sampleCount() - 1);
+        predictPast(last, secondsFrom(originMs, last.clockMs), recorder.parameters().lengthCm,
+                    bottomPasses, turningPoints);
+    }
+
+    std::optional<Family> chosen;
+    for (const auto &[kind, events, recorded] :
+         {std::tuple{HandTiming::Events::BottomPasses, &bottomPasses, recordedPasses},
+          std::tuple{HandTiming::Events::TurningPoints, &turningPoints, recordedTurns}}) {
         if (events->size() < 2)
             continue;
-        const double spacingS = (events->back() - events->front()) / double(events->size() - 1);
-        candidates.push_back({kind, events, spacingS, lagTo(*events, readings, spacingS)});
+        // The spacing from what the samples showed where they show two moments:
+        // the predicted one only fills in past the stop.
+        const std::size_t counted = recorded >= 2 ? recorded : events->size();
+        const double spacingS = ((*events)[counted - 1] - events->front()) / double(counted - 1);
+        Family family = familyOf(kind, *events, spacingS, readings);
+        if (family.assigned.followed && (!chosen || keptToBetter(family, *chosen)))
+            chosen = std::move(family);
     }
-    // The kind whose lag a hand most likely has first; the other only if the
-    // readings keep to it alone.
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
-        return std::abs(a.lagS - TypicalLagS) < std::abs(b.lagS - TypicalLagS);
-    });
-    timing.missing = HandTiming::Missing::NoEventsFollowed;
-    for (const Candidate &candidate : candidates) {
-        std::optional<std::vector<HandTiming::Offset>> offsets =
-            offsetsTo(*candidate.events, readings, candidate.lagS);
-        if (!offsets)
-            continue;
-        timing.missing = HandTiming::Missing::Nothing;
-        timing.events = candidate.kind;
-        timing.eventSpacingS = candidate.spacingS;
-        timing.offsets = std::move(*offsets);
-        break;
-    }
-    if (!timing.available())
+    if (!chosen) {
+        timing.missing = HandTiming::Missing::NoEventsFollowed;
         return timing;
+    }
+    timing.missing = HandTiming::Missing::Nothing;
+    timing.events = chosen->kind;
+    timing.eventSpacingS = chosen->spacingS;
+    timing.offsets = std::move(chosen->assigned.offsets);
 
     const double n = static_cast<double>(timing.offsets.size());
     double sum = 0;
@@ -189,6 +312,7 @@ HandTiming handTiming(const RunRecorder &recorder)
         squares += (offset.offsetS - timing.lagS) * (offset.offsetS - timing.lagS);
     timing.scatterS = std::sqrt(squares / (n - 1));
     timing.earlyShare = static_cast<double>(early) / n;
+    findDrift(timing);
     return timing;
 }
 

@@ -6,6 +6,7 @@
 #include "sim/RunRecorder.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -18,6 +19,12 @@ enum class Motion { Swinging, GoingRound, AtRest };
 // Readings at the moments of a kind plus a lag (and a seeded spread), or at a
 // steady 0.3 of a period that keeps to no moment.
 enum class Placing { AtBottomPasses, AtTurningPoints, Steady };
+// How a run of the lab's ends after its last reading.
+enum class Ending {
+    CountLimit,    // the last reading reaches the count field's limit and stops the run
+    StopAtOnce,    // Stop pressed on the same tick, before the pass it aimed at
+    StopAfterPass, // the run goes on past that pass, then Stop
+};
 
 double periodOfLengthS(double lengthCm)
 {
@@ -83,6 +90,7 @@ Q_DECLARE_METATYPE(Motion)
 Q_DECLARE_METATYPE(Placing)
 Q_DECLARE_METATYPE(HandTiming::Missing)
 Q_DECLARE_METATYPE(HandTiming::Events)
+Q_DECLARE_METATYPE(Ending)
 
 class TestHandTiming : public QObject
 {
@@ -260,6 +268,125 @@ private slots:
             QVERIFY2(offset.offsetS > 0 && offset.offsetS <= 0.010,
                      qPrintable(QString::number(offset.offsetS, 'f', 6)));
         QCOMPARE(timing.earlyShare, 0.0);
+    }
+
+    // The program's own swing timed at known ticks around its passes: a dry
+    // run of the same lab finds the first tick after each pass, and a second
+    // one presses leadTicks + k * driftTicks from it for the k-th reading. A
+    // pass lies within the tick before, so each offset lies in
+    // [ticks, ticks + 1) * 10 ms. The last reading may end the run before its
+    // pass comes: the timing must still hold it against that pass.
+    void aHandAgainstTheLabsOwnPasses_data()
+    {
+        QTest::addColumn<int>("lengthCm");
+        QTest::addColumn<int>("angleDeg");
+        QTest::addColumn<int>("leadTicks");  // the first reading's ticks from its pass's tick
+        QTest::addColumn<int>("driftTicks"); // added to that for each further reading
+        QTest::addColumn<int>("count");
+        QTest::addColumn<Ending>("ending");
+        QTest::addColumn<bool>("drifts"); // the drift must be found significant
+
+        // Early hands: in a swing the turning points come a quarter period
+        // before the passes, so an early hand is also late to them; the
+        // nearer lag to a typical hand's tells them apart.
+        QTest::addRow("early, the count field ends it, 60 cm")
+            << 60 << 10 << -6 << 0 << 8 << Ending::CountLimit << false;
+        QTest::addRow("early, the count field ends it, 120 cm")
+            << 120 << 10 << -6 << 0 << 8 << Ending::CountLimit << false;
+        QTest::addRow("early, Stop at once, 60 cm")
+            << 60 << 10 << -6 << 0 << 8 << Ending::StopAtOnce << false;
+        QTest::addRow("early, Stop after the pass, 60 cm")
+            << 60 << 10 << -6 << 0 << 8 << Ending::StopAfterPass << false;
+        QTest::addRow("early by 0.12 s, the count field ends it, 120 cm, 30 degrees")
+            << 120 << 30 << -12 << 0 << 10 << Ending::CountLimit << false;
+        QTest::addRow("steady late hand, 100 cm")
+            << 100 << 10 << 15 << 0 << 10 << Ending::StopAfterPass << false;
+        QTest::addRow("steady late hand, the count field ends it, 100 cm")
+            << 100 << 10 << 15 << 0 << 10 << Ending::CountLimit << false;
+        // 0.1 s growing to 0.3 s over eleven readings: 0.02 s a reading.
+        QTest::addRow("lag drifting 0.1 to 0.3 s, 100 cm")
+            << 100 << 10 << 10 << 2 << 11 << Ending::StopAfterPass << true;
+        QTest::addRow("lag drifting 0.1 to 0.3 s, the count field ends it, 60 cm")
+            << 60 << 10 << 10 << 2 << 11 << Ending::CountLimit << true;
+        QTest::addRow("lead shrinking 0.02 to 0.12 s, 120 cm")
+            << 120 << 10 << -2 << -1 << 11 << Ending::StopAfterPass << true;
+    }
+
+    void aHandAgainstTheLabsOwnPasses()
+    {
+        QFETCH(int, lengthCm);
+        QFETCH(int, angleDeg);
+        QFETCH(int, leadTicks);
+        QFETCH(int, driftTicks);
+        QFETCH(int, count);
+        QFETCH(Ending, ending);
+        QFETCH(bool, drifts);
+
+        const auto startedLab = [=](PendulumLab &lab) {
+            lab.setInitialValuesSource([=] { return RunParameters{angleDeg, 0, lengthCm}; });
+            lab.applyInitialValues();
+            lab.start();
+        };
+        // The first tick after each pass; the first two passes left for the
+        // hand to settle, as a student lets the swing go on a little.
+        std::vector<int> passTicks;
+        {
+            PendulumLab dry;
+            startedLab(dry);
+            double previous = dry.pendulum().theta[0];
+            for (int tick = 1; int(passTicks.size()) < count + 2; ++tick) {
+                dry.tick();
+                const double now = dry.pendulum().theta[0];
+                if ((previous < 0) != (now < 0))
+                    passTicks.push_back(tick);
+                previous = now;
+            }
+        }
+        std::vector<int> readingTicks;
+        for (int k = 0; k < count; ++k)
+            readingTicks.push_back(passTicks[std::size_t(k) + 2] + leadTicks + k * driftTicks);
+        // Stop after the pass, on the ticks of a steady hand's last reading.
+        const int stopTick = std::max(passTicks[std::size_t(count) + 1], readingTicks.back()) + 5;
+
+        PendulumLab lab;
+        startedLab(lab);
+        const std::int32_t countLimit = ending == Ending::CountLimit ? count - 1 : 999;
+        for (int tick = 1; lab.isRunning(); ++tick) {
+            lab.tick();
+            if (std::find(readingTicks.begin(), readingTicks.end(), tick) != readingTicks.end())
+                lab.measure(countLimit);
+            if (tick == readingTicks.back() && ending == Ending::StopAtOnce)
+                lab.stop();
+            if (tick == stopTick && ending == Ending::StopAfterPass)
+                lab.stop();
+        }
+        QCOMPARE(
+            lab.elapsedMs(),
+            std::uint32_t(10 * (ending == Ending::StopAfterPass ? stopTick : readingTicks.back())));
+
+        const HandTiming timing = handTiming(lab.runRecorder());
+        QCOMPARE(timing.missing, HandTiming::Missing::Nothing);
+        QCOMPARE(timing.events, HandTiming::Events::BottomPasses);
+        QCOMPARE(timing.offsets.size(), std::size_t(count));
+        double sumS = 0;
+        for (int k = 0; k < count; ++k) {
+            const double lowS = (leadTicks + k * driftTicks) * 0.010;
+            const double offsetS = timing.offsets[std::size_t(k)].offsetS;
+            QVERIFY2(offsetS >= lowS - 1e-4 && offsetS < lowS + 0.010 + 1e-4,
+                     qPrintable(QStringLiteral("reading %1: %2 s").arg(k + 1).arg(offsetS)));
+            sumS += offsetS;
+        }
+        QVERIFY(std::abs(timing.lagS - sumS / count) < 1e-9);
+        const bool allEarly = leadTicks < 0 && leadTicks + (count - 1) * driftTicks < 0;
+        QCOMPARE(timing.earlyShare, allEarly ? 1.0 : 0.0);
+        QCOMPARE(timing.lagDriftSignificant, drifts);
+        QVERIFY(timing.lagDriftUncertaintySPerReading);
+        const double driftS = driftTicks * 0.010;
+        const double uS = *timing.lagDriftUncertaintySPerReading;
+        QVERIFY2(
+            std::abs(timing.lagDriftSPerReading - driftS) <= std::max(2 * uS, 1e-4),
+            qPrintable(
+                QStringLiteral("%1 +- %2 s a reading").arg(timing.lagDriftSPerReading).arg(uS)));
     }
 
     // A reading's moment may still be to come: the timing says it waits for

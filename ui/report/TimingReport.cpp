@@ -25,6 +25,46 @@ QString TimingReport::eventsName(HandTiming::Events events)
                                                       : tr("body obratu");
 }
 
+// A lag that grows by d a reading lengthens every interval by d, and an
+// interval spans p periods: T comes out longer by d / p than the T_true the
+// readings would give without it, T - d / p.
+QStringList TimingReport::driftSentences(const HandTiming &timing, const ReadingLine &line,
+                                         std::optional<PeriodsPerInterval> periods)
+{
+    const double driftS = timing.lagDriftSPerReading;
+    const std::optional<double> driftUncertaintyS = timing.lagDriftUncertaintySPerReading;
+    const QString drift = withUncertainty(std::abs(driftS), driftUncertaintyS, QStringLiteral("s"));
+    QStringList lines;
+    //: %1: how much the lag changed from one reading to the next, with its uncertainty and unit
+    lines << (driftS > 0 ? tr("Oneskorenie rástlo o %1 na meranie, a tak sa v perióde neodčíta: "
+                              "každý interval je o toľko dlhší.")
+                         : tr("Oneskorenie klesalo o %1 na meranie, a tak sa v perióde "
+                              "neodčíta: každý interval je o toľko kratší."))
+                 .arg(drift);
+    if (!periods || !line.intervalS || periods->halves <= 0)
+        return lines;
+    const double p = periods->value();
+    const double effectS = driftS / p;
+    const double trueS = *line.intervalS / p - effectS;
+    if (!(trueS > 0))
+        return lines;
+    const std::optional<double> effectUncertaintyS =
+        driftUncertaintyS ? std::optional(*driftUncertaintyS / p) : std::nullopt;
+    const QString effect =
+        withUncertainty(std::abs(effectS), effectUncertaintyS, QStringLiteral("s"));
+    const QString share = percent(std::abs(effectS) / trueS);
+    //: %1: how much longer the period comes out, with its uncertainty and unit; %2 that as a
+    //: percentage
+    lines << (driftS > 0 ? tr("T z meraní je preto o %1 (%2 %) dlhšia, než by bola pri stálom "
+                              "oneskorení.")
+                         //: %1: how much shorter the period comes out, with its uncertainty and
+                         //: unit; %2 that as a percentage
+                         : tr("T z meraní je preto o %1 (%2 %) kratšia, než by bola pri stálom "
+                              "oneskorení."))
+                 .arg(effect, share);
+    return lines;
+}
+
 QStringList TimingReport::sentences(const HandTiming &timing, const ReadingLine &line,
                                     std::optional<PeriodsPerInterval> periods)
 {
@@ -43,8 +83,11 @@ QStringList TimingReport::sentences(const HandTiming &timing, const ReadingLine 
     lines << tr("Merania sú okolo toho rozptýlené so smerodajnou odchýlkou s = %1 s; skôr než "
                 "kyvadlo prišlo %2 % z nich.")
                  .arg(fixed(timing.scatterS, 3), fixed(100 * timing.earlyShare, 0));
-    lines << tr("Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté "
-                "neskôr. Rozptyl sa neodčíta a práve z neho je neistota u(T).");
+    if (timing.lagDriftSignificant)
+        lines << driftSentences(timing, line, periods);
+    else
+        lines << tr("Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté "
+                    "neskôr. Rozptyl sa neodčíta a práve z neho je neistota u(T).");
     if (line.readingSigmaS)
         //: %1: the scatter of one reading about the least-squares line, in s
         lines << tr("Odchýlky meraní od priamky t = t₀ + k·Δt dávajú σ = %1 s na meranie: ten "

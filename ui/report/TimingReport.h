@@ -1,6 +1,7 @@
 // The words on how a hand timed the run: late or early and by how much, how
-// scattered, which moments it kept to, and why the lag cancels in a period
-// while the scatter does not; or why nothing can be said. The results window's
+// scattered, which moments it kept to, and why a steady lag cancels in a
+// period while the scatter does not, or what a drifting one does to T; or why
+// nothing can be said. The results window's
 // accuracy view, its clipboard text and a lab protocol read the same words.
 #pragma once
 
@@ -32,4 +33,10 @@ public:
     // The lag, the scatter, the early share and the moments timed as rows of a
     // name and a value; empty values where nothing can be said.
     static ReportTable figures(const HandTiming &timing, const NumberFormat &numbers);
+
+private:
+    // What a significant drift of the lag does to the intervals and, with
+    // the readings' line and the periods an interval spans, to T.
+    static QStringList driftSentences(const HandTiming &timing, const ReadingLine &line,
+                                      std::optional<PeriodsPerInterval> periods);
 };

@@ -2,7 +2,11 @@
 // that group digits or write a decimal comma, and the sections of runs the
 // window tests do not reach (no reset yet, a bob at rest, over the top), and
 // what a run's readings conclude of its period.
+#include "sim/HandTiming.h"
+#include "sim/PendulumLab.h"
 #include "sim/RunRecorder.h"
+#include "sim/RunSummary.h"
+#include "sim/SeriesFigures.h"
 #include "sim/SwingTheory.h"
 #include "ui/report/RunConclusion.h"
 #include "ui/report/RunReport.h"
@@ -10,6 +14,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -418,6 +423,131 @@ private slots:
         QCOMPARE(names, (QStringList{"oneskorenie ruky [s]", "rozptyl ruky s [s]",
                                      "podiel skorých meraní", "merané okamihy"}));
         QCOMPARE(cells, values);
+    }
+
+    // A lag that drifts does not cancel: the sentence that says it does gives
+    // way to what the drift does to each interval and, with the periods an
+    // interval spans, to T. A drift too small to count leaves it standing.
+    void driftInWords_data()
+    {
+        QTest::addColumn<double>("driftS"); // a reading
+        QTest::addColumn<double>("driftUncertaintyS");
+        QTest::addColumn<bool>("significant");
+        QTest::addColumn<double>("intervalS");    // the readings' line's slope
+        QTest::addColumn<int>("halves");          // periods an interval spans, 0: not known
+        QTest::addColumn<QStringList>("closing"); // the sentences after the scatter's
+
+        const QString cancels = QStringLiteral(
+            "Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté neskôr. "
+            "Rozptyl sa neodčíta a práve z neho je neistota u(T).");
+        // Each interval 0.02 s longer, T = 1.6 - 0.02 = 1.58 s without it: 1.27 %.
+        QTest::addRow("a lag growing, one period an interval")
+            << 0.02 << 0.0003 << true << 1.6 << 2
+            << QStringList{"Oneskorenie rástlo o 0.0200 ± 0.0003 s na meranie, a tak sa v "
+                           "perióde neodčíta: každý interval je o toľko dlhší.",
+                           "T z meraní je preto o 0.0200 ± 0.0003 s (1.27 %) dlhšia, než by bola "
+                           "pri stálom oneskorení."};
+        // Two periods an interval: T 0.012 / 2 = 0.006 s shorter than
+        // 3.2 / 2 + 0.006 = 1.606 s, 0.374 %; u 0.0002 keeps two digits.
+        QTest::addRow("a lag shrinking, two periods an interval")
+            << -0.012 << 0.0004 << true << 3.2 << 4
+            << QStringList{
+                   "Oneskorenie klesalo o 0.0120 ± 0.0004 s na meranie, a tak sa v "
+                   "perióde neodčíta: každý interval je o toľko kratší.",
+                   "T z meraní je preto o 0.00600 ± 0.00020 s (0.374 %) kratšia, než by bola "
+                   "pri stálom oneskorení."};
+        QTest::addRow("a lag growing, the periods not known")
+            << 0.02 << 0.0003 << true << 1.6 << 0
+            << QStringList{"Oneskorenie rástlo o 0.0200 ± 0.0003 s na meranie, a tak sa v "
+                           "perióde neodčíta: každý interval je o toľko dlhší."};
+        QTest::addRow("a drift too small to count")
+            << 0.0004 << 0.0003 << false << 1.6 << 2 << QStringList{cancels};
+    }
+
+    void driftInWords()
+    {
+        QFETCH(double, driftS);
+        QFETCH(double, driftUncertaintyS);
+        QFETCH(bool, significant);
+        QFETCH(double, intervalS);
+        QFETCH(int, halves);
+        QFETCH(QStringList, closing);
+
+        HandTiming timing;
+        timing.missing = HandTiming::Missing::Nothing;
+        timing.offsets = {{1, 0.1}, {2, 0.12}, {3, 0.14}, {4, 0.16}};
+        timing.lagS = 0.13;
+        timing.scatterS = 0.0258;
+        timing.eventSpacingS = 0.8;
+        timing.lagDriftSPerReading = driftS;
+        timing.lagDriftUncertaintySPerReading = driftUncertaintyS;
+        timing.lagDriftSignificant = significant;
+        ReadingLine line;
+        line.readingCount = 4;
+        line.intervalS = intervalS;
+        const std::optional<PeriodsPerInterval> periods =
+            halves > 0 ? std::optional(PeriodsPerInterval{halves}) : std::nullopt;
+
+        const QStringList sentences = TimingReport::sentences(timing, line, periods);
+        QCOMPARE(sentences.mid(3), closing);
+        QCOMPARE(sentences.value(1),
+                 QStringLiteral("Ruka meria v priemere o 0.130 s neskoro (oneskorenie)."));
+    }
+
+    // The lab's own swing timed at every pass by a hand late by a steady
+    // 0.15 s, or by a lag growing from 0.1 to 0.3 s (two ticks a reading):
+    // the words the accuracy view shows say the lag cancels for the one and
+    // what its drift does to T for the other, never both.
+    void aLabsHandInWords_data()
+    {
+        QTest::addColumn<int>("driftTicks");
+        QTest::addColumn<bool>("cancels");
+        QTest::addRow("steady late hand") << 0 << true;
+        QTest::addRow("lag drifting 0.1 to 0.3 s") << 2 << false;
+    }
+
+    void aLabsHandInWords()
+    {
+        QFETCH(int, driftTicks);
+        QFETCH(bool, cancels);
+        PendulumLab lab;
+        lab.setInitialValuesSource([] { return RunParameters{10, 0, 100}; });
+        lab.applyInitialValues();
+        lab.start();
+        constexpr int Readings = 11;
+        const int firstLagTicks = driftTicks > 0 ? 10 : 15;
+        std::vector<int> readingTicks;
+        double previous = lab.pendulum().theta[0];
+        for (int tick = 1; lab.isRunning(); ++tick) {
+            lab.tick();
+            const double now = lab.pendulum().theta[0];
+            // The first tick after a pass, from the second pass on.
+            const int k = int(readingTicks.size());
+            if ((previous < 0) != (now < 0) && tick > 100 && k < Readings)
+                readingTicks.push_back(tick + firstLagTicks + k * driftTicks);
+            previous = now;
+            if (std::find(readingTicks.begin(), readingTicks.end(), tick) != readingTicks.end())
+                lab.measure(Readings - 1);
+        }
+        const RunSummary summary = summarize(lab.runRecorder());
+        const QStringList sentences = TimingReport::sentences(
+            handTiming(lab.runRecorder()), summary.readingLine, guessPeriods(summary));
+        const QString cancelsSentence = QStringLiteral(
+            "Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté neskôr. "
+            "Rozptyl sa neodčíta a práve z neho je neistota u(T).");
+        QCOMPARE(sentences.contains(cancelsSentence), cancels);
+        static const QRegularExpression grew(QStringLiteral(
+            "^Oneskorenie rástlo o 0\\.0[12]\\d* ± [\\d.]+ s na meranie, a tak sa v perióde "
+            "neodčíta"));
+        static const QRegularExpression longer(
+            QStringLiteral("^T z meraní je preto o [\\d.]+ ± [\\d.]+ s \\([\\d.]+ %\\) dlhšia"));
+        // A list's indexOf wants the whole sentence to match.
+        const auto said = [&sentences](const QRegularExpression &pattern) {
+            return std::any_of(sentences.begin(), sentences.end(),
+                               [&](const QString &line) { return pattern.match(line).hasMatch(); });
+        };
+        QCOMPARE(said(grew), !cancels);
+        QCOMPARE(said(longer), !cancels);
     }
 
     // The period the readings give, held against the exact one: within two
