@@ -270,10 +270,12 @@ HandTiming handTiming(const RunRecorder &recorder)
     if (readings.size() < HandTiming::MinReadings)
         return timing;
 
-    if (recorder.parameters().lengthCm > 0) {
+    // The rod the last samples swung on: a reset after Stop is the next run's.
+    if (const std::int32_t lengthCm = recorder.record().lastPartParameters().lengthCm;
+        lengthCm > 0) {
         const ThetaSample last = run.sample(run.sampleCount() - 1);
-        predictPast(last, secondsFrom(originMs, last.clockMs), recorder.parameters().lengthCm,
-                    bottomPasses, turningPoints);
+        predictPast(last, secondsFrom(originMs, last.clockMs), lengthCm, bottomPasses,
+                    turningPoints);
     }
 
     std::optional<Family> chosen;

@@ -222,6 +222,48 @@ private slots:
                  qPrintable(find<QLabel>(*series, "statusLine")->text()));
     }
 
+    // Values changed while the run goes on start the swing over on another
+    // rod: Alt+P adds only the readings since, at their length, and says why
+    // while there are too few of them.
+    void aRunChangedWhileGoingOnAddsItsLastPart()
+    {
+        Program program;
+        takeReadings(program, 4);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
+        program.experiment.runFor(300);
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"), Qt::LeftButton);
+        find<SpinField>(program.initialValuesWindow, "lengthField")->setText(QStringLiteral("60"));
+        program.openSettings();
+        QTest::mouseClick(find<PushButton>(program.initialValuesWindow, "okButton"),
+                          Qt::LeftButton);
+        Program::activate(program.mainWindow);
+        const auto measure = [&program] {
+            program.experiment.runFor(400);
+            QTest::mouseClick(find<PushButton>(program.mainWindow, "measureButton"),
+                              Qt::LeftButton);
+        };
+        measure();
+        QTest::keyClick(&program.mainWindow, Qt::Key_R, Qt::ControlModifier);
+        ResultsWindow *results = program.resultsWindowIfOpened();
+        QVERIFY(results && QTest::qWaitForWindowActive(results));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        SeriesWindow *series = program.seriesWindowIfOpened();
+        QVERIFY(series);
+        QTRY_VERIFY(series->isVisible());
+        const QTableView *table = find<QTableView>(*series, "seriesTable");
+        QCOMPARE(table->model()->rowCount(), 0);
+        const QString refused = find<QLabel>(*series, "statusLine")->text();
+        QVERIFY2(refused.contains(QStringLiteral("zmenili počiatočné hodnoty")), qPrintable(refused));
+
+        Program::activate(program.mainWindow);
+        measure();
+        measure();
+        Program::activate(*results);
+        QTest::mouseClick(find<QPushButton>(*results, "addToSeriesButton"), Qt::LeftButton);
+        QCOMPARE(table->model()->rowCount(), 1);
+        QCOMPARE(cell(table, 0, LengthColumn), QStringLiteral("60"));
+    }
+
     void lessonsOfAnExactSeries()
     {
         Program program;
