@@ -10,19 +10,20 @@
 #include "sim/Series.h"
 
 #include <QDialog>
+#include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
 class QButtonGroup;
 class QComboBox;
 class QDialogButtonBox;
-class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
-class QSpinBox;
+struct TypedQuantity;
 struct TypedTimes;
 
 class RealRunDialog : public QDialog
@@ -49,17 +50,31 @@ private:
     void showTiming();
     void refresh();
     QString previewText(const RealPendulum &shown, const TypedTimes &typed) const;
-    bool fieldsComplete() const;
+    // Each field's reading of its text; a refused one marked and its reason returned.
+    TypedQuantity lengthRead() const;
+    TypedQuantity lengthUncertaintyRead() const;
+    TypedQuantity amplitudeRead() const;
+    TypedQuantity periodsTimedRead() const;
+    TypedQuantity bobDiameterRead() const;
+    QStringList fieldRefusals();
+    std::array<QLineEdit *, 5> valueFields() const
+    {
+        return {lengthField, bobDiameterField, lengthUncertaintyField, amplitudeField,
+                periodsTimedField};
+    }
+    // The string's length with half the bob's diameter: the pendulum's L.
+    std::int64_t pendulumLengthHundredthsCm() const;
     RealTiming timing() const;
     PeriodsPerInterval chosenPeriods() const;
 
-    QDoubleSpinBox *lengthField;
-    QDoubleSpinBox *lengthUncertaintyField;
-    QDoubleSpinBox *amplitudeField;
+    QLineEdit *lengthField;
+    QLineEdit *bobDiameterField;
+    QLineEdit *lengthUncertaintyField;
+    QLineEdit *amplitudeField;
     QRadioButton *repeatedTiming;
     QRadioButton *splitTiming;
     QButtonGroup *timingGroup;
-    QSpinBox *periodsTimedField;
+    QLineEdit *periodsTimedField;
     QComboBox *periodsPerIntervalField;
     QPlainTextEdit *timesField;
     QLabel *splitNote;
