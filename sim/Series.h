@@ -61,6 +61,10 @@ struct SeriesRun {
     // A pendulum on the desk, timed with a stopwatch; none for the model's.
     // Its p is that of split times; repeated periods have their N instead.
     std::optional<RealPendulum> real = std::nullopt;
+    // A real pendulum's times a student left out, increasing: for repeated
+    // periods each time's index, for split times each interval's, by the
+    // reading that ends it (from 1). They stay in timesMs, shown as left out.
+    std::vector<std::size_t> leftOut = {};
     bool operator==(const SeriesRun &) const = default;
 };
 
@@ -68,7 +72,8 @@ struct SeriesRun {
 // times as above, up to MaxReadingTimeMs, an offered p and a length of
 // MinLengthCm to MaxLengthCm. A real pendulum's run holds a valid
 // RealPendulum, no hand lag and at most MaxTypedTimes times: for split times
-// as above, for repeated periods one or more times above 0.
+// as above, for repeated periods one or more times above 0, and leftOut as
+// above with at least one time or interval kept. A model's run leaves none out.
 bool isValidSeriesRun(const SeriesRun &run);
 
 // The run clock's readings as times from the first. Each step between two

@@ -62,6 +62,7 @@ struct Row {
     bool inFit = true;
     std::optional<HandLag> handLag;
     std::optional<RealPendulum> real;
+    bool leftOut = false;
 };
 
 } // namespace SeriesFile

@@ -71,6 +71,7 @@ SeriesFileContents readDocument(std::string_view text)
     std::optional<CsvReader> reader;
     bool withHand = false;
     bool withReal = false;
+    bool withLeftOut = false;
     for (const CsvDialect dialect : CsvDialects) {
         reader.emplace(text, csvSeparator(dialect));
         bool read = false;
@@ -78,6 +79,8 @@ SeriesFileContents readDocument(std::string_view text)
             read = reader->next();
         } catch (const Refusal &) {
         }
+        if (read && matches(reader->fields(), SeriesColumnsWithLeftOut))
+            withHand = withReal = withLeftOut = true;
         if (read && matches(reader->fields(), SeriesColumnsWithReal))
             withHand = withReal = true;
         if (read && matches(reader->fields(), SeriesColumnsWithHand))
@@ -100,10 +103,11 @@ SeriesFileContents readDocument(std::string_view text)
              {"run,n,t_s,…", "n,t_s,dt_s,…"}}};
 
     const bool series = contents.kind == SeriesFileKind::Series;
-    const std::size_t columnCount = !series    ? std::size(ReadingsCsvColumns)
-                                    : withReal ? std::size(SeriesColumnsWithReal)
-                                    : withHand ? std::size(SeriesColumnsWithHand)
-                                               : std::size(SeriesColumns);
+    const std::size_t columnCount = !series       ? std::size(ReadingsCsvColumns)
+                                    : withLeftOut ? std::size(SeriesColumnsWithLeftOut)
+                                    : withReal    ? std::size(SeriesColumnsWithReal)
+                                    : withHand    ? std::size(SeriesColumnsWithHand)
+                                                  : std::size(SeriesColumns);
     const char mark = csvDecimalMark(contents.dialect);
     RunCollector collector(contents.kind);
     std::size_t lastLine = 1;
@@ -138,6 +142,10 @@ SeriesFileContents readDocument(std::string_view text)
                         read.empty(SeriesColumnsWithReal[column], fields[column], ModelKind);
             }
             row.inFit = read.flag("in_fit", fields[7]);
+            if (withLeftOut && real)
+                row.leftOut = read.flag("left_out", fields[14]);
+            else if (withLeftOut)
+                read.empty("left_out", fields[14], ModelKind);
             if (withHand && !real) {
                 const std::optional<double> lagS = read.handSeconds("lag_s", fields[8], true);
                 const std::optional<double> scatterS =

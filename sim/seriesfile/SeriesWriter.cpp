@@ -63,10 +63,13 @@ std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
         std::any_of(runs.begin(), runs.end(), [](const SeriesRun &run) { return run.real; });
     const bool withHand = withReal || std::any_of(runs.begin(), runs.end(),
                                                   [](const SeriesRun &run) { return run.handLag; });
+    const bool withLeftOut = std::any_of(runs.begin(), runs.end(),
+                                         [](const SeriesRun &run) { return !run.leftOut.empty(); });
     const std::span<const std::string_view> columns =
-        withReal   ? std::span<const std::string_view>(SeriesColumnsWithReal)
-        : withHand ? std::span<const std::string_view>(SeriesColumnsWithHand)
-                   : std::span<const std::string_view>(SeriesColumns);
+        withLeftOut ? std::span<const std::string_view>(SeriesColumnsWithLeftOut)
+        : withReal  ? std::span<const std::string_view>(SeriesColumnsWithReal)
+        : withHand  ? std::span<const std::string_view>(SeriesColumnsWithHand)
+                    : std::span<const std::string_view>(SeriesColumns);
     std::string document =
         csvRow(std::vector<std::string>(columns.begin(), columns.end()), dialect);
     const char separator = csvSeparator(dialect);
@@ -110,7 +113,17 @@ std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
             document += formatInt(static_cast<long long>(i) + 1);
             document += separator;
             document += csvField(timeText(run.timesMs[i], mark));
-            document += rest;
+            if (withLeftOut) {
+                // rest ends with its CRLF: the flag goes before it.
+                document.append(rest, 0, rest.size() - 2);
+                document += separator;
+                if (run.real)
+                    document +=
+                        std::binary_search(run.leftOut.begin(), run.leftOut.end(), i) ? '1' : '0';
+                document += "\r\n";
+            } else {
+                document += rest;
+            }
         }
     }
     return document;

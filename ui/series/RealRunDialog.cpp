@@ -12,11 +12,14 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -157,6 +160,14 @@ void RealRunDialog::createControls()
     // Room for the three lines of a result, so that the dialog does not jump while typing.
     preview->setMinimumHeight(fontMetrics().lineSpacing() * 3);
 
+    suspectsList = new QListWidget(this);
+    suspectsList->setObjectName(QStringLiteral("suspectsList"));
+    //: Times that look mistaken, each with a check box to leave it out of T
+    suspectsList->setAccessibleName(tr("Podozrivé časy"));
+    suspectsList->setVisible(false);
+    suspectsList->setMaximumHeight(fontMetrics().lineSpacing() * 5);
+    connect(suspectsList, &QListWidget::itemChanged, this, &RealRunDialog::refresh);
+
     // addRow makes each label the buddy of its field: a screen reader names the field by
     // it, and its access key takes the keyboard there.
     form = new QFormLayout;
@@ -180,6 +191,7 @@ void RealRunDialog::createControls()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(preview);
+    layout->addWidget(suspectsList);
     layout->addWidget(buttons);
 
     for (QLineEdit *field : valueFields())
@@ -291,6 +303,42 @@ PeriodsPerInterval RealRunDialog::chosenPeriods() const
     return PeriodsPerInterval{periodsPerIntervalField->currentData().toInt()};
 }
 
+std::vector<std::size_t> RealRunDialog::leftOut() const
+{
+    std::vector<std::size_t> indexes;
+    for (int row = 0; row < suspectsList->count(); ++row)
+        if (suspectsList->item(row)->checkState() == Qt::Checked)
+            indexes.push_back(suspects[static_cast<std::size_t>(row)].index);
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
+}
+
+void RealRunDialog::showSuspects(const std::vector<TimeSuspect> &found)
+{
+    const auto same = [](const TimeSuspect &a, const TimeSuspect &b) {
+        return a.index == b.index && a.reason == b.reason && a.phrase.slovak() == b.phrase.slovak();
+    };
+    if (std::equal(found.begin(), found.end(), suspects.begin(), suspects.end(), same))
+        return;
+    const std::vector<std::size_t> chosen = leftOut();
+    const QSignalBlocker blocker(suspectsList);
+    suspectsList->clear();
+    for (const TimeSuspect &suspect : found) {
+        //: A suspect time and its check box: leave it out of T
+        auto *item = new QListWidgetItem(
+            tr("vynechať: %1")
+                .arg(shownNumbers().prose(translatedPhrase("TimeSuspects", suspect.phrase))),
+            suspectsList);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(std::binary_search(chosen.begin(), chosen.end(), suspect.index)
+                                ? Qt::Checked
+                                : Qt::Unchecked);
+    }
+    suspects = found;
+    suspectsList->setVisible(!suspects.empty());
+}
+
 std::vector<std::int64_t> RealRunDialog::timesMs() const
 {
     std::vector<std::int64_t> times =
@@ -366,16 +414,27 @@ void RealRunDialog::refresh()
     } else if (typed.error) {
         preview->setText(translatedPhrase("TypedTimes", *typed.error));
     } else {
-        preview->setText(shownNumbers().prose(previewText(shown, typed)));
-        valid = true;
+        showSuspects(findTimeSuspects(typed.timesMs, shown.timing, shown.lengthHundredthsCm));
+        const std::size_t items = typed.timesMs.size() - (shown.timing == RealTiming::SplitTimes);
+        if (leftOut().size() >= items) {
+            preview->setText(tr("Všetky časy sú vynechané: T nemá z čoho vzniknúť."));
+        } else {
+            preview->setText(shownNumbers().prose(previewText(shown, typed)));
+            valid = true;
+        }
     }
+    // Times that do not read, or fields refused, have no suspects to show.
+    if (typed.error || !refusals.isEmpty() || !isValidRealPendulum(shown) ||
+        text.trimmed().isEmpty())
+        showSuspects({});
     buttons->button(QDialogButtonBox::Ok)->setEnabled(valid);
 }
 
 QString RealRunDialog::previewText(const RealPendulum &shown, const TypedTimes &typed) const
 {
     const bool split = shown.timing == RealTiming::SplitTimes;
-    const RealRunFigures figures = realRunFigures(shown, typed.timesMs, periods().value());
+    const std::vector<std::size_t> out = leftOut();
+    const RealRunFigures figures = realRunFigures(shown, typed.timesMs, periods().value(), out);
 
     QStringList lines;
     if (const std::int64_t diameter = bobDiameterRead().scaled.value_or(0); diameter > 0)
@@ -400,6 +459,14 @@ QString RealRunDialog::previewText(const RealPendulum &shown, const TypedTimes &
         else
             //: %1: how far T is from T(θₘ) in per cent
             lines << tr("odchýlka: %1 %").arg(percentText);
+    }
+    for (const TimeSuspect &suspect : suspects) {
+        const QString said = translatedPhrase("TimeSuspects", suspect.phrase);
+        lines << (std::binary_search(out.begin(), out.end(), suspect.index)
+                      //: %1: a suspect time, its place, value and reason; it is left out of T
+                      ? tr("⚠ %1 — vynechaný, T je bez neho").arg(said)
+                      //: %1: a suspect time, its place, value and reason; it is still in T
+                      : tr("⚠ %1").arg(said));
     }
     if (!figures.periodUncertaintyS)
         lines << (split ? tr("u(T) treba aspoň tri medzičasy") : tr("u(T) treba aspoň dva časy"));

@@ -8,6 +8,7 @@
 
 #include "sim/RealPendulum.h"
 #include "sim/Series.h"
+#include "sim/TimeSuspects.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -21,6 +22,7 @@ class QDialogButtonBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
 struct TypedQuantity;
@@ -42,12 +44,17 @@ public:
     std::vector<std::int64_t> timesMs() const;
     // p for split times; 1 for repeated periods, where each time stands alone.
     PeriodsPerInterval periods() const;
+    // The suspects the student chose to leave out (SeriesRun::leftOut), increasing.
+    std::vector<std::size_t> leftOut() const;
 
     void accept() override;
 
 private:
     void createControls();
     void showTiming();
+    // The list of suspect times, each with a check box to leave it out; the
+    // choices of those still suspect are kept while the times are edited.
+    void showSuspects(const std::vector<TimeSuspect> &found);
     void refresh();
     QString previewText(const RealPendulum &shown, const TypedTimes &typed) const;
     // Each field's reading of its text; a refused one marked and its reason returned.
@@ -80,6 +87,8 @@ private:
     QLabel *splitNote;
     QLineEdit *groupField;
     QLabel *preview;
+    QListWidget *suspectsList;
+    std::vector<TimeSuspect> suspects;
     QFormLayout *form;
     QDialogButtonBox *buttons;
 };
