@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(RealPendulum)
+Q_DECLARE_METATYPE(std::vector<std::size_t>)
 
 namespace {
 
@@ -363,6 +365,78 @@ private slots:
             QVERIFY2(previewText(dialog).startsWith(QStringLiteral("L = 60,00 cm + 2,50 cm / 2 = "
                                                                    "61,25 cm")),
                      qPrintable(previewText(dialog)));
+    }
+
+    // Each suspect is named with its place, value and reason, and a check
+    // leaves it out: T without it, the time kept in the run.
+    void suspectsAreNamedAndMayBeLeftOut_data()
+    {
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("periodWithout");
+        QTest::addColumn<std::vector<std::size_t>>("leftOut");
+
+        Typed missed;
+        missed.timing = RealTiming::SplitTimes;
+        missed.times = QStringLiteral("0 2,01 4,02 8,04 10,05");
+        QTest::addRow("a missed lap")
+            << missed << "3. interval 4,02 s je asi 2 × obvyklý 2,01 s: vynechané stlačenie?"
+            << "T = 2,0100" << std::vector<std::size_t>{3};
+        Typed doubled = missed;
+        doubled.times = QStringLiteral("0 2,01 3,00 4,02 6,03 8,04");
+        QTest::addRow("a double press")
+            << doubled << "2. interval 0,99 s je kratší ako obvyklý 2,01 s: dvojité stlačenie?"
+            << "T = 2,0100" << std::vector<std::size_t>{2, 3};
+        Typed outlier;
+        outlier.times = QStringLiteral("17,52 17,61 13,20 17,48 17,55");
+        QTest::addRow("an outlier among repeats")
+            << outlier
+            << "3. čas 13,20 s je ďaleko od ostatných (priemer 17,54 s; Grubbsov test, 5 %)"
+            << "T = 1,754" << std::vector<std::size_t>{2};
+        Typed length = outlier;
+        length.length = QStringLiteral("60");
+        length.times = QStringLiteral("60 17,52 17,61 17,48");
+        QTest::addRow("the length in the first cell")
+            << length << "1. čas 60,00 s vyzerá ako dĺžka L, nie čas"
+            << "T = 1,754" << std::vector<std::size_t>{0};
+    }
+
+    void suspectsAreNamedAndMayBeLeftOut()
+    {
+        QFETCH(Typed, typed);
+        QFETCH(QString, named);
+        QFETCH(QString, periodWithout);
+        QFETCH(std::vector<std::size_t>, leftOut);
+        RealRunDialog dialog;
+        showActive(dialog);
+        fill(dialog, typed);
+        QVERIFY2(previewText(dialog).contains(QStringLiteral("⚠ ") + named),
+                 qPrintable(previewText(dialog)));
+        QVERIFY(!previewText(dialog).contains(periodWithout));
+        auto *list = find<QListWidget>(dialog, "suspectsList");
+        QVERIFY(list->isVisible());
+        QListWidgetItem *item = list->item(0);
+        QCOMPARE(item->text(), QStringLiteral("vynechať: ") + named);
+        QCOMPARE(item->checkState(), Qt::Unchecked);
+        QVERIFY(dialog.leftOut().empty());
+        // Each suspect ticked from the keyboard, as a student does: a double
+        // press makes two half laps, both to leave out.
+        QCOMPARE(list->count(), int(leftOut.size()));
+        list->setFocus();
+        for (int row = 0; row < list->count(); ++row) {
+            list->setCurrentRow(row);
+            QTest::keyClick(list->viewport(), Qt::Key_Space);
+            QCOMPARE(list->item(row)->checkState(), Qt::Checked);
+        }
+        const QString preview = previewText(dialog);
+        QVERIFY2(preview.contains(periodWithout), qPrintable(preview));
+        QVERIFY2(preview.contains(named + QStringLiteral(" — vynechaný, T je bez neho")),
+                 qPrintable(preview));
+        QVERIFY(okButton(dialog)->isEnabled());
+        QCOMPARE(dialog.leftOut(), leftOut);
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.leftOut(), leftOut);
     }
 
     void valuesAfterAccept_data()
