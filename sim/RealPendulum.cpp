@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,6 +93,84 @@ void splitFigures(RealRunFigures &figures, std::span<const std::int64_t> timesMs
         figures.periodUncertaintyS = *intervalUS / periodsPerInterval;
 }
 
+bool isLeftOut(std::span<const std::size_t> leftOut, std::size_t index)
+{
+    return std::binary_search(leftOut.begin(), leftOut.end(), index);
+}
+
+// An interval left out of split times is a missed or a doubled press: the
+// readings on either side of it are still good, each lap between them p
+// periods. So the readings fall into stretches joined by kept intervals, and
+// one slope is fitted to all stretches at once, each with its own start
+// (readings numbered anew in each): dropping a reading instead would make a
+// neighbouring lap 2p long, and numbering across the gap would need to know
+// how many periods the lost lap held.
+void splitFiguresWithout(RealRunFigures &figures, std::span<const std::int64_t> timesMs,
+                         double periodsPerInterval, std::span<const std::size_t> leftOut)
+{
+    double sumXX = 0;
+    double sumXY = 0;
+    double keptMs = 0;
+    int kept = 0;
+    int points = 0;
+    int stretches = 0;
+    struct Stretch {
+        std::size_t begin, end;
+    };
+    std::vector<Stretch> all;
+    std::size_t begin = 0;
+    for (std::size_t i = 1; i <= timesMs.size(); ++i) {
+        if (i < timesMs.size() && !isLeftOut(leftOut, i)) {
+            keptMs += static_cast<double>(timesMs[i] - timesMs[i - 1]);
+            ++kept;
+            continue;
+        }
+        if (i - begin >= 2)
+            all.push_back({begin, i});
+        begin = i;
+    }
+    figures.timedCount = kept;
+    if (kept == 0)
+        return;
+    figures.meanS = keptMs / kept / 1000;
+    const auto meanOf = [&](const Stretch &s) {
+        const double count = static_cast<double>(s.end - s.begin);
+        double sumT = 0;
+        for (std::size_t i = s.begin; i < s.end; ++i)
+            sumT += static_cast<double>(timesMs[i] - timesMs[s.begin]);
+        return std::pair{(count - 1) / 2, sumT / count};
+    };
+    for (const Stretch &s : all) {
+        const auto [meanK, meanT] = meanOf(s);
+        for (std::size_t i = s.begin; i < s.end; ++i) {
+            const double k = static_cast<double>(i - s.begin) - meanK;
+            sumXX += k * k;
+            sumXY += k * (static_cast<double>(timesMs[i] - timesMs[s.begin]) - meanT);
+        }
+        points += static_cast<int>(s.end - s.begin);
+        ++stretches;
+    }
+    const double slopeMs = sumXY / sumXX;
+    const bool periodsKnown = std::isfinite(periodsPerInterval) && periodsPerInterval > 0;
+    if (periodsKnown)
+        figures.periodS = slopeMs / 1000 / periodsPerInterval;
+    const int degrees = points - stretches - 1;
+    if (degrees < 1)
+        return;
+    double squaresMs2 = 0;
+    for (const Stretch &s : all) {
+        const auto [meanK, meanT] = meanOf(s);
+        for (std::size_t i = s.begin; i < s.end; ++i) {
+            const double r = static_cast<double>(timesMs[i] - timesMs[s.begin]) - meanT -
+                             slopeMs * (static_cast<double>(i - s.begin) - meanK);
+            squaresMs2 += r * r;
+        }
+    }
+    figures.timeSigmaS = std::max(std::sqrt(squaresMs2 / degrees) / 1000, StopwatchSigmaS);
+    if (periodsKnown)
+        figures.periodUncertaintyS = *figures.timeSigmaS / std::sqrt(sumXX) / periodsPerInterval;
+}
+
 } // namespace
 
 bool startsLikeAFormula(std::string_view group)
@@ -117,7 +197,7 @@ bool isValidRealPendulum(const RealPendulum &pendulum)
 }
 
 RealRunFigures realRunFigures(const RealPendulum &pendulum, std::span<const std::int64_t> timesMs,
-                              double periodsPerInterval)
+                              double periodsPerInterval, std::span<const std::size_t> leftOut)
 {
     RealRunFigures figures;
     const double lengthM = pendulum.lengthCm() / 100;
@@ -125,10 +205,17 @@ RealRunFigures realRunFigures(const RealPendulum &pendulum, std::span<const std:
     figures.exactPeriodS = 2 * std::numbers::pi * std::sqrt(lengthM / StandardGravityMPerS2) *
                            exactPeriodRatio(amplitudeRad);
 
-    if (pendulum.timing == RealTiming::SplitTimes)
+    if (pendulum.timing == RealTiming::SplitTimes && leftOut.empty()) {
         splitFigures(figures, timesMs, periodsPerInterval);
-    else
-        repeatedFigures(figures, timesMs, pendulum.periodsTimed);
+    } else if (pendulum.timing == RealTiming::SplitTimes) {
+        splitFiguresWithout(figures, timesMs, periodsPerInterval, leftOut);
+    } else {
+        std::vector<std::int64_t> kept;
+        for (std::size_t i = 0; i < timesMs.size(); ++i)
+            if (!isLeftOut(leftOut, i))
+                kept.push_back(timesMs[i]);
+        repeatedFigures(figures, kept, pendulum.periodsTimed);
+    }
 
     if (!figures.periodS || !(figures.exactPeriodS > 0))
         return figures;

@@ -57,7 +57,7 @@ bool startsLikeAFormula(std::string_view group);
 inline constexpr double StopwatchSigmaS = 0.0040824829046386302;
 
 struct RealRunFigures {
-    int timedCount = 0;                       // times (repeated) or intervals (split): n
+    int timedCount = 0; // times (repeated) or intervals (split) taken: n, without those left out
     std::optional<double> meanS;              // the mean time (repeated) or interval (split)
     std::optional<double> periodS;            // meanS / N, or the readings' line's slope / p
     std::optional<double> periodUncertaintyS; // none from a single time or below three readings
@@ -70,6 +70,9 @@ struct RealRunFigures {
 // timesMs: for repeated periods each time of N periods (all > 0), and
 // periodsPerInterval is not used; for split times the readings (increasing),
 // whose intervals each span periodsPerInterval periods. They need not start
-// at 0: only their differences count.
+// at 0: only their differences count. leftOut, increasing: for repeated
+// periods the times, for split times the intervals (by the index of the
+// reading that ends each) a student chose to leave out; they are kept in the
+// run, visible, and take no part here.
 RealRunFigures realRunFigures(const RealPendulum &pendulum, std::span<const std::int64_t> timesMs,
-                              double periodsPerInterval);
+                              double periodsPerInterval, std::span<const std::size_t> leftOut = {});

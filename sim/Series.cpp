@@ -54,9 +54,28 @@ std::optional<PeriodsPerInterval> guessPeriodsPerInterval(double meanIntervalS, 
     return nearest;
 }
 
+namespace {
+
+bool validLeftOut(const SeriesRun &run)
+{
+    const std::vector<std::size_t> &out = run.leftOut;
+    if (out.empty())
+        return true;
+    if (!run.real)
+        return false;
+    const bool split = run.real->timing == RealTiming::SplitTimes;
+    const std::size_t items = split ? run.timesMs.size() - 1 : run.timesMs.size();
+    return std::adjacent_find(out.begin(), out.end(), std::greater_equal<>()) == out.end() &&
+           out.back() < run.timesMs.size() && (!split || out.front() >= 1) && out.size() < items;
+}
+
+} // namespace
+
 bool isValidSeriesRun(const SeriesRun &run)
 {
     const std::vector<std::int64_t> &t = run.timesMs;
+    if (!validLeftOut(run))
+        return false;
     if (run.real) {
         if (!isValidRealPendulum(*run.real) || run.handLag || run.continuedFrom || t.empty() ||
             t.size() > MaxTypedTimes || !isOffered(run.periodsPerInterval))

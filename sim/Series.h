@@ -66,6 +66,10 @@ struct SeriesRun {
     // which its amplitude is of; its angle and speed are then not its start.
     // Kept as a file keeps it: the angle within one turn, both to 1e-9.
     std::optional<SwingState> continuedFrom = std::nullopt;
+    // A real pendulum's times a student left out, increasing: for repeated
+    // periods each time's index, for split times each interval's, by the
+    // reading that ends it (from 1). They stay in timesMs, shown as left out.
+    std::vector<std::size_t> leftOut = {};
     bool operator==(const SeriesRun &) const = default;
 };
 
@@ -73,7 +77,8 @@ struct SeriesRun {
 // times as above, up to MaxReadingTimeMs, an offered p and a length of
 // MinLengthCm to MaxLengthCm. A real pendulum's run holds a valid
 // RealPendulum, no hand lag and at most MaxTypedTimes times: for split times
-// as above, for repeated periods one or more times above 0.
+// as above, for repeated periods one or more times above 0, and leftOut as
+// above with at least one time or interval kept. A model's run leaves none out.
 bool isValidSeriesRun(const SeriesRun &run);
 
 // A run's state at Start as a series keeps it: the angle within (-pi, pi],

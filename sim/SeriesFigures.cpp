@@ -12,7 +12,7 @@ SeriesRowFigures realRowFigures(const SeriesRun &run)
 {
     const RealPendulum &real = *run.real;
     const RealRunFigures figures =
-        realRunFigures(real, run.timesMs, run.periodsPerInterval.value());
+        realRunFigures(real, run.timesMs, run.periodsPerInterval.value(), run.leftOut);
     SeriesRowFigures row;
     row.real = real;
     row.lengthCm = real.lengthCm();
@@ -28,7 +28,10 @@ SeriesRowFigures realRowFigures(const SeriesRun &run)
     row.readingSigmaS = figures.timeSigmaS;
     row.exactPeriodS = figures.exactPeriodS;
     row.deviationPercent = figures.deviationPercent;
-    if (real.timing == RealTiming::SplitTimes)
+    const bool split = real.timing == RealTiming::SplitTimes;
+    for (const std::size_t i : run.leftOut)
+        row.leftOutMs.push_back(split ? run.timesMs[i] - run.timesMs[i - 1] : run.timesMs[i]);
+    if (split)
         for (std::size_t i = 1; i < run.timesMs.size(); ++i)
             row.longestIntervalMs =
                 std::max(row.longestIntervalMs, run.timesMs[i] - run.timesMs[i - 1]);

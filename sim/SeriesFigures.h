@@ -46,6 +46,9 @@ struct SeriesRowFigures {
     std::optional<double> exactPeriodS;     // T(amplitude)
     std::optional<double> deviationPercent; // (T - T(amplitude)) / T(amplitude)
     std::int64_t longestIntervalMs = 0;
+    // A real pendulum's times left out (for split times the laps), in ms, in
+    // order: shown in the row's note, taken into no figure.
+    std::vector<std::int64_t> leftOutMs;
     std::optional<HandLag> handLag; // as the run keeps it
 };
 

@@ -118,9 +118,12 @@ public:
     explicit TimeReader(RealTiming timing) : timing(timing) {}
 
     // The first fault in the value, or none.
-    std::optional<Phrase> take(std::string_view typed)
+    // commaAfter: the value was followed by a comma and then a space.
+    std::optional<Phrase> take(std::string_view typed, bool commaAfter)
     {
         ++place;
+        if (commaAfter)
+            separatingComma = true;
         if (times.size() == MaxTypedTimes)
             //: %1: the largest number of times a list may have (1 000)
             return Phrase{SIM_TEXT("TypedTimes", "viac ako %1 časov"),
@@ -129,6 +132,9 @@ public:
         if (time.fault == LexedTime::Fault::NotANumber)
             //: %1: the time's place in the list (1, 2, 3 …), %2: the time as typed
             return refusal(typed, SIM_TEXT("TypedTimes", "%1. čas „%2“ nie je číslo"));
+        if (separatingComma && (time.mark == ',' || mark == ','))
+            return Phrase{SIM_TEXT("TypedTimes", "čiarka je tu desatinná aj medzi časmi: "
+                                                 "oddeľte časy medzerou alebo bodkočiarkou")};
         if (time.mark && markPlace && time.mark != mark)
             return mixedMarks(typed);
         if (time.mark && !markPlace) {
@@ -186,6 +192,7 @@ private:
     }
 
     RealTiming timing;
+    bool separatingComma = false;
     std::size_t place = 0;
     char mark = 0;
     std::size_t markPlace = 0;
@@ -208,7 +215,13 @@ TypedTimes readTypedTimes(std::string_view text, RealTiming timing)
         std::size_t end = 1;
         while (end < text.size() && separatorLength(text.substr(end)) == 0)
             ++end;
-        if (std::optional<Phrase> fault = reader.take(text.substr(0, end)))
+        // "15.6, 15.54": many exports put a comma and a space between values.
+        // With decimal points that comma is a separator; with decimal commas
+        // "15,6, 15,54" could be either, and is refused rather than guessed.
+        // A comma at the very end is a half-written number, as it was.
+        const bool commaAfter = end > 1 && end < text.size() && text[end - 1] == ',';
+        if (std::optional<Phrase> fault =
+                reader.take(text.substr(0, commaAfter ? end - 1 : end), commaAfter))
             return {{}, std::move(fault)};
         text.remove_prefix(end);
     }

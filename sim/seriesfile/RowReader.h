@@ -66,6 +66,7 @@ struct Row {
     std::optional<HandLag> handLag;
     std::optional<RealPendulum> real;
     std::optional<SwingState> continuedFrom;
+    bool leftOut = false;
 };
 
 } // namespace SeriesFile

@@ -99,6 +99,8 @@ void RunCollector::add(const Row &row, std::string_view timeText, std::size_t li
                           {SIM_TEXT("SeriesFile", "súbor má viac ako %1 meraní"),
                            {groupedCount(MaxRunReadings)}}};
         }
+        if (row.leftOut)
+            run.leftOut.push_back(run.timesMs.size());
         run.timesMs.push_back(row.timeMs);
     }
     previousTimeText.assign(timeText);
@@ -138,13 +140,17 @@ void RunCollector::startRun(const Row &row, std::size_t line)
         throw Refusal{line,
                       {SIM_TEXT("SeriesFile", "čas %1 periód je nulový"),
                        {formatInt(row.real->periodsTimed)}}};
+    // Split times leave out laps, each by the reading that ends it: the first reading ends none.
+    if (row.leftOut && !repeatedPeriods(row.real))
+        throw Refusal{line, {SIM_TEXT("SeriesFile", "prvý medzičas behu nemôže byť vynechaný")}};
     runs.push_back({row.parameters,
                     {row.timeMs},
                     row.periods,
                     row.inFit,
                     row.handLag,
                     row.real,
-                    row.continuedFrom});
+                    row.continuedFrom,
+                    row.leftOut ? std::vector<std::size_t>{0} : std::vector<std::size_t>{}});
     runNumber = row.run;
     runLine = line;
 }
@@ -195,6 +201,12 @@ void RunCollector::finishRun()
     if (runs.empty())
         return;
     std::vector<std::int64_t> &times = runs.back().timesMs;
+    const std::size_t items = times.size() - (repeatedPeriods(runs.back().real) ? 0 : 1);
+    if (!runs.back().leftOut.empty() && runs.back().leftOut.size() >= items)
+        //: %1: the run's number
+        throw Refusal{
+            runLine,
+            {SIM_TEXT("SeriesFile", "beh %1 vynecháva všetky svoje časy"), {formatInt(runNumber)}}};
     // Each time of N periods stands alone: one is a measurement.
     if (repeatedPeriods(runs.back().real))
         return;

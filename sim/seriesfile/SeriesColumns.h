@@ -41,6 +41,25 @@ inline constexpr std::string_view SeriesColumnsWithReal[] = {"run",
 // other runs' rows. A file without them is read as runs started from their values.
 inline constexpr std::string_view ContinuedColumns[] = {"start_theta_rad", "start_omega_rad_s"};
 inline constexpr int StartStateDecimals = 9;
+// And when a real pendulum's run leaves some of its times out: each row says
+// whether its time (or, in split times, the lap ending at it) is left out, 1
+// or 0, empty on a model's row. Older files have no such column and leave
+// nothing out; a series that leaves nothing out is written without it.
+inline constexpr std::string_view SeriesColumnsWithLeftOut[] = {"run",
+                                                                "n",
+                                                                "t_s",
+                                                                "length_cm",
+                                                                "angle_deg",
+                                                                "speed_cm_s",
+                                                                "periods_per_interval",
+                                                                "in_fit",
+                                                                "lag_s",
+                                                                "scatter_s",
+                                                                "kind",
+                                                                "u_length_cm",
+                                                                "periods_timed",
+                                                                "group",
+                                                                "left_out"};
 inline constexpr std::string_view ModelKind = "model";
 inline constexpr std::string_view RealKind = "real";
 // The hand's figures are written to a tenth of a ms, and a restored run keeps

@@ -79,6 +79,7 @@ SeriesFileContents readDocument(std::string_view text)
     bool withHand = false;
     bool withReal = false;
     bool withStart = false;
+    bool withLeftOut = false;
     for (const CsvDialect dialect : CsvDialects) {
         reader.emplace(text, csvSeparator(dialect));
         bool read = false;
@@ -91,6 +92,8 @@ SeriesFileContents readDocument(std::string_view text)
         withStart = endsWithStartState(header);
         if (withStart)
             header = header.first(header.size() - std::size(ContinuedColumns));
+        if (read && matches(header, SeriesColumnsWithLeftOut))
+            withHand = withReal = withLeftOut = true;
         if (read && matches(header, SeriesColumnsWithReal))
             withHand = withReal = true;
         if (read && matches(header, SeriesColumnsWithHand))
@@ -113,10 +116,11 @@ SeriesFileContents readDocument(std::string_view text)
              {"run,n,t_s,…", "n,t_s,dt_s,…"}}};
 
     const bool series = contents.kind == SeriesFileKind::Series;
-    const std::size_t columnCount = (!series    ? std::size(ReadingsCsvColumns)
-                                     : withReal ? std::size(SeriesColumnsWithReal)
-                                     : withHand ? std::size(SeriesColumnsWithHand)
-                                                : std::size(SeriesColumns)) +
+    const std::size_t columnCount = (!series       ? std::size(ReadingsCsvColumns)
+                                     : withLeftOut ? std::size(SeriesColumnsWithLeftOut)
+                                     : withReal    ? std::size(SeriesColumnsWithReal)
+                                     : withHand    ? std::size(SeriesColumnsWithHand)
+                                                   : std::size(SeriesColumns)) +
                                     (withStart ? std::size(ContinuedColumns) : 0);
     const char mark = csvDecimalMark(contents.dialect);
     RunCollector collector(contents.kind);
@@ -152,6 +156,10 @@ SeriesFileContents readDocument(std::string_view text)
                         read.empty(SeriesColumnsWithReal[column], fields[column], ModelKind);
             }
             row.inFit = read.flag("in_fit", fields[7]);
+            if (withLeftOut && real)
+                row.leftOut = read.flag("left_out", fields[14]);
+            else if (withLeftOut)
+                read.empty("left_out", fields[14], ModelKind);
             if (withHand && !real) {
                 const std::optional<double> lagS = read.handSeconds("lag_s", fields[8], true);
                 const std::optional<double> scatterS =

@@ -70,10 +70,13 @@ std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
         std::any_of(runs.begin(), runs.end(), [](const SeriesRun &run) { return run.real; });
     const bool withHand = withReal || std::any_of(runs.begin(), runs.end(),
                                                   [](const SeriesRun &run) { return run.handLag; });
+    const bool withLeftOut = std::any_of(runs.begin(), runs.end(),
+                                         [](const SeriesRun &run) { return !run.leftOut.empty(); });
     const std::span<const std::string_view> columns =
-        withReal   ? std::span<const std::string_view>(SeriesColumnsWithReal)
-        : withHand ? std::span<const std::string_view>(SeriesColumnsWithHand)
-                   : std::span<const std::string_view>(SeriesColumns);
+        withLeftOut ? std::span<const std::string_view>(SeriesColumnsWithLeftOut)
+        : withReal  ? std::span<const std::string_view>(SeriesColumnsWithReal)
+        : withHand  ? std::span<const std::string_view>(SeriesColumnsWithHand)
+                    : std::span<const std::string_view>(SeriesColumns);
     const bool withStart = std::any_of(runs.begin(), runs.end(),
                                        [](const SeriesRun &run) { return run.continuedFrom; });
     std::vector<std::string> header(columns.begin(), columns.end());
@@ -115,21 +118,30 @@ std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
                 rest += std::string(1, separator) + std::string(ModelKind) + separator + separator +
                         separator;
         }
+        // The run's state at Start comes last, after the row's own left-out flag.
+        std::string start;
         if (withStart) {
-            rest += separator;
+            start += separator;
             if (run.continuedFrom)
-                rest += csvField(stateText(run.continuedFrom->thetaRad, mark));
-            rest += separator;
+                start += csvField(stateText(run.continuedFrom->thetaRad, mark));
+            start += separator;
             if (run.continuedFrom)
-                rest += csvField(stateText(run.continuedFrom->omegaRadPerS, mark));
+                start += csvField(stateText(run.continuedFrom->omegaRadPerS, mark));
         }
-        rest += "\r\n";
+        start += "\r\n";
         for (std::size_t i = 0; i < run.timesMs.size(); ++i) {
             document += runField;
             document += formatInt(static_cast<long long>(i) + 1);
             document += separator;
             document += csvField(timeText(run.timesMs[i], mark));
             document += rest;
+            if (withLeftOut) {
+                document += separator;
+                if (run.real)
+                    document +=
+                        std::binary_search(run.leftOut.begin(), run.leftOut.end(), i) ? '1' : '0';
+            }
+            document += start;
         }
     }
     return document;

@@ -169,6 +169,35 @@ private slots:
         QVERIFY(bareCommas.runs == std::vector{run({-30, 150, 100}, {0, 2010}, 1, true)});
     }
 
+    // Times left out add a last column, a flag on each real row and empty on
+    // a model's; a lap left out is flagged on the reading that ends it.
+    void writtenFormWithTimesLeftOut()
+    {
+        std::vector<SeriesRun> runs = {run({10, 0, 70}, {0, 840}, 1, false),
+                                       realRun(RealTiming::SplitTimes, {0, 1425, 4275}, "", 1)};
+        runs[1].leftOut = {2};
+        const std::string document = writeSeriesCsv(runs);
+        QCOMPARE(document, crlf({RealHeader + ",left_out", "1,1,0.00,70,10,0,0.5,0,,,model,,,,",
+                                 "1,2,0.84,70,10,0,0.5,0,,,model,,,,",
+                                 "2,1,0.00,50.25,7.5,,0.5,1,,,real,0.50,,,0",
+                                 "2,2,1.425,50.25,7.5,,0.5,1,,,real,0.50,,,0",
+                                 "2,3,4.275,50.25,7.5,,0.5,1,,,real,0.50,,,1"}));
+        // Nothing left out writes the file as before, without the column.
+        runs[1].leftOut.clear();
+        QVERIFY(writeSeriesCsv(runs).find("left_out") == std::string::npos);
+        // A lap has no reading before the first to leave out, and some time must stay.
+        const SeriesFileContents first = readSeriesCsv(
+            crlf({RealHeader + ",left_out", "1,1,0.00,50.25,7.5,,0.5,1,,,real,0.50,,,1",
+                  "1,2,1.425,50.25,7.5,,0.5,1,,,real,0.50,,,0"}));
+        QVERIFY(first.error);
+        const SeriesFileContents all = readSeriesCsv(
+            crlf({RealHeader + ",left_out", "1,1,14.21,50.25,7.5,,,1,,,real,0.50,10,,1",
+                  "1,2,14.18,50.25,7.5,,,1,,,real,0.50,10,,1"}));
+        QVERIFY(all.error);
+        QCOMPARE(all.error->sentence(),
+                 std::string("Riadok 2: beh 1 vynecháva všetky svoje časy."));
+    }
+
     void writtenForm()
     {
         QFETCH(CsvDialect, dialect);
@@ -207,6 +236,9 @@ private slots:
             withReal.back().real->amplitudeTenthsDeg = 0;
             withReal.back().real->lengthUncertaintyHundredthsCm = 0;
             QTest::addRow("%s: real pendulums", name) << dialect << withReal;
+            withReal[withReal.size() - 2].leftOut = {0, 3};
+            withReal.back().leftOut = {2};
+            QTest::addRow("%s: times left out", name) << dialect << withReal;
         }
     }
 

@@ -74,6 +74,8 @@ private slots:
             << std::string("58,31 1:06,40 1:14,52") << Split << QList<qint64>{58310, 66400, 74520};
         QTest::addRow("laps a ms apart")
             << std::string("8,0504 8,0506") << Split << QList<qint64>{8050, 8051};
+        QTest::addRow("a comma and a space between, decimal points")
+            << std::string("15.6, 15.54,\n15.58") << Repeated << QList<qint64>{15600, 15540, 15580};
         QList<qint64> thousand(1000, 2000);
         QTest::addRow("1 000 times") << repeated("2", "\n", 1000) << Repeated << thousand;
     }
@@ -114,8 +116,15 @@ private slots:
                               << QStringLiteral("1. čas „1:00:00:00“ nie je číslo");
         QTest::addRow("a fraction of a minute")
             << std::string("1,5:30") << Repeated << QStringLiteral("1. čas „1,5:30“ nie je číslo");
-        QTest::addRow("a comma as a separator") << std::string("20,12, 20,05") << Repeated
-                                                << QStringLiteral("1. čas „20,12,“ nie je číslo");
+        // With decimal commas a comma between times could be either: refused, not guessed.
+        QTest::addRow("a comma as a separator, decimal commas")
+            << std::string("20,12, 20,05") << Repeated
+            << QStringLiteral("čiarka je tu desatinná aj medzi časmi: oddeľte časy medzerou "
+                              "alebo bodkočiarkou");
+        QTest::addRow("a decimal comma after a separating one")
+            << std::string("20.12, 20,05") << Repeated
+            << QStringLiteral("čiarka je tu desatinná aj medzi časmi: oddeľte časy medzerou "
+                              "alebo bodkočiarkou");
         QTest::addRow("a unit") << std::string("20,12 s") << Repeated
                                 << QStringLiteral("2. čas „s“ nie je číslo");
         // The value quoted on one line of valid text, however it was typed.

@@ -89,6 +89,17 @@ QString SeriesRowNotes::rowToolTip(const SeriesRowFigures &row)
     QStringList parts;
     if (row.real)
         parts << realExplanation(*row.real);
+    if (!row.leftOutMs.empty()) {
+        QStringList times;
+        for (const std::int64_t ms : row.leftOutMs)
+            times << fixed(static_cast<double>(ms) / 1000, 2);
+        const QString list = times.join(QStringLiteral("; "));
+        parts << (row.real && row.real->timing == RealTiming::SplitTimes
+                      //: %1: the laps a student left out, in s, separated by semicolons
+                      ? tr("Vynechané medzičasy (nie sú v T): %1 s").arg(list)
+                      //: %1: the times a student left out, in s, separated by semicolons
+                      : tr("Vynechané časy (nie sú v T): %1 s").arg(list));
+    }
     if (!row.swings)
         parts << noSwingExplanation(row.summary.theory);
     parts << implausibleExplanation(row);

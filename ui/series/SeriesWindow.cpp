@@ -212,6 +212,7 @@ void SeriesWindow::openRealRunDialog()
         run.real = dialog->pendulum();
         run.timesMs = dialog->timesMs();
         run.periodsPerInterval = dialog->periods();
+        run.leftOut = dialog->leftOut();
         switch (document.addRealRun(std::move(run))) {
         case Series::AppendResult::Appended:
             //: %1: the new run's number in the table

@@ -6,18 +6,18 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QTest>
 #include <vector>
 
 Q_DECLARE_METATYPE(RealPendulum)
+Q_DECLARE_METATYPE(std::vector<std::size_t>)
 
 namespace {
 
@@ -47,9 +47,7 @@ void typeText(QWidget *field, const QString &text)
 void typeInto(QWidget *field, const QString &text)
 {
     field->setFocus();
-    if (auto *spin = qobject_cast<QAbstractSpinBox *>(field))
-        spin->selectAll();
-    else if (auto *line = qobject_cast<QLineEdit *>(field))
+    if (auto *line = qobject_cast<QLineEdit *>(field))
         line->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     typeText(field, text);
@@ -77,11 +75,11 @@ void choose(QRadioButton *button)
 
 void fill(RealRunDialog &dialog, const Typed &typed)
 {
-    typeInto(find<QDoubleSpinBox>(dialog, "lengthField"), typed.length);
-    typeInto(find<QDoubleSpinBox>(dialog, "lengthUncertaintyField"), typed.uncertainty);
-    typeInto(find<QDoubleSpinBox>(dialog, "amplitudeField"), typed.amplitude);
+    typeInto(find<QLineEdit>(dialog, "lengthField"), typed.length);
+    typeInto(find<QLineEdit>(dialog, "lengthUncertaintyField"), typed.uncertainty);
+    typeInto(find<QLineEdit>(dialog, "amplitudeField"), typed.amplitude);
     choose(find<QRadioButton>(dialog, "repeatedTiming"));
-    typeInto(find<QSpinBox>(dialog, "periodsTimedField"), typed.periodsTimed);
+    typeInto(find<QLineEdit>(dialog, "periodsTimedField"), typed.periodsTimed);
     if (typed.timing == RealTiming::SplitTimes) {
         choose(find<QRadioButton>(dialog, "splitTiming"));
         auto *combo = find<QComboBox>(dialog, "periodsPerIntervalField");
@@ -232,11 +230,11 @@ private slots:
         auto *times = find<QPlainTextEdit>(dialog, "timesField");
         typeTimes(times, QStringLiteral("0 2,01 4,02 6,03"));
         QVERIFY(!okButton(dialog)->isEnabled());
-        QVERIFY(find<QSpinBox>(dialog, "periodsTimedField")->isVisible());
+        QVERIFY(find<QLineEdit>(dialog, "periodsTimedField")->isVisible());
         QVERIFY(!find<QComboBox>(dialog, "periodsPerIntervalField")->isVisible());
 
         choose(find<QRadioButton>(dialog, "splitTiming"));
-        QVERIFY(!find<QSpinBox>(dialog, "periodsTimedField")->isVisible());
+        QVERIFY(!find<QLineEdit>(dialog, "periodsTimedField")->isVisible());
         auto *combo = find<QComboBox>(dialog, "periodsPerIntervalField");
         QVERIFY(combo->isVisible());
         QCOMPARE(combo->currentText(), QStringLiteral("1"));
@@ -254,22 +252,191 @@ private slots:
         QVERIFY(!okButton(dialog)->isEnabled());
     }
 
-    // A field emptied while typing has no value to take; leaving it puts the last one back.
-    void anEmptiedFieldHoldsOkBack()
+    // A field emptied while typing stays empty: leaving it puts nothing back.
+    void anEmptiedFieldStaysEmpty()
     {
         RealRunDialog dialog;
         showActive(dialog);
         typeTimes(find<QPlainTextEdit>(dialog, "timesField"), QStringLiteral("20,12 20,05"));
         QVERIFY(okButton(dialog)->isEnabled());
-        auto *amplitude = find<QDoubleSpinBox>(dialog, "amplitudeField");
+        auto *amplitude = find<QLineEdit>(dialog, "amplitudeField");
         typeInto(amplitude, QString());
+        QVERIFY(!okButton(dialog)->isEnabled());
+        QCOMPARE(previewText(dialog), QStringLiteral("Zadajte θₘ."));
+        QTest::keyClick(amplitude, Qt::Key_Tab);
         QVERIFY(amplitude->text().isEmpty());
         QVERIFY(!okButton(dialog)->isEnabled());
-        QVERIFY2(previewText(dialog).startsWith(QStringLiteral("Vyplňte")),
-                 qPrintable(previewText(dialog)));
-        QTest::keyClick(amplitude, Qt::Key_Tab);
-        QCOMPARE(amplitude->text(), QStringLiteral("5,0"));
+        typeInto(amplitude, QStringLiteral("5"));
         QVERIFY(okButton(dialog)->isEnabled());
+    }
+
+    // What a field cannot hold stays as typed, is marked and said why, and OK
+    // stays disabled: nothing is put in its place, and Enter takes nothing.
+    void aRefusedValueStaysAsTyped_data()
+    {
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+
+        QTest::addRow("L in metres, bare")
+            << "lengthField"
+            << "0,6"
+            << "L musí byť od 1 cm do 100 m; 0,6 vyzerá ako metre — 60 cm?";
+        QTest::addRow("L below 1 cm") << "lengthField"
+                                      << "0,5 cm"
+                                      << "L musí byť od 1 cm do 100 m; zadané je 0,5 cm.";
+        QTest::addRow("L above 100 m") << "lengthField"
+                                       << "200 m"
+                                       << "L musí byť od 1 cm do 100 m; zadané je 200 m.";
+        QTest::addRow("L an expression")
+            << "lengthField"
+            << "=1+1"
+            << "L „=1+1“ nie je číslo: zadajte číslo, prípadne s jednotkou mm, cm alebo m.";
+        QTest::addRow("u(L) in metres") << "lengthUncertaintyField"
+                                        << "2 m"
+                                        << "u(L) musí byť od 0 cm do 1 m; zadané je 2 m.";
+        QTest::addRow("amplitude above 90°") << "amplitudeField"
+                                             << "120"
+                                             << "θₘ musí byť od 0° do 90°; zadané je 120°.";
+        QTest::addRow("N = 0") << "periodsTimedField"
+                               << "0"
+                               << "N = 0: čas nuly periód nič nemeria; N musí byť od 1 do "
+                                  "1\u00a0000.";
+        QTest::addRow("a group of 548 characters") << "groupField" << QString(548, QLatin1Char('x'))
+                                                   << "Skupina má 548 znakov; najviac môže mať 40.";
+    }
+
+    void aRefusedValueStaysAsTyped()
+    {
+        QFETCH(QString, objectName);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        RealRunDialog dialog;
+        showActive(dialog);
+        typeTimes(find<QPlainTextEdit>(dialog, "timesField"), QStringLiteral("20,12 20,05"));
+        QVERIFY(okButton(dialog)->isEnabled());
+        auto *field = find<QLineEdit>(dialog, objectName.toLatin1().constData());
+        typeInto(field, typed);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(previewText(dialog), message);
+        QCOMPARE(field->accessibleDescription(), message);
+        QVERIFY(field->palette().color(QPalette::Base) != dialog.palette().color(QPalette::Base));
+        QVERIFY(!okButton(dialog)->isEnabled());
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    // The same length typed in each unit is one length; the bob's diameter adds its half.
+    void aLengthCarriesItsUnit_data()
+    {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<std::int32_t>("lengthHundredthsCm");
+        QTest::addRow("0,6 m") << "0,6 m"
+                               << "" << 6000;
+        QTest::addRow("60 cm") << "60 cm"
+                               << "" << 6000;
+        QTest::addRow("600 mm") << "600 mm"
+                                << "" << 6000;
+        QTest::addRow("60,5cm") << "60,5cm"
+                                << "" << 6050;
+        QTest::addRow("a bob of 2,5 cm") << "60"
+                                         << "2,5" << 6125;
+        QTest::addRow("a bob of 25 mm") << "0.6 m"
+                                        << "25 mm" << 6125;
+    }
+
+    void aLengthCarriesItsUnit()
+    {
+        QFETCH(QString, length);
+        QFETCH(QString, diameter);
+        QFETCH(std::int32_t, lengthHundredthsCm);
+        RealRunDialog dialog;
+        showActive(dialog);
+        typeInto(find<QLineEdit>(dialog, "lengthField"), length);
+        typeInto(find<QLineEdit>(dialog, "bobDiameterField"), diameter);
+        typeTimes(find<QPlainTextEdit>(dialog, "timesField"), QStringLiteral("15,6 15,54"));
+        QVERIFY2(okButton(dialog)->isEnabled(), qPrintable(previewText(dialog)));
+        QCOMPARE(dialog.pendulum().lengthHundredthsCm, lengthHundredthsCm);
+        if (!diameter.isEmpty())
+            QVERIFY2(previewText(dialog).startsWith(QStringLiteral("L = 60,00 cm + 2,50 cm / 2 = "
+                                                                   "61,25 cm")),
+                     qPrintable(previewText(dialog)));
+    }
+
+    // Each suspect is named with its place, value and reason, and a check
+    // leaves it out: T without it, the time kept in the run.
+    void suspectsAreNamedAndMayBeLeftOut_data()
+    {
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("periodWithout");
+        QTest::addColumn<std::vector<std::size_t>>("leftOut");
+
+        Typed missed;
+        missed.timing = RealTiming::SplitTimes;
+        missed.times = QStringLiteral("0 2,01 4,02 8,04 10,05");
+        QTest::addRow("a missed lap")
+            << missed << "3. interval 4,02 s je asi 2 × obvyklý 2,01 s: vynechané stlačenie?"
+            << "T = 2,0100" << std::vector<std::size_t>{3};
+        Typed doubled = missed;
+        doubled.times = QStringLiteral("0 2,01 3,00 4,02 6,03 8,04");
+        QTest::addRow("a double press")
+            << doubled << "2. interval 0,99 s je kratší ako obvyklý 2,01 s: dvojité stlačenie?"
+            << "T = 2,0100" << std::vector<std::size_t>{2, 3};
+        Typed outlier;
+        outlier.times = QStringLiteral("17,52 17,61 13,20 17,48 17,55");
+        QTest::addRow("an outlier among repeats")
+            << outlier
+            << "3. čas 13,20 s je ďaleko od ostatných (priemer 17,54 s; Grubbsov test, 5 %)"
+            << "T = 1,754" << std::vector<std::size_t>{2};
+        Typed length = outlier;
+        length.length = QStringLiteral("60");
+        length.times = QStringLiteral("60 17,52 17,61 17,48");
+        QTest::addRow("the length in the first cell")
+            << length << "1. čas 60,00 s vyzerá ako dĺžka L, nie čas"
+            << "T = 1,754" << std::vector<std::size_t>{0};
+    }
+
+    void suspectsAreNamedAndMayBeLeftOut()
+    {
+        QFETCH(Typed, typed);
+        QFETCH(QString, named);
+        QFETCH(QString, periodWithout);
+        QFETCH(std::vector<std::size_t>, leftOut);
+        RealRunDialog dialog;
+        showActive(dialog);
+        fill(dialog, typed);
+        QVERIFY2(previewText(dialog).contains(QStringLiteral("⚠ ") + named),
+                 qPrintable(previewText(dialog)));
+        QVERIFY(!previewText(dialog).contains(periodWithout));
+        auto *list = find<QListWidget>(dialog, "suspectsList");
+        QVERIFY(list->isVisible());
+        QListWidgetItem *item = list->item(0);
+        QCOMPARE(item->text(), QStringLiteral("vynechať: ") + named);
+        QCOMPARE(item->checkState(), Qt::Unchecked);
+        QVERIFY(dialog.leftOut().empty());
+        // Each suspect ticked from the keyboard, as a student does: a double
+        // press makes two half laps, both to leave out.
+        QCOMPARE(list->count(), int(leftOut.size()));
+        list->setFocus();
+        for (int row = 0; row < list->count(); ++row) {
+            list->setCurrentRow(row);
+            QTest::keyClick(list->viewport(), Qt::Key_Space);
+            QCOMPARE(list->item(row)->checkState(), Qt::Checked);
+        }
+        const QString preview = previewText(dialog);
+        QVERIFY2(preview.contains(periodWithout), qPrintable(preview));
+        QVERIFY2(preview.contains(named + QStringLiteral(" — vynechaný, T je bez neho")),
+                 qPrintable(preview));
+        QVERIFY(okButton(dialog)->isEnabled());
+        QCOMPARE(dialog.leftOut(), leftOut);
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.leftOut(), leftOut);
     }
 
     void valuesAfterAccept_data()
@@ -338,17 +505,16 @@ private slots:
         {
             RealRunDialog dialog;
             showActive(dialog);
-            typeInto(find<QDoubleSpinBox>(dialog, "lengthField"), QStringLiteral("50"));
+            typeInto(find<QLineEdit>(dialog, "lengthField"), QStringLiteral("50"));
             typeInto(find<QLineEdit>(dialog, "groupField"), QStringLiteral("iná"));
             QTest::keyClick(&dialog, Qt::Key_Escape);
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
         }
         RealRunDialog dialog;
         showActive(dialog);
-        QCOMPARE(find<QDoubleSpinBox>(dialog, "lengthField")->text(), QStringLiteral("87,50"));
-        QCOMPARE(find<QDoubleSpinBox>(dialog, "lengthUncertaintyField")->text(),
-                 QStringLiteral("0,20"));
-        QCOMPARE(find<QDoubleSpinBox>(dialog, "amplitudeField")->text(), QStringLiteral("4,5"));
+        QCOMPARE(find<QLineEdit>(dialog, "lengthField")->text(), QStringLiteral("87,50"));
+        QCOMPARE(find<QLineEdit>(dialog, "lengthUncertaintyField")->text(), QStringLiteral("0,20"));
+        QCOMPARE(find<QLineEdit>(dialog, "amplitudeField")->text(), QStringLiteral("4,5"));
         QVERIFY(find<QRadioButton>(dialog, "splitTiming")->isChecked());
         QCOMPARE(find<QComboBox>(dialog, "periodsPerIntervalField")->currentText(),
                  QStringLiteral("3"));
@@ -362,44 +528,33 @@ private slots:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
         QTest::addColumn<std::int32_t>("lengthHundredthsCm");
 
         const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
         const QLocale english(QLocale::English, QLocale::UnitedStates);
-        QTest::addRow("sk, comma") << slovak << "123,45"
-                                   << "123,45" << 12345;
-        QTest::addRow("sk, point") << slovak << "123.45"
-                                   << "123,45" << 12345;
-        QTest::addRow("sk, thousands") << slovak << "10000"
-                                       << "10000" << 1'000'000;
-        QTest::addRow("en, point") << english << "123.45"
-                                   << "123.45" << 12345;
-        QTest::addRow("en, comma") << english << "123,45"
-                                   << "123.45" << 12345;
-        QTest::addRow("en, whole") << english << "2500"
-                                   << "2500" << 250'000;
+        QTest::addRow("sk, comma") << slovak << "123,45" << 12345;
+        QTest::addRow("sk, point") << slovak << "123.45" << 12345;
+        QTest::addRow("sk, thousands") << slovak << "10000" << 1'000'000;
+        QTest::addRow("en, point") << english << "123.45" << 12345;
+        QTest::addRow("en, comma") << english << "123,45" << 12345;
+        QTest::addRow("en, whole") << english << "2500" << 250'000;
     }
 
     void decimalFieldsTakeEitherMark()
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
         QFETCH(std::int32_t, lengthHundredthsCm);
         QLocale::setDefault(locale);
         RealRunDialog dialog;
         showActive(dialog);
-        auto *length = find<QDoubleSpinBox>(dialog, "lengthField");
+        auto *length = find<QLineEdit>(dialog, "lengthField");
         typeInto(length, typed);
-        QCOMPARE(length->text(), shown);
-        // Leaving the field writes the value out in the locale's own way.
+        // Leaving the field keeps the text as typed: the value is what it says.
         QTest::keyClick(length, Qt::Key_Tab);
         QVERIFY(!length->hasFocus());
+        QCOMPARE(length->text(), typed);
         QCOMPARE(dialog.pendulum().lengthHundredthsCm, lengthHundredthsCm);
-        QLocale ungrouped = locale;
-        ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
-        QCOMPARE(length->text(), ungrouped.toString(lengthHundredthsCm / 100.0, 'f', 2));
     }
 
     // A screen reader names each field by the label it is the buddy of (on
