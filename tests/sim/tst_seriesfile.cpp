@@ -239,6 +239,13 @@ private slots:
             withReal[withReal.size() - 2].leftOut = {0, 3};
             withReal.back().leftOut = {2};
             QTest::addRow("%s: times left out", name) << dialect << withReal;
+            // A model's run that went on from the swing before keeps its
+            // state at Start, in the columns after every other.
+            std::vector<SeriesRun> continued = withHand;
+            continued[1].continuedFrom = SwingState{-0.123456789, 0.5};
+            QTest::addRow("%s: a run gone on", name) << dialect << continued;
+            withReal[1].continuedFrom = SwingState{0.2, -1.000000001};
+            QTest::addRow("%s: gone on, times left out", name) << dialect << withReal;
         }
     }
 
