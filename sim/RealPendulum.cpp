@@ -37,14 +37,14 @@ std::size_t characterCount(std::string_view utf8)
     }));
 }
 
-double sampleDeviationS(std::span<const std::int64_t> timesMs, double meanMs)
+double squaredDeviationsS2(std::span<const std::int64_t> timesMs, double meanMs)
 {
     double squaredMs2 = 0;
     for (const std::int64_t t : timesMs) {
         const double d = static_cast<double>(t) - meanMs;
         squaredMs2 += d * d;
     }
-    return std::sqrt(squaredMs2 / static_cast<double>(timesMs.size() - 1)) / 1000;
+    return squaredMs2 / 1e6;
 }
 
 void repeatedFigures(RealRunFigures &figures, std::span<const std::int64_t> timesMs,
@@ -59,12 +59,17 @@ void repeatedFigures(RealRunFigures &figures, std::span<const std::int64_t> time
         sumMs += t;
     const double meanMs = static_cast<double>(sumMs / k);
     figures.meanS = meanMs / 1000;
-    if (periodsTimed >= 1)
+    if (periodsTimed >= 1) {
         figures.periodS = *figures.meanS / periodsTimed;
+        figures.periodUncertaintyPerSigma = 1 / std::sqrt(static_cast<double>(k)) / periodsTimed;
+    }
     if (k < 2)
         return;
+    figures.squaredDeviationsS2 = squaredDeviationsS2(timesMs, meanMs);
+    figures.deviationDegrees = static_cast<int>(k - 1);
     // Three times alike to the hundredth do not make a stopwatch exact.
-    figures.timeSigmaS = std::max(sampleDeviationS(timesMs, meanMs), StopwatchSigmaS);
+    figures.timeSigmaS = std::max(
+        std::sqrt(figures.squaredDeviationsS2 / figures.deviationDegrees), StopwatchSigmaS);
     if (periodsTimed >= 1)
         figures.periodUncertaintyS =
             *figures.timeSigmaS / std::sqrt(static_cast<double>(k)) / periodsTimed;
@@ -81,10 +86,14 @@ void splitFigures(RealRunFigures &figures, std::span<const std::int64_t> timesMs
         static_cast<double>(timesMs.back() - timesMs.front()) / 1000 / static_cast<double>(n - 1);
     const ReadingLine line = readingLine(timesMs);
     const bool periodsKnown = std::isfinite(periodsPerInterval) && periodsPerInterval > 0;
-    if (line.intervalS && periodsKnown)
+    if (line.intervalS && periodsKnown) {
         figures.periodS = *line.intervalS / periodsPerInterval;
+        figures.periodUncertaintyPerSigma = 1 / std::sqrt(line.numberSpread) / periodsPerInterval;
+    }
     if (!line.readingSigmaS)
         return;
+    figures.squaredDeviationsS2 = line.squaredResidualsS2;
+    figures.deviationDegrees = line.residualDegrees;
     // The stopwatch's floor lies above the run clock's, so the line's own
     // floor never acts on what is passed to it here.
     figures.timeSigmaS = std::max(*line.readingSigmaS, StopwatchSigmaS);

@@ -62,6 +62,16 @@ struct RealRunFigures {
     std::optional<double> periodS;            // meanS / N, or the readings' line's slope / p
     std::optional<double> periodUncertaintyS; // none from a single time or below three readings
     std::optional<double> timeSigmaS;         // one time's or one reading's scatter, floored
+    // What a scatter pooled over several runs is made of: the squared
+    // deviations of the times from their mean (repeated) or of the readings
+    // from their line (split), unfloored, and their degrees of freedom.
+    double squaredDeviationsS2 = 0;
+    int deviationDegrees = 0;
+    // u(T) for a scatter of one time (one reading) of 1 s: 1 / sqrt(n) / N, or
+    // the line's 1 / sqrt(spread) / p. Present from a single time (two
+    // readings) up, so a run too short for a scatter of its own can still take
+    // one pooled from runs timed the same way.
+    std::optional<double> periodUncertaintyPerSigma;
     double exactPeriodS = 0;                  // T(θₘ) of this pendulum at standard gravity
     std::optional<double> deviationPercent;   // (T - T(θₘ)) / T(θₘ), in %
     std::optional<double> deviationInU;       // (T - T(θₘ)) / u(T)

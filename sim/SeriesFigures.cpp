@@ -26,6 +26,9 @@ SeriesRowFigures realRowFigures(const SeriesRun &run)
     row.periodS = figures.periodS;
     row.periodUncertaintyS = figures.periodUncertaintyS;
     row.readingSigmaS = figures.timeSigmaS;
+    row.squaredDeviationsS2 = figures.squaredDeviationsS2;
+    row.deviationDegrees = figures.deviationDegrees;
+    row.periodUncertaintyPerSigma = figures.periodUncertaintyPerSigma;
     row.exactPeriodS = figures.exactPeriodS;
     row.deviationPercent = figures.deviationPercent;
     const bool split = real.timing == RealTiming::SplitTimes;
@@ -80,6 +83,64 @@ bool takesPartInLessons(const SeriesRowFigures &row)
            *row.periodS > 0;
 }
 
+bool sameTiming(const RealTimingPool &pool, const RealPendulum &real)
+{
+    const bool repeated = real.timing == RealTiming::RepeatedPeriods;
+    return pool.timing == real.timing && pool.periodsTimed == (repeated ? real.periodsTimed : 0) &&
+           pool.group == real.group;
+}
+
+void poolRealScatter(SeriesFigures &figures)
+{
+    std::vector<RealTimingPool> pools;
+    std::vector<double> squaredS2;
+    std::vector<std::optional<std::size_t>> poolOfRow(figures.rows.size());
+    for (std::size_t i = 0; i < figures.rows.size(); ++i) {
+        const SeriesRowFigures &row = figures.rows[i];
+        if (!row.real || !takesPartInLessons(row))
+            continue;
+        const RealPendulum &real = *row.real;
+        auto found = std::find_if(pools.begin(), pools.end(), [&real](const RealTimingPool &pool) {
+            return sameTiming(pool, real);
+        });
+        if (found == pools.end()) {
+            const bool repeated = real.timing == RealTiming::RepeatedPeriods;
+            pools.push_back({real.timing, repeated ? real.periodsTimed : 0, real.group});
+            squaredS2.push_back(0);
+            found = pools.end() - 1;
+        }
+        const auto index = static_cast<std::size_t>(found - pools.begin());
+        poolOfRow[i] = index;
+        if (row.deviationDegrees > 0) {
+            squaredS2[index] += row.squaredDeviationsS2;
+            found->degrees += row.deviationDegrees;
+            ++found->runCount;
+        }
+    }
+    // A kind of timing with no repeats at all has no scatter to lend: its runs
+    // stay without u(T). The others' indexes close up behind it.
+    std::vector<std::optional<std::size_t>> kept(pools.size());
+    for (std::size_t k = 0; k < pools.size(); ++k) {
+        if (pools[k].degrees == 0)
+            continue;
+        // Times alike to the hundredth do not make a stopwatch exact.
+        pools[k].sigmaS =
+            std::max(std::sqrt(squaredS2[k] / pools[k].degrees), StopwatchSigmaS);
+        kept[k] = figures.realPools.size();
+        figures.realPools.push_back(pools[k]);
+    }
+    for (std::size_t i = 0; i < figures.rows.size(); ++i) {
+        SeriesRowFigures &row = figures.rows[i];
+        if (!poolOfRow[i] || !kept[*poolOfRow[i]] || !row.periodUncertaintyPerSigma)
+            continue;
+        const RealTimingPool &pool = figures.realPools[*kept[*poolOfRow[i]]];
+        row.realPool = kept[*poolOfRow[i]];
+        row.readingSigmaS = pool.sigmaS;
+        row.sigmaPooled = true;
+        row.periodUncertaintyS = pool.sigmaS * *row.periodUncertaintyPerSigma;
+    }
+}
+
 } // namespace
 
 SeriesFigures seriesFigures(std::span<const SeriesRun> runs)
@@ -95,11 +156,12 @@ SeriesFigures seriesFigures(std::span<const SeriesRun> runs)
     }
     figures.pooledReadingSigmaS = pooledReadingSigmaS(pooled);
     figures.pooledRunCount = static_cast<int>(pooled.size());
+    poolRealScatter(figures);
     if (!figures.pooledReadingSigmaS)
         return figures;
     for (SeriesRowFigures &row : figures.rows) {
         const ReadingLine &line = row.summary.readingLine;
-        if (!takesPartInLessons(row) || line.residualDegrees == 0)
+        if (row.real || !takesPartInLessons(row) || line.residualDegrees == 0)
             continue;
         row.readingSigmaS = figures.pooledReadingSigmaS;
         row.sigmaPooled = true;

@@ -7,9 +7,11 @@
 #include "sim/Series.h"
 #include "sim/SeriesLessons.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 // A period this far from its pendulum's T(θₘ), once p is the best guess, is
@@ -43,6 +45,12 @@ struct SeriesRowFigures {
     std::optional<double> periodUncertaintyS;
     std::optional<double> readingSigmaS; // the scatter of one reading that u(T) is made of
     bool sigmaPooled = false;
+    // A real pendulum's share of a pooled scatter, as RealRunFigures has it.
+    double squaredDeviationsS2 = 0;
+    int deviationDegrees = 0;
+    std::optional<double> periodUncertaintyPerSigma;
+    // Index into SeriesFigures::realPools of the scatter its u(T) is made of.
+    std::optional<std::size_t> realPool;
     std::optional<double> exactPeriodS;     // T(amplitude)
     std::optional<double> deviationPercent; // (T - T(amplitude)) / T(amplitude)
     std::int64_t longestIntervalMs = 0;
@@ -55,14 +63,32 @@ struct SeriesRowFigures {
 // One run alone, with its own scatter.
 SeriesRowFigures seriesRowFigures(const SeriesRun &run);
 
+// Real pendulums' runs timed the same way: by one group, with one kind of
+// timing and, for repeated periods, one N. One hand on one stopwatch, so one
+// scatter of a single time, pooled over their repeats as the model's runs
+// pool theirs: three times say little of a hand, and a weight made of so
+// little is mostly luck.
+struct RealTimingPool {
+    RealTiming timing = RealTiming::RepeatedPeriods;
+    std::int32_t periodsTimed = 0; // N for repeated periods; 0 for split times
+    std::string group;
+    // sqrt(sum of squared deviations / sum of degrees), never below StopwatchSigmaS.
+    double sigmaS = 0;
+    int runCount = 0; // the runs whose repeats it is pooled over
+    int degrees = 0;
+};
+
 // Every run of a series, in order. The runs that take part in the lessons were
 // timed by one hand, whose scatter of a reading is one figure: it is pooled
 // over their residuals and each of them takes its u(T) from it. A run left
 // out keeps its own, so that a botched run cannot spoil the others' weights.
+// Real pendulums pool the same way, each kind of timing apart (RealTimingPool);
+// one of their runs with a single time takes its kind's scatter.
 struct SeriesFigures {
     std::vector<SeriesRowFigures> rows;
     std::optional<double> pooledReadingSigmaS;
     int pooledRunCount = 0;
+    std::vector<RealTimingPool> realPools; // only those with a degree of freedom
 };
 SeriesFigures seriesFigures(std::span<const SeriesRun> runs);
 

@@ -54,21 +54,118 @@ GravityFitProblem problemOf(std::span<const LengthPoint> points, std::span<const
     return allEqual ? GravityFitProblem::AllLengthsEqual : GravityFitProblem::None;
 }
 
+GravityEstimate gravityEstimate(double gMPerS2, std::optional<double> uGMPerS2)
+{
+    GravityEstimate estimate;
+    estimate.gMPerS2 = gMPerS2;
+    const double difference = gMPerS2 - StandardGravityMPerS2;
+    estimate.deviationPercent = difference / StandardGravityMPerS2 * 100;
+    estimate.uGMPerS2 = uGMPerS2;
+    if (uGMPerS2 && *uGMPerS2 > 0)
+        estimate.deviationInU = difference / *uGMPerS2;
+    return estimate;
+}
+
 GravityEstimate estimateG(const LineFit &fit)
 {
     GravityEstimate estimate;
     estimate.fit = fit;
     if (!fit.ok())
         return estimate;
-    estimate.gMPerS2 = 4 * pi * pi / fit.slope;
-    const double difference = estimate.gMPerS2 - StandardGravityMPerS2;
-    estimate.deviationPercent = difference / StandardGravityMPerS2 * 100;
-    if (fit.slopeSd) {
-        estimate.uGMPerS2 = estimate.gMPerS2 * *fit.slopeSd / fit.slope;
-        if (*estimate.uGMPerS2 > 0)
-            estimate.deviationInU = difference / *estimate.uGMPerS2;
-    }
+    const double gMPerS2 = 4 * pi * pi / fit.slope;
+    std::optional<double> uGMPerS2;
+    if (fit.slopeSd)
+        uGMPerS2 = gMPerS2 * *fit.slopeSd / fit.slope;
+    estimate = gravityEstimate(gMPerS2, uGMPerS2);
+    estimate.fit = fit;
     return estimate;
+}
+
+struct MeanPeriod {
+    double periodS = 0;
+    std::optional<double> uncertaintyS;
+    bool weighted = false;
+};
+
+// Several runs' T at one length as one: weighted where each has a u(T) > 0,
+// else plain with the scatter of the runs about it.
+MeanPeriod meanPeriod(const std::vector<double> &periodsS,
+                      const std::vector<std::optional<double>> &uncertaintiesS)
+{
+    const bool weighted = std::all_of(uncertaintiesS.begin(), uncertaintiesS.end(),
+                                      [](const std::optional<double> &u) { return u && *u > 0; });
+    const std::size_t k = periodsS.size();
+    MeanPeriod mean;
+    if (weighted) {
+        double weights = 0, sum = 0;
+        for (std::size_t i = 0; i < k; ++i) {
+            const double w = 1 / (*uncertaintiesS[i] * *uncertaintiesS[i]);
+            weights += w;
+            sum += w * periodsS[i];
+        }
+        mean.periodS = sum / weights;
+        mean.uncertaintyS = 1 / std::sqrt(weights);
+        mean.weighted = true;
+        return mean;
+    }
+    double sum = 0;
+    for (const double t : periodsS)
+        sum += t;
+    mean.periodS = sum / static_cast<double>(k);
+    if (k == 1) {
+        mean.uncertaintyS = uncertaintiesS.front(); // 0 or none, as the run has it
+        return mean;
+    }
+    double squared = 0;
+    for (const double t : periodsS)
+        squared += (t - mean.periodS) * (t - mean.periodS);
+    mean.uncertaintyS = std::sqrt(squared / static_cast<double>(k - 1) / static_cast<double>(k));
+    return mean;
+}
+
+GravityEstimate gravityFromOnePeriod(double lengthM, double uLengthM, const MeanPeriod &period)
+{
+    const double gMPerS2 = 4 * pi * pi * lengthM / (period.periodS * period.periodS);
+    std::optional<double> uGMPerS2;
+    if (period.uncertaintyS) {
+        const double relativeL = uLengthM / lengthM;
+        const double relativeT2 = 2 * *period.uncertaintyS / period.periodS;
+        uGMPerS2 = gMPerS2 * std::sqrt(relativeL * relativeL + relativeT2 * relativeT2);
+    }
+    return gravityEstimate(gMPerS2, uGMPerS2);
+}
+
+OneLengthGravity oneLengthGravity(std::span<const LengthPoint> points,
+                                  std::span<const LessonRun> runs)
+{
+    OneLengthGravity one;
+    one.runCount = static_cast<int>(points.size());
+    one.lengthM = points.front().lengthM;
+    std::vector<double> periods, corrected;
+    std::vector<std::optional<double>> uncertainties, correctedUncertainties;
+    for (const LengthPoint &point : points) {
+        const LessonRun &run = runs[point.run];
+        one.lengthUncertaintyM = std::max(one.lengthUncertaintyM, point.lengthUncertaintyM);
+        const double ratio = exactPeriodRatio(run.amplitudeRad);
+        const std::optional<double> uS = uncertaintyOf(run);
+        periods.push_back(run.periodS);
+        uncertainties.push_back(uS);
+        corrected.push_back(run.periodS / ratio);
+        correctedUncertainties.push_back(uS ? std::optional<double>(*uS / ratio) : std::nullopt);
+    }
+    const MeanPeriod measured = meanPeriod(periods, uncertainties);
+    const MeanPeriod correctedMean = meanPeriod(corrected, correctedUncertainties);
+    one.periodS = measured.periodS;
+    one.periodUncertaintyS = measured.uncertaintyS;
+    one.periodsWeighted = measured.weighted;
+    one.correctedPeriodS = correctedMean.periodS;
+    one.correctedUncertaintyS = correctedMean.uncertaintyS;
+    one.measured = gravityFromOnePeriod(one.lengthM, one.lengthUncertaintyM, measured);
+    one.amplitudeCorrected =
+        gravityFromOnePeriod(one.lengthM, one.lengthUncertaintyM, correctedMean);
+    one.amplitudeEffectPercent =
+        (one.measured.gMPerS2 / one.amplitudeCorrected.gMPerS2 - 1) * 100;
+    return one;
 }
 
 } // namespace
@@ -106,6 +203,9 @@ GravityLesson gravityFromLength(std::span<const LessonRun> runs)
         lesson.points.push_back(point);
     }
     lesson.problem = problemOf(lesson.points, runs);
+    if (lesson.problem == GravityFitProblem::OneRow ||
+        lesson.problem == GravityFitProblem::AllLengthsEqual)
+        lesson.oneLength = oneLengthGravity(lesson.points, runs);
     if (lesson.problem != GravityFitProblem::None)
         return lesson;
 
@@ -124,6 +224,7 @@ GravityLesson gravityFromLength(std::span<const LessonRun> runs)
     }
     fits.measured = estimateG(fitThroughOrigin(measured, weighting));
     fits.withIntercept = fitWithIntercept(measured, weighting);
+    fits.interceptGravity = estimateG(fits.withIntercept);
     fits.amplitudeCorrected = estimateG(fitThroughOrigin(corrected, weighting));
     if (fits.measured.fit.ok() && fits.amplitudeCorrected.fit.ok())
         fits.amplitudeEffectPercent =

@@ -46,6 +46,7 @@ double smallAngleRatio(double amplitudeRad);
 
 // ---- g from the length -------------------------------------------------------
 
+// Why there is no line; with one length there is still g from that length.
 enum class GravityFitProblem {
     None,
     NoRows,          // no usable run
@@ -80,7 +81,7 @@ struct LengthPoint {
 };
 
 struct GravityEstimate {
-    LineFit fit;                        // T^2 [s^2] = b L [m], through the origin
+    LineFit fit; // T^2 [s^2] = b L [m], through the origin; not made from one length
     double gMPerS2 = 0;                 // 4 pi^2 / b
     std::optional<double> uGMPerS2;     // g u(b) / b
     double deviationPercent = 0;        // (g - 9.80665) / 9.80665, in %
@@ -92,16 +93,38 @@ struct GravityFits {
     bool weighted() const { return weighting == GravityWeighting::ByUncertainty; }
     GravityEstimate measured;           // the periods as timed
     LineFit withIntercept;              // T^2 = a + b L, weighted as the others
+    GravityEstimate interceptGravity;   // 4 pi^2 / b of that fit, b's uncertainty in it
     GravityEstimate amplitudeCorrected; // the corrected periods
     // (g measured - g corrected) / g corrected, in %: what timing swings of a
     // finite amplitude did to g (about -0.38 % at 10 degrees).
     double amplitudeEffectPercent = 0;
 };
 
+// g = 4 pi^2 L / T^2 from one length, the school's single measurement: no
+// line, so nothing tests T^2 = b L, yet g has its uncertainty from u(T) and u(L).
+struct OneLengthGravity {
+    int runCount = 0;
+    double lengthM = 0;
+    double lengthUncertaintyM = 0; // the largest of the runs': one tape, one error for all
+    // The runs' mean T weighted by 1 / u(T)^2; where a run has no u(T) > 0, the
+    // plain mean with the standard error of the runs' periods (none from one run).
+    double periodS = 0;
+    std::optional<double> periodUncertaintyS;
+    bool periodsWeighted = false;
+    double correctedPeriodS = 0; // the same of each T divided by exactPeriodRatio(amplitude)
+    std::optional<double> correctedUncertaintyS;
+    // u(g) / g = sqrt((u(L) / L)^2 + (2 u(T) / T)^2); their fits stay empty.
+    GravityEstimate measured;
+    GravityEstimate amplitudeCorrected;
+    double amplitudeEffectPercent = 0; // as GravityFits'
+};
+
 struct GravityLesson {
     std::vector<LengthPoint> points; // one per usable run, in the runs' order
     GravityFitProblem problem = GravityFitProblem::NoRows;
     std::optional<GravityFits> fits; // present exactly when problem is None
+    // Present exactly when problem is OneRow or AllLengthsEqual.
+    std::optional<OneLengthGravity> oneLength;
 };
 
 GravityLesson gravityFromLength(std::span<const LessonRun> runs);

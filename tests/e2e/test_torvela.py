@@ -648,7 +648,7 @@ class Torvela(unittest.TestCase):
         measured = float(rows["oneskorenie ruky [s]"].replace(",", "."))
         pressed = lag + sum(late) / len(late)
         print(f"\n  lag pressed {pressed:.3f} s, read back {measured:.3f} s, "
-              f"scatter {rows['rozptyl ruky s [s]']} s", file=sys.stderr)
+              f"scatter {rows['rozptyl ruky σ [s]']} s", file=sys.stderr)
         self.assertAlmostEqual(measured, pressed, delta=0.015)
 
     def copied_series_text(self, series):

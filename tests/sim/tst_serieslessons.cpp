@@ -2,6 +2,7 @@
 // and the period against the amplitude, on synthetic runs whose answers are
 // known from the theory or worked by hand.
 #include "sim/Gravity.h"
+#include "sim/SeriesFigures.h"
 #include "sim/SeriesLessons.h"
 #include "sim/SwingTheory.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 
 namespace {
 
@@ -51,6 +53,34 @@ LessonRun exactRun(double lengthCm, double amplitudeDeg, double uS = NoU)
     return run(lengthCm, amplitudeDeg, exactPeriodS(lengthCm, amplitudeDeg * pi / 180), uS);
 }
 
+// A real pendulum's run as typed: times of N periods (repeated) or laps
+// (split, one period apart), in ms.
+SeriesRun typedRun(const std::string &group, RealTiming timing, int periodsTimed, int lengthCm,
+                   QList<std::int64_t> timesMs, bool inFit = true)
+{
+    SeriesRun r;
+    RealPendulum real;
+    real.lengthHundredthsCm = lengthCm * 100;
+    real.timing = timing;
+    real.periodsTimed = periodsTimed;
+    real.group = group;
+    r.real = real;
+    r.timesMs.assign(timesMs.begin(), timesMs.end());
+    r.inFit = inFit;
+    return r;
+}
+
+SeriesRun repeatedRun(const std::string &group, int periodsTimed, int lengthCm,
+                      QList<std::int64_t> timesMs, bool inFit = true)
+{
+    return typedRun(group, RealTiming::RepeatedPeriods, periodsTimed, lengthCm, timesMs, inFit);
+}
+
+SeriesRun lapsRun(const std::string &group, int lengthCm, QList<std::int64_t> timesMs)
+{
+    return typedRun(group, RealTiming::SplitTimes, 0, lengthCm, timesMs);
+}
+
 QByteArray describe(std::optional<double> value)
 {
     return value ? QByteArray::number(*value, 'g', 17) : QByteArray("none");
@@ -71,6 +101,7 @@ bool near(std::optional<double> actual, double expected, double relative)
 Q_DECLARE_METATYPE(QList<LessonRun>)
 Q_DECLARE_METATYPE(GravityFitProblem)
 Q_DECLARE_METATYPE(GravityWeighting)
+Q_DECLARE_METATYPE(QList<SeriesRun>)
 
 class TestSeriesLessons : public QObject
 {
@@ -350,6 +381,214 @@ private slots:
         QCOMPARE(lesson.problem, problem);
         QCOMPARE(static_cast<int>(lesson.points.size()), points);
         QCOMPARE(lesson.fits.has_value(), problem == GravityFitProblem::None);
+        QCOMPARE(lesson.oneLength.has_value(), problem == GravityFitProblem::OneRow ||
+                                                   problem == GravityFitProblem::AllLengthsEqual);
+    }
+
+    // Real runs timed alike share one scatter of a single time, pooled over
+    // their repeats: sum (n - 1) s^2 / sum (n - 1), worked by hand. u(T) of a
+    // run is then that sigma / sqrt(n) / N, or the laps' line with it.
+    void realRunsPoolOneScatter_data()
+    {
+        QTest::addColumn<QList<SeriesRun>>("runs");
+        QTest::addColumn<QList<double>>("periodUncertaintiesS"); // -1: none
+        QTest::addColumn<QList<double>>("poolSigmasS");
+        QTest::addColumn<QList<int>>("poolRunCounts");
+        // 14.2, 14.4, 14.3 s: 0.02 s^2 over 2 degrees; 17.9, 18.1, 18.0, 18.0 s:
+        // 0.02 s^2 over 3; one time alone adds nothing. sigma^2 = 0.04 / 5.
+        const SeriesRun three = repeatedRun("A", 10, 50, {14'200, 14'400, 14'300});
+        const SeriesRun four = repeatedRun("A", 10, 80, {17'900, 18'100, 18'000, 18'000});
+        const SeriesRun single = repeatedRun("A", 10, 100, {20'060});
+        const double sigma = std::sqrt(0.008);
+        QTest::addRow("three runs of a group, one with a single time")
+            << QList<SeriesRun>{three, four, single}
+            << QList<double>{sigma / std::sqrt(3.0) / 10, sigma / 2 / 10, sigma / 10}
+            << QList<double>{sigma} << QList<int>{2};
+        // Another group, another N: other hands or other timings, pooled apart;
+        // a kind with no repeats at all has no scatter to lend.
+        QTest::addRow("groups and N apart")
+            << QList<SeriesRun>{three, four, single, repeatedRun("B", 10, 60, {15'000}),
+                                repeatedRun("A", 5, 70, {8'400, 8'500})}
+            << QList<double>{sigma / std::sqrt(3.0) / 10, sigma / 2 / 10, sigma / 10, -1,
+                             std::sqrt(0.005) / std::sqrt(2.0) / 5}
+            << QList<double>{sigma, std::sqrt(0.005)} << QList<int>{2, 1};
+        // A botched run left out neither lends its scatter nor takes the pool's.
+        QTest::addRow("a run left out keeps its own")
+            << QList<SeriesRun>{three, repeatedRun("A", 10, 90, {14'000, 15'000}, false), four,
+                                single}
+            << QList<double>{sigma / std::sqrt(3.0) / 10, std::sqrt(0.5) / std::sqrt(2.0) / 10,
+                             sigma / 2 / 10, sigma / 10}
+            << QList<double>{sigma} << QList<int>{2};
+        // Laps 0, 1.000, 2.020, 3.000 s: the line's residuals -2, -4, 14, -8 ms,
+        // 280 ms^2 over 2 degrees; its number spread is 5. Two readings alone
+        // spread 1/2, so sigma sqrt(2).
+        const double lapSigma = std::sqrt(0.00014);
+        QTest::addRow("laps pool their line's residuals")
+            << QList<SeriesRun>{lapsRun("A", 25, {0, 1'000, 2'020, 3'000}),
+                                lapsRun("A", 56, {0, 1'500}), three}
+            << QList<double>{lapSigma / std::sqrt(5.0), lapSigma * std::sqrt(2.0),
+                             std::sqrt(0.01) / std::sqrt(3.0) / 10}
+            << QList<double>{lapSigma, std::sqrt(0.01)} << QList<int>{1, 1};
+        // Times alike to the hundredth do not make a stopwatch exact.
+        QTest::addRow("never below the stopwatch")
+            << QList<SeriesRun>{repeatedRun("", 10, 50, {14'200, 14'200}),
+                                repeatedRun("", 10, 80, {18'000})}
+            << QList<double>{StopwatchSigmaS / std::sqrt(2.0) / 10, StopwatchSigmaS / 10}
+            << QList<double>{StopwatchSigmaS} << QList<int>{1};
+    }
+
+    void realRunsPoolOneScatter()
+    {
+        QFETCH(QList<SeriesRun>, runs);
+        QFETCH(QList<double>, periodUncertaintiesS);
+        QFETCH(QList<double>, poolSigmasS);
+        QFETCH(QList<int>, poolRunCounts);
+        const std::vector<SeriesRun> series(runs.begin(), runs.end());
+        const SeriesFigures figures = seriesFigures(series);
+        QCOMPARE(figures.realPools.size(), std::size_t(poolSigmasS.size()));
+        for (std::size_t k = 0; k < figures.realPools.size(); ++k) {
+            QVERIFY2(near(figures.realPools[k].sigmaS, poolSigmasS[k], 1e-12),
+                     describe(figures.realPools[k].sigmaS));
+            QCOMPARE(figures.realPools[k].runCount, poolRunCounts[k]);
+        }
+        for (std::size_t i = 0; i < figures.rows.size(); ++i) {
+            const std::optional<double> uS = figures.rows[i].periodUncertaintyS;
+            if (periodUncertaintiesS[i] < 0)
+                QVERIFY2(!uS, describe(uS));
+            else
+                QVERIFY2(near(uS, periodUncertaintiesS[i], 1e-12),
+                         QByteArray::number(int(i)) + ": " + describe(uS));
+        }
+    }
+
+    // A run with one time used to leave the whole series unweighted; with its
+    // group's scatter it is weighted like the others.
+    void aSingleTimeKeepsTheFitWeighted()
+    {
+        const std::vector<SeriesRun> series{repeatedRun("A", 10, 50, {14'200, 14'400, 14'300}),
+                                            repeatedRun("A", 10, 100, {20'060})};
+        const std::vector<LessonRun> runs = lessonRuns(seriesFigures(series).rows);
+        const GravityLesson lesson = gravityFromLength(runs);
+        QVERIFY(lesson.fits);
+        QCOMPARE(lesson.fits->weighting, GravityWeighting::ByUncertainty);
+    }
+
+    // Classes timing "10 periods" three (or five) times at five (or ten)
+    // lengths with a hand of sigma = 0.12 s: the corrected g lies within
+    // +-u(g) of the truth in about 68 % of classes, as u(g) promises. Weights
+    // from each run's own three times made it 56 %.
+    void uncertaintyCoversTheTruth_data()
+    {
+        QTest::addColumn<QList<int>>("lengthsCm");
+        QTest::addColumn<int>("repeats");
+        QTest::addRow("five lengths, three times")
+            << QList<int>{40, 60, 80, 100, 120} << 3;
+        QTest::addRow("ten lengths, five times")
+            << QList<int>{30, 40, 50, 60, 70, 80, 90, 100, 110, 120} << 5;
+    }
+
+    void uncertaintyCoversTheTruth()
+    {
+        QFETCH(QList<int>, lengthsCm);
+        QFETCH(int, repeats);
+        constexpr double TrueG = 9.81, HandSigmaS = 0.12, AmplitudeDeg = 3;
+        constexpr int PeriodsTimed = 10, Classes = 1'000;
+        std::mt19937_64 random(20'240'917);
+        std::normal_distribution<double> hand(0, HandSigmaS);
+        int covered = 0;
+        for (int c = 0; c < Classes; ++c) {
+            std::vector<SeriesRun> series;
+            for (const int lengthCm : lengthsCm) {
+                const double periodS = 2 * pi * std::sqrt(lengthCm / 100.0 / TrueG) *
+                                       exactPeriodRatio(AmplitudeDeg * pi / 180);
+                QList<std::int64_t> timesMs;
+                // The stopwatch shows hundredths.
+                for (int k = 0; k < repeats; ++k)
+                    timesMs << 10 * std::llround((PeriodsTimed * periodS + hand(random)) * 100);
+                SeriesRun r = repeatedRun("", PeriodsTimed, lengthCm, timesMs);
+                r.real->lengthUncertaintyHundredthsCm = 0;
+                r.real->amplitudeTenthsDeg = static_cast<int>(AmplitudeDeg * 10);
+                series.push_back(r);
+            }
+            const std::vector<LessonRun> runs = lessonRuns(seriesFigures(series).rows);
+            const GravityLesson lesson = gravityFromLength(runs);
+            QVERIFY(lesson.fits && lesson.fits->amplitudeCorrected.uGMPerS2);
+            const GravityEstimate &g = lesson.fits->amplitudeCorrected;
+            covered += std::abs(g.gMPerS2 - TrueG) <= *g.uGMPerS2;
+        }
+        const double share = static_cast<double>(covered) / Classes;
+        qInfo("within u(g): %.3f", share);
+        QVERIFY2(share >= 0.62 && share <= 0.74, QByteArray::number(share));
+    }
+
+    // g = 4 pi^2 L / T^2 from one length, worked by hand: L = (1.000 +- 0.005) m,
+    // T = (2.0100 +- 0.0050) s at no amplitude give 9.771644 m/s^2 and
+    // u(g) = g sqrt(0.005^2 + (2 0.005 / 2.01)^2) = 0.068924 m/s^2. Several
+    // runs at one length take their T's weighted mean: 2.00 +- 0.01 s and
+    // 2.03 +- 0.02 s give 2.006 +- 0.0089443 s; without u(T), the plain mean
+    // and its standard error. At 10 degrees the corrected T is T / 1.001907.
+    void gravityFromOneLength_data()
+    {
+        QTest::addColumn<QList<LessonRun>>("runs");
+        QTest::addColumn<GravityFitProblem>("problem");
+        QTest::addColumn<double>("periodS");
+        QTest::addColumn<double>("periodUncertaintyS");
+        QTest::addColumn<double>("correctedG");
+        QTest::addColumn<double>("correctedUG");
+        QTest::addRow("one run")
+            << QList<LessonRun>{realRun(100, 0.5, 0, 2.01, 0.005), run(60, 0, 1.5, 0.01, false)}
+            << GravityFitProblem::OneRow << 2.01 << 0.005 << 9.77164367326488
+            << 0.06892428887633681;
+        QTest::addRow("two runs at one length, weighted mean")
+            << QList<LessonRun>{realRun(100, 0.3, 0, 2.00, 0.01), realRun(100, 0.2, 0, 2.03, 0.02)}
+            << GravityFitProblem::AllLengthsEqual << 2.006 << 0.00894427190999916
+            << 9.810652192067229 << 0.09230470942181354;
+        const double corrected = 2.01 / RatioAt10Deg, uCorrected = 0.01 / RatioAt10Deg;
+        QTest::addRow("without u(T), at 10 degrees")
+            << QList<LessonRun>{run(100, 10, 2.00), run(100, 10, 2.02)}
+            << GravityFitProblem::AllLengthsEqual << 2.01 << 0.01
+            << 4 * pi * pi / (corrected * corrected)
+            << 4 * pi * pi / (corrected * corrected) * 2 * uCorrected / corrected;
+    }
+
+    void gravityFromOneLength()
+    {
+        QFETCH(QList<LessonRun>, runs);
+        QFETCH(GravityFitProblem, problem);
+        QFETCH(double, periodS);
+        QFETCH(double, periodUncertaintyS);
+        QFETCH(double, correctedG);
+        QFETCH(double, correctedUG);
+        const GravityLesson lesson = gravityFromLength(runs);
+        QCOMPARE(lesson.problem, problem);
+        QVERIFY(!lesson.fits);
+        QVERIFY(lesson.oneLength);
+        const OneLengthGravity &one = *lesson.oneLength;
+        QVERIFY2(near(one.periodS, periodS, 1e-12), describe(one.periodS));
+        QVERIFY2(near(one.periodUncertaintyS, periodUncertaintyS, 1e-9),
+                 describe(one.periodUncertaintyS));
+        QVERIFY2(near(one.amplitudeCorrected.gMPerS2, correctedG, 1e-6),
+                 describe(one.amplitudeCorrected.gMPerS2));
+        QVERIFY2(near(one.amplitudeCorrected.uGMPerS2, correctedUG, 1e-5),
+                 describe(one.amplitudeCorrected.uGMPerS2));
+        const double measuredG = 4 * pi * pi * one.lengthM / (periodS * periodS);
+        QVERIFY2(near(one.measured.gMPerS2, measuredG, 1e-12), describe(one.measured.gMPerS2));
+        QVERIFY(!one.measured.fit.ok());
+    }
+
+    // The intercept fit's own g, 4 pi^2 / b with u(g) = g u(b) / b: points on
+    // T^2 = 0.1 + 4 L give b = 4 exactly, so g = pi^2.
+    void interceptFitGravity()
+    {
+        const QList<LessonRun> runs = {run(50, 0, std::sqrt(2.1), 0.01),
+                                       run(100, 0, std::sqrt(4.1), 0.01),
+                                       run(150, 0, std::sqrt(6.1), 0.01)};
+        const GravityLesson lesson = gravityFromLength(runs);
+        QVERIFY(lesson.fits);
+        const GravityEstimate &g = lesson.fits->interceptGravity;
+        QVERIFY2(near(g.gMPerS2, pi * pi, 1e-9), describe(g.gMPerS2));
+        const LineFit &fit = lesson.fits->withIntercept;
+        QVERIFY2(near(g.uGMPerS2, pi * pi * *fit.slopeSd / 4, 1e-9), describe(g.uGMPerS2));
     }
 
     // What the graph of T^2 against L plots, one point per run in the fit.

@@ -44,9 +44,14 @@ void paintGravityPlot(QPainter &painter, const QRect &area, const GravityLesson 
     PlotPainter plot(painter, *frame, style, font);
     // The axes' symbols and units read the same in every language.
     plot.drawAxes(QStringLiteral("L [m]"), QStringLiteral("T² [s²]"));
-    // The fit through the origin, the line whose slope gives g.
+    // The fit through the origin, the line whose slope gives g; from one
+    // length, the line that g would draw, through its one mean point.
     if (lesson.fits)
         plot.drawLine(0, lesson.fits->measured.fit.slope, style.curvePen(2));
+    else if (lesson.oneLength)
+        plot.drawLine(0, lesson.oneLength->periodS * lesson.oneLength->periodS /
+                             lesson.oneLength->lengthM,
+                      style.curvePen(2));
     std::vector<PlotErrorPoint> points;
     for (const LengthPoint &point : lesson.points)
         points.push_back({point.lengthM, point.periodSquaredS2,

@@ -160,7 +160,7 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
         if (lesson == SeriesLesson::GravityFromLength) {
             const GravityLesson &gravity = report.gravity();
             protocol.heading(tr("Spracovanie: g z dĺžky kyvadla"));
-            if (gravity.fits && !gravity.points.empty()) {
+            if ((gravity.fits || gravity.oneLength) && !gravity.points.empty()) {
                 // One row worked through, as a student would on paper.
                 const LengthPoint &point = gravity.points.front();
                 const SeriesRowFigures &row = figures.rows[point.run];
@@ -195,11 +195,13 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
                                                point.periodSquaredS2,
                                            3));
                 protocol.lines(worked);
-                const GravityFits &fits = *gravity.fits;
-                protocol.paragraph(tr("Všetky behy vo výpočte:"));
-                protocol.lines({QStringLiteral("b = %1").arg(
-                    withUncertainty(fits.measured.fit.slope, fits.measured.fit.slopeSd,
-                                    QStringLiteral("s²/m"), numbers))});
+                if (gravity.fits) {
+                    const GravityFits &fits = *gravity.fits;
+                    protocol.paragraph(tr("Všetky behy vo výpočte:"));
+                    protocol.lines({QStringLiteral("b = %1").arg(
+                        withUncertainty(fits.measured.fit.slope, fits.measured.fit.slopeSd,
+                                        QStringLiteral("s²/m"), numbers))});
+                }
             }
             protocol.lines(report.lessonLines(SeriesLesson::GravityFromLength));
             if (withGraphs)

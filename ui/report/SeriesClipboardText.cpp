@@ -55,12 +55,37 @@ QString SeriesClipboardText::tabSeparatedText(const SeriesFigures &figures, cons
         row(QStringLiteral("u(a) [s²]"), number(fits.withIntercept.interceptSd, 6));
         row(tr("b s absolútnym členom [s²/m]"), number(fits.withIntercept.slope, 6));
         row(tr("u(b) s absolútnym členom [s²/m]"), number(fits.withIntercept.slopeSd, 6));
+        row(tr("g s absolútnym členom [m/s²]"), number(fits.interceptGravity.gMPerS2, 4));
+        row(tr("u(g) s absolútnym členom [m/s²]"), number(fits.interceptGravity.uGMPerS2, 4));
         row(tr("g s korekciou na amplitúdu [m/s²]"), number(fits.amplitudeCorrected.gMPerS2, 4));
         row(tr("u(g) s korekciou [m/s²]"), number(fits.amplitudeCorrected.uGMPerS2, 4));
         row(tr("vplyv amplitúdy na g [%]"), number(fits.amplitudeEffectPercent, 3));
+    } else if (const std::optional<OneLengthGravity> &one = gravity.oneLength) {
+        //: The copied results: g from one length, g = 4π²L/T², with no line
+        row(tr("fit"), tr("jedna dĺžka, bez priamky"));
+        row(QStringLiteral("L [m]"), number(one->lengthM, 4));
+        row(QStringLiteral("u(L) [m]"), number(one->lengthUncertaintyM, 4));
+        row(QStringLiteral("T [s]"), number(one->periodS, 5));
+        row(QStringLiteral("u(T) [s]"), number(one->periodUncertaintyS, 5));
+        row(QStringLiteral("g [m/s²]"), number(one->measured.gMPerS2, 4));
+        row(QStringLiteral("u(g) [m/s²]"), number(one->measured.uGMPerS2, 4));
+        row(tr("odchýlka g [%]"), number(one->measured.deviationPercent, 3));
+        row(tr("g s korekciou na amplitúdu [m/s²]"), number(one->amplitudeCorrected.gMPerS2, 4));
+        row(tr("u(g) s korekciou [m/s²]"), number(one->amplitudeCorrected.uGMPerS2, 4));
+        row(tr("vplyv amplitúdy na g [%]"), number(one->amplitudeEffectPercent, 3));
     } else {
         row(QStringLiteral("g [m/s²]"), QString());
     }
+    for (const RealTimingPool &pool : figures.realPools)
+        //: The copied results: a real pendulum's scatter of one time, pooled over the runs
+        //: of a group timed alike; %1: the group, %2: how (N periods or laps)
+        row(tr("σ stopiek: %1, %2 [s]")
+                .arg(QString::fromStdString(pool.group),
+                     pool.timing == RealTiming::RepeatedPeriods
+                         ? QStringLiteral("N = %1").arg(pool.periodsTimed)
+                         //: The copied results: timed as laps
+                         : tr("medzičasy")),
+            number(pool.sigmaS, 4));
     lines << QString()
           << QStringList{SeriesTableText::columnTitle(SeriesColumn::Run), QStringLiteral("θₘ [°]"),
                          QStringLiteral("T/T₀"), QStringLiteral("u(T/T₀)"),

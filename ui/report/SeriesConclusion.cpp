@@ -24,8 +24,17 @@ int twoDigitDecimals(double value)
 SeriesConclusion::SeriesConclusion(const SeriesReport &report, const NumberFormat &numbers)
 {
     const GravityLesson &gravity = report.gravity();
+    const GravityEstimate *measuredG = nullptr, *correctedG = nullptr;
     if (gravity.fits) {
-        const GravityEstimate &g = gravity.fits->measured;
+        measuredG = &gravity.fits->measured;
+        correctedG = &gravity.fits->amplitudeCorrected;
+    } else if (gravity.oneLength) {
+        measuredG = &gravity.oneLength->measured;
+        correctedG = &gravity.oneLength->amplitudeCorrected;
+    }
+    const bool oneLength = gravity.oneLength.has_value();
+    if (measuredG) {
+        const GravityEstimate &g = *measuredG;
         const QString result = schoolResult(QStringLiteral("g"), g.gMPerS2, g.uGMPerS2,
                                             QStringLiteral("m/s²"), numbers);
         QStringList said{result};
@@ -50,27 +59,42 @@ SeriesConclusion::SeriesConclusion(const SeriesReport &report, const NumberForma
                                       "m/s², teda o %2 u(g): viac, ako neistota "
                                       "pripúšťa, s ňou sa nezhoduje."))
                              .arg(differenceText, signedFixed(*g.deviationInU, 1, numbers));
-            gravityLines << (agrees ? tr("Meraním periódy pri %1 dĺžkach kyvadla sme "
-                                         "určili %2. S tabuľkovou hodnotou 9,80665 m/s² "
-                                         "sa zhoduje v rámci dvoch neistôt.")
-                                    : tr("Meraním periódy pri %1 dĺžkach kyvadla sme "
-                                         "určili %2. Od tabuľkovej hodnoty 9,80665 m/s² "
-                                         "sa líši o %3 u(g), viac, ako neistota "
-                                         "pripúšťa: hľadajte chybu v meraní."))
-                                .arg(gravity.points.size())
-                                .arg(result, signedFixed(*g.deviationInU, 1, numbers));
+            if (oneLength)
+                gravityLines << (agrees ? tr("Meraním periódy pri jednej dĺžke kyvadla sme "
+                                             "určili %1. S tabuľkovou hodnotou 9,80665 m/s² "
+                                             "sa zhoduje v rámci dvoch neistôt.")
+                                        : tr("Meraním periódy pri jednej dĺžke kyvadla sme "
+                                             "určili %1. Od tabuľkovej hodnoty 9,80665 m/s² "
+                                             "sa líši o %2 u(g), viac, ako neistota "
+                                             "pripúšťa: hľadajte chybu v meraní."))
+                                    .arg(result, signedFixed(*g.deviationInU, 1, numbers));
+            else
+                gravityLines << (agrees ? tr("Meraním periódy pri %1 dĺžkach kyvadla sme "
+                                             "určili %2. S tabuľkovou hodnotou 9,80665 m/s² "
+                                             "sa zhoduje v rámci dvoch neistôt.")
+                                        : tr("Meraním periódy pri %1 dĺžkach kyvadla sme "
+                                             "určili %2. Od tabuľkovej hodnoty 9,80665 m/s² "
+                                             "sa líši o %3 u(g), viac, ako neistota "
+                                             "pripúšťa: hľadajte chybu v meraní."))
+                                    .arg(gravity.points.size())
+                                    .arg(result, signedFixed(*g.deviationInU, 1, numbers));
         } else {
             //: %1: g minus 9.80665 in m/s², %2: the same in per cent
             comparison = tr("Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 m/s² (%2 "
                             "%); neistotu g sa určiť nepodarilo.")
                              .arg(differenceText, signedFixed(g.deviationPercent, 2, numbers));
-            gravityLines << tr("Meraním periódy pri %1 dĺžkach kyvadla sme určili %2, "
-                               "bez neistoty.")
-                                .arg(gravity.points.size())
-                                .arg(result);
+            if (oneLength)
+                gravityLines << tr("Meraním periódy pri jednej dĺžke kyvadla sme určili %1, "
+                                   "bez neistoty.")
+                                    .arg(result);
+            else
+                gravityLines << tr("Meraním periódy pri %1 dĺžkach kyvadla sme určili %2, "
+                                   "bez neistoty.")
+                                    .arg(gravity.points.size())
+                                    .arg(result);
         }
         resultLines << numbers.prose(comparison);
-        const GravityEstimate &corrected = gravity.fits->amplitudeCorrected;
+        const GravityEstimate &corrected = *correctedG;
         const QString correctedResult =
             schoolResult(QStringLiteral("g"), corrected.gMPerS2, corrected.uGMPerS2,
                          QStringLiteral("m/s²"), numbers);
@@ -82,6 +106,9 @@ SeriesConclusion::SeriesConclusion(const SeriesReport &report, const NumberForma
                                 .arg(correctedResult);
         else
             gravityLines << tr("Po korekcii na amplitúdu vychádza %1.").arg(correctedResult);
+        if (oneLength)
+            gravityLines << tr("Z jednej dĺžky sa nedá overiť, že T² rastie úmerne s L: na to "
+                               "treba zmerať aspoň ešte jednu dĺžku.");
     } else {
         gravityLines << tr("Tiažové zrýchlenie sa z tejto série určiť nedá.")
                      << report.lessonLines(SeriesLesson::GravityFromLength);

@@ -1,9 +1,13 @@
 #include "ui/report/SeriesReport.h"
 
+#include "ui/report/ResultForms.h"
+
 #include <algorithm>
+#include <cmath>
 
 SeriesReport::SeriesReport(const SeriesFigures &figures)
-    : pooledReadingSigmaS(figures.pooledReadingSigmaS), pooledRunCount(figures.pooledRunCount)
+    : pooledReadingSigmaS(figures.pooledReadingSigmaS), pooledRunCount(figures.pooledRunCount),
+      realPools(figures.realPools)
 {
     const std::vector<LessonRun> runs = lessonRuns(figures.rows);
     gravityLesson = gravityFromLength(runs);
@@ -48,12 +52,126 @@ QStringList SeriesReport::lessonLines(SeriesLesson lesson) const
 
 QString SeriesReport::resultFormula(SeriesLesson lesson) const
 {
-    if (lesson != SeriesLesson::GravityFromLength || !gravityLesson.fits)
+    if (lesson != SeriesLesson::GravityFromLength)
+        return {};
+    // A formula, the same in every language.
+    if (const std::optional<OneLengthGravity> &one = gravityLesson.oneLength)
+        return QStringLiteral("g = 4π²L/T² = %1")
+            .arg(withUncertainty(one->measured.gMPerS2, one->measured.uGMPerS2,
+                                 QStringLiteral("m/s²")));
+    if (!gravityLesson.fits)
         return {};
     const GravityEstimate &g = gravityLesson.fits->measured;
-    // A formula, the same in every language.
     return QStringLiteral("g = 4π²/b = %1")
         .arg(withUncertainty(g.gMPerS2, g.uGMPerS2, QStringLiteral("m/s²")));
+}
+
+QString SeriesReport::deviationLine(const GravityEstimate &g)
+{
+    const QString deviationPercent = signedFixed(g.deviationPercent, 2);
+    if (g.deviationInU)
+        //: %1: in per cent, %2: in multiples of g's uncertainty u(g)
+        return tr("Odchýlka od 9.80665 m/s²: %1 % = %2 u(g)")
+            .arg(deviationPercent, signedFixed(*g.deviationInU, 1));
+    //: %1: in per cent
+    return tr("Odchýlka od 9.80665 m/s²: %1 %").arg(deviationPercent);
+}
+
+QStringList SeriesReport::oneLengthLines() const
+{
+    const OneLengthGravity &one = *gravityLesson.oneLength;
+    QStringList lines;
+    if (const QString kinds = kindsLine(gravityLesson.points); !kinds.isEmpty())
+        lines << kinds;
+    if (one.runCount == 1)
+        lines << tr("Vo výpočte je jeden beh: g z jeho dĺžky a periódy, g = 4π²L/T², bez "
+                    "priamky.");
+    else if (one.periodsWeighted)
+        //: %n: the runs in the calculation, all at one length
+        lines << tr("Všetkých %n behov vo výpočte má rovnakú dĺžku: T je ich priemer vážený "
+                    "1/u(T)², g = 4π²L/T², bez priamky.",
+                    nullptr, one.runCount);
+    else
+        //: %n: the runs in the calculation, all at one length
+        lines << tr("Všetkých %n behov vo výpočte má rovnakú dĺžku: T je ich priemer s "
+                    "neistotou z ich rozptylu, g = 4π²L/T², bez priamky.",
+                    nullptr, one.runCount);
+    //: %1: the length with its uncertainty, %2: the period with its uncertainty
+    lines << tr("L = %1, T = %2")
+                 .arg(withUncertainty(one.lengthM, one.lengthUncertaintyM, QStringLiteral("m")),
+                      withUncertainty(one.periodS, one.periodUncertaintyS, QStringLiteral("s")))
+          << resultFormula(SeriesLesson::GravityFromLength);
+    if (one.measured.uGMPerS2)
+        lines << QStringLiteral("u(g)/g = √((u(L)/L)² + (2·u(T)/T)²)");
+    else
+        lines << tr("u(g) sa nedá určiť: beh nemá u(T).");
+    lines << deviationLine(one.measured);
+    const GravityEstimate &corrected = one.amplitudeCorrected;
+    //: %1: g with its uncertainty and unit, %2: its deviation in per cent
+    lines << tr("S korekciou na amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %")
+                 .arg(
+                     withUncertainty(corrected.gMPerS2, corrected.uGMPerS2, QStringLiteral("m/s²")),
+                     signedFixed(corrected.deviationPercent, 2))
+          //: %1: in per cent
+          << tr("Vplyv amplitúdy na g: %1 %.").arg(signedFixed(one.amplitudeEffectPercent, 2));
+    lines << realPoolLines();
+    lines << tr("Či platí model, priamka T² = b·L cez počiatok, ukáže až druhá dĺžka: "
+                "zmerajte beh s inou dĺžkou kyvadla.");
+    return lines;
+}
+
+QStringList SeriesReport::interceptLines() const
+{
+    const LineFit &intercept = gravityLesson.fits->withIntercept;
+    if (!intercept.ok())
+        return {};
+    const GravityEstimate &g = gravityLesson.fits->interceptGravity;
+    QStringList lines;
+    //: %1: the intercept a, %2: the slope b, %3: g = 4π²/b of this fit, each with its
+    //: uncertainty and unit
+    lines << tr("S absolútnym členom T² = a + b·L: a = %1, b = %2, g = 4π²/b = %3")
+                 .arg(withUncertainty(intercept.intercept, intercept.interceptSd,
+                                      QStringLiteral("s²")),
+                      withUncertainty(intercept.slope, intercept.slopeSd, QStringLiteral("s²/m")),
+                      withUncertainty(g.gMPerS2, g.uGMPerS2, QStringLiteral("m/s²")));
+    // Only a's distance from 0 earns a word on the lengths: a within its
+    // noise says nothing of them.
+    if (!intercept.interceptSd || !(*intercept.interceptSd > 0))
+        return lines;
+    if (std::abs(intercept.intercept) > AgreementInU * *intercept.interceptSd)
+        lines << tr("Člen a je od 0 ďalej ako 2·u(a): to ukazuje na sústavnú chybu v meraní "
+                    "dĺžky (napríklad dĺžka meraná po okraj závažia, nie po jeho stred).");
+    else
+        lines << tr("Člen a sa s 0 zhoduje v rámci 2·u(a): priamka cez počiatok stačí.");
+    return lines;
+}
+
+QStringList SeriesReport::realPoolLines() const
+{
+    QStringList lines;
+    for (const RealTimingPool &pool : realPools) {
+        const QString group = pool.group.empty() ? tr("bez skupiny")
+                                                 //: %1: the group that measured the runs
+                                                 : tr("skupina %1")
+                                                       .arg(QString::fromStdString(pool.group));
+        if (pool.timing == RealTiming::RepeatedPeriods)
+            //: %1: the group, %2: the periods one time spans (N), %3: the scatter of one
+            //: time in s, %n: the runs it is pooled over
+            lines << tr("Skutočné kyvadlá (%1, časy %2 periód): rozptyl jedného času "
+                        "σ = %3 s, spoločný z opakovaní %n behov (jedna ruka, jedny stopky); "
+                        "každý z nich má u(T) = σ/√n/N.",
+                        nullptr, pool.runCount)
+                         .arg(group, QString::number(pool.periodsTimed), fixed(pool.sigmaS, 3));
+        else
+            //: %1: the group, %2: the scatter of one lap reading in s, %n: the runs it is
+            //: pooled over
+            lines << tr("Skutočné kyvadlá (%1, medzičasy): rozptyl jedného medzičasu "
+                        "σ = %2 s, spoločný z odchýlok od priamok %n behov (jedna ruka, jedny "
+                        "stopky); každý z nich má u(T) zo sklonu svojej priamky s týmto σ.",
+                        nullptr, pool.runCount)
+                         .arg(group, fixed(pool.sigmaS, 3));
+    }
+    return lines;
 }
 
 QStringList SeriesReport::amplitudeLines() const
@@ -95,11 +213,8 @@ QStringList SeriesReport::gravityLines() const
         return {tr("Na priamku treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo "
                    "výpočte: zatiaľ nie je žiadny.")};
     case GravityFitProblem::OneRow:
-        return {tr("Na priamku treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo "
-                   "výpočte: zatiaľ je len jeden.")};
     case GravityFitProblem::AllLengthsEqual:
-        return {tr("Na priamku treba aspoň dva behy s rôznou dĺžkou: všetky behy vo výpočte "
-                   "majú rovnakú dĺžku.")};
+        return oneLengthLines();
     case GravityFitProblem::None:
         break;
     }
@@ -129,15 +244,7 @@ QStringList SeriesReport::gravityLines() const
         break;
     }
     const GravityEstimate &measuredG = fits.measured;
-    lines << resultFormula(SeriesLesson::GravityFromLength);
-    const QString deviationPercent = signedFixed(measuredG.deviationPercent, 2);
-    if (measuredG.deviationInU)
-        //: %1: in per cent, %2: in multiples of g's uncertainty u(g)
-        lines << tr("Odchýlka od 9.80665 m/s²: %1 % = %2 u(g)")
-                     .arg(deviationPercent, signedFixed(*measuredG.deviationInU, 1));
-    else
-        //: %1: in per cent
-        lines << tr("Odchýlka od 9.80665 m/s²: %1 %").arg(deviationPercent);
+    lines << resultFormula(SeriesLesson::GravityFromLength) << deviationLine(measuredG);
     if (fits.weighted()) {
         if (const std::optional<double> chi = measuredG.fit.reducedChiSquare) {
             lines << tr("u(b) z neistôt behov; zhoda s priamkou χ²/ν = %1 (priemerný štvorec "
@@ -168,20 +275,13 @@ QStringList SeriesReport::gravityLines() const
                         nullptr, pooledRunCount)
                          .arg(fixed(*pooledReadingSigmaS, 3),
                               measured(measuredG.gMPerS2, measuredG.uGMPerS2).second);
+        lines << realPoolLines();
     } else {
         //: %n: the degrees of freedom, the number of points less one
         lines << tr("u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).", nullptr,
                     points - 1);
     }
-    const LineFit &intercept = fits.withIntercept;
-    if (intercept.ok()) {
-        lines << tr("S absolútnym členom T² = a + b·L: a = %1, b = %2")
-                     .arg(withUncertainty(intercept.intercept, intercept.interceptSd,
-                                          QStringLiteral("s²")),
-                          withUncertainty(intercept.slope, intercept.slopeSd,
-                                          QStringLiteral("s²/m")))
-              << tr("(člen a ďaleko od 0, viac ako 2·u(a), ukazuje na chybu v meraní dĺžky)");
-    }
+    lines << interceptLines();
     const GravityEstimate &corrected = fits.amplitudeCorrected;
     //: %1: g with its uncertainty and unit, %2: its deviation in per cent
     lines << tr("S korekciou na amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %")

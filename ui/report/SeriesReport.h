@@ -38,10 +38,16 @@ private:
     // How many of the points are a real pendulum's; empty for none.
     template <typename Point> static QString kindsLine(const std::vector<Point> &points);
     QStringList gravityLines() const;
+    QStringList oneLengthLines() const;
+    QStringList interceptLines() const;
+    QStringList realPoolLines() const;
+    // How far g lies from 9.80665 m/s², in per cent and where it can in u(g).
+    static QString deviationLine(const GravityEstimate &g);
     QStringList amplitudeLines() const;
 
     std::optional<double> pooledReadingSigmaS;
     int pooledRunCount = 0;
+    std::vector<RealTimingPool> realPools;
     GravityLesson gravityLesson;
     std::vector<AmplitudePoint> amplitudePoints;
 };

@@ -100,6 +100,11 @@ QString SeriesRowNotes::rowToolTip(const SeriesRowFigures &row)
                       //: %1: the times a student left out, in s, separated by semicolons
                       : tr("Vynechané časy (nie sú v T): %1 s").arg(list));
     }
+    if (row.real && row.sigmaPooled && row.readingSigmaS)
+        //: %1: the scatter of one time in s, pooled over the runs of a group timed alike
+        parts << tr("Rozptyl jedného času σ = %1 s je spoločný pre behy tejto skupiny merané "
+                    "rovnako (jedna ruka, jedny stopky), nie len z vlastných časov behu.")
+                     .arg(fixed(*row.readingSigmaS, 3));
     if (!row.swings)
         parts << noSwingExplanation(row.summary.theory);
     parts << implausibleExplanation(row);

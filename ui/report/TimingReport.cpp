@@ -80,7 +80,7 @@ QStringList TimingReport::sentences(const HandTiming &timing, const ReadingLine 
     lines << (timing.lagS >= 0 ? tr("Ruka meria v priemere o %1 s neskoro (oneskorenie).").arg(lag)
                                : tr("Ruka meria v priemere o %1 s skoro (predstih).").arg(lag));
     //: %1 is the standard deviation of the readings' offsets in seconds, %2 a percentage.
-    lines << tr("Merania sú okolo toho rozptýlené so smerodajnou odchýlkou s = %1 s; skôr než "
+    lines << tr("Merania sú okolo toho rozptýlené so smerodajnou odchýlkou σ = %1 s; skôr než "
                 "kyvadlo prišlo %2 % z nich.")
                  .arg(fixed(timing.scatterS, 3), fixed(100 * timing.earlyShare, 0));
     if (timing.lagDriftSignificant)
@@ -114,7 +114,7 @@ ReportTable TimingReport::figures(const HandTiming &timing, const NumberFormat &
         return available ? std::optional<double>(v) : std::nullopt;
     };
     table.rows << QStringList{tr("oneskorenie ruky [s]"), numbers(value(timing.lagS), 3)}
-               << QStringList{tr("rozptyl ruky s [s]"), numbers(value(timing.scatterS), 3)}
+               << QStringList{tr("rozptyl ruky σ [s]"), numbers(value(timing.scatterS), 3)}
                << QStringList{tr("podiel skorých meraní"), numbers(value(timing.earlyShare), 2)}
                << QStringList{tr("merané okamihy"),
                               available ? eventsName(timing.events) : missingReason(timing)};

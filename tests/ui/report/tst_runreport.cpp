@@ -373,7 +373,7 @@ private slots:
             << QStringList{"Merania zodpovedajú prechodom kyvadla dolnou polohou (jeden každých "
                            "1.005 s).",
                            "Ruka meria v priemere o 0.200 s neskoro (oneskorenie).",
-                           "Merania sú okolo toho rozptýlené so smerodajnou odchýlkou s = 0.031 "
+                           "Merania sú okolo toho rozptýlené so smerodajnou odchýlkou σ = 0.031 "
                            "s; skôr než kyvadlo prišlo 25 % z nich.",
                            cancels}
             << QStringList{"0,200", "0,031", "0,25", "prechody dolnou polohou"};
@@ -381,7 +381,7 @@ private slots:
             << timed(HandTiming::Events::TurningPoints, -0.05)
             << QStringList{"Merania zodpovedajú bodom obratu kyvadla (jeden každých 1.005 s).",
                            "Ruka meria v priemere o 0.050 s skoro (predstih).",
-                           "Merania sú okolo toho rozptýlené so smerodajnou odchýlkou s = 0.031 "
+                           "Merania sú okolo toho rozptýlené so smerodajnou odchýlkou σ = 0.031 "
                            "s; skôr než kyvadlo prišlo 25 % z nich.",
                            cancels}
             << QStringList{"-0,050", "0,031", "0,25", "body obratu"};
@@ -420,7 +420,7 @@ private slots:
             names << row.value(0);
             cells << row.value(1);
         }
-        QCOMPARE(names, (QStringList{"oneskorenie ruky [s]", "rozptyl ruky s [s]",
+        QCOMPARE(names, (QStringList{"oneskorenie ruky [s]", "rozptyl ruky σ [s]",
                                      "podiel skorých meraní", "merané okamihy"}));
         QCOMPARE(cells, values);
     }

@@ -650,7 +650,7 @@ private slots:
         for (const char *words :
              {"Merania zodpovedajú prechodom kyvadla dolnou polohou (jeden každých 1,00",
               "Ruka meria v priemere o 0,20", "s neskoro (oneskorenie).",
-              "smerodajnou odchýlkou s = 0,0", "skôr než kyvadlo prišlo 0 % z nich.",
+              "smerodajnou odchýlkou σ = 0,0", "skôr než kyvadlo prišlo 0 % z nich.",
               "Oneskorenie sa v perióde odčíta", "z neho je neistota u(T).",
               // The same scatter from the line through the readings, and what
               // timing every whole period instead of every half would do.
@@ -681,7 +681,7 @@ private slots:
             results->tabSeparatedText(QLocale(QLocale::English)).split(QLatin1Char('\n'));
         QVERIFY(copied.contains(QStringLiteral("oneskorenie ruky [s]\t") +
                                 QString::number(timing.lagS, 'f', 3)));
-        QVERIFY(copied.contains(QStringLiteral("rozptyl ruky s [s]\t") +
+        QVERIFY(copied.contains(QStringLiteral("rozptyl ruky σ [s]\t") +
                                 QString::number(timing.scatterS, 'f', 3)));
         QVERIFY(copied.contains(QStringLiteral("podiel skorých meraní\t0.00")));
         QVERIFY(copied.contains(QStringLiteral("merané okamihy\tprechody dolnou polohou")));

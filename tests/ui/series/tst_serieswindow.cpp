@@ -542,7 +542,10 @@ private slots:
         for (int row : {0, 1})
             QVERIFY(table->model()->setData(table->model()->index(row, InFitColumn), Qt::Unchecked,
                                             Qt::CheckStateRole));
-        QVERIFY2(resultText(*series).contains(QStringLiteral("len jeden")),
+        // One run left: g from its length, and the line waits for a second length.
+        QVERIFY2(resultText(*series).contains(QStringLiteral("Vo výpočte je jeden beh")) &&
+                     resultText(*series).contains(QStringLiteral("g = 4π²L/T² = ")) &&
+                     resultText(*series).contains(QStringLiteral("ukáže až druhá dĺžka")),
                  qPrintable(resultText(*series)));
     }
 
