@@ -34,7 +34,10 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cmath>
+#include <csignal>
 #include <numbers>
+#include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -455,6 +458,9 @@ private slots:
             QTest::addRow("a read-only folder, %s", pdf ? "pdf" : "odt")
                 << QStringLiteral("readonly/p") << pdf
                 << QStringLiteral("Do priečinka nie je povolené zapisovať.");
+            // The system lets no file grow past a few bytes, as a full disk would not.
+            QTest::addRow("a full disk, %s", pdf ? "pdf" : "odt")
+                << QStringLiteral("full/p") << pdf << QStringLiteral("väčší, ako systém dovoľuje");
         }
     }
     void failedWriteLeavesNoFile()
@@ -481,7 +487,20 @@ private slots:
         QString shown;
         answerNextMessageBox(&shown);
         const QString path = folder.filePath(target);
-        QVERIFY(!(pdf ? dialog.savePdf(path) : dialog.saveOdt(path)));
+        {
+            rlimit before{};
+            getrlimit(RLIMIT_FSIZE, &before);
+            const bool full = target.startsWith(QStringLiteral("full"));
+            if (full) {
+                QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("full")));
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit tight{64, before.rlim_max};
+                setrlimit(RLIMIT_FSIZE, &tight);
+            }
+            const bool saved = pdf ? dialog.savePdf(path) : dialog.saveOdt(path);
+            setrlimit(RLIMIT_FSIZE, &before);
+            QVERIFY(!saved);
+        }
         QCOMPARE(failed.size(), 1);
         QCOMPARE(shown, failed.at(0).at(0).toString());
         QVERIFY2(shown.contains(QStringLiteral("sa nepodarilo uložiť")) && shown.contains(reason),
@@ -490,7 +509,8 @@ private slots:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                   QFileDevice::ExeOwner);
         QStringList left;
-        for (const QString &sub : {QString(), QStringLiteral("folder"), QStringLiteral("readonly")})
+        for (const QString &sub : {QString(), QStringLiteral("folder"), QStringLiteral("readonly"),
+                                   QStringLiteral("full")})
             left << QDir(folder.filePath(sub)).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(left, QStringList());
     }
