@@ -116,6 +116,15 @@
         <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
         <translation>Obrázek se nepodařilo zakódovat do PNG.</translation>
     </message>
+    <message>
+        <source>Do priečinka %1 sa nedá zapisovať.</source>
+        <extracomment>%1: the folder where the copy of an unsaved series is kept</extracomment>
+        <translation>Do složky %1 nelze zapisovat.</translation>
+    </message>
+    <message>
+        <source>Súbor by bol väčší, ako systém dovoľuje zapísať.</source>
+        <translation>Soubor by byl větší, než systém dovoluje zapsat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryActions</name>
@@ -511,6 +520,22 @@
         <source>Delením T pomerom T(θₘ)/T₀ sa meranie opraví na malé kmity.</source>
         <translation>Dělením T poměrem T(θₘ)/T₀ se měření opraví na malé kmity.</translation>
     </message>
+    <message>
+        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1. S tabuľkovou hodnotou 9,80665 m/s² sa zhoduje v rámci dvoch neistôt.</source>
+        <translation>Měřením periody při jedné délce kyvadla jsme určili %1. S tabulkovou hodnotou 9,80665 m/s² se shoduje v rámci dvou nejistot.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1. Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %2 u(g), viac, ako neistota pripúšťa: hľadajte chybu v meraní.</source>
+        <translation>Měřením periody při jedné délce kyvadla jsme určili %1. Od tabulkové hodnoty 9,80665 m/s² se liší o %2 u(g), více, než nejistota připouští: hledejte chybu v měření.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1, bez neistoty.</source>
+        <translation>Měřením periody při jedné délce kyvadla jsme určili %1, bez nejistoty.</translation>
+    </message>
+    <message>
+        <source>Z jednej dĺžky sa nedá overiť, že T² rastie úmerne s L: na to treba zmerať aspoň ešte jednu dĺžku.</source>
+        <translation>Z jedné délky nelze ověřit, že T² roste úměrně s L: k tomu je třeba změřit alespoň ještě jednu délku.</translation>
+    </message>
 </context>
 <context>
     <name>Laboratory</name>
@@ -571,6 +596,10 @@
     <message>
         <source>Sériu z minulého spustenia sa nepodarilo obnoviť.</source>
         <translation>Sérii z minulého spuštění se nepodařilo obnovit.</translation>
+    </message>
+    <message>
+        <source>Beh sa nepridal: počas behu sa zmenili počiatočné hodnoty a od poslednej zmeny treba aspoň dve merania; skoršie merania patria inému kyvu.</source>
+        <translation>Běh nebyl přidán: během běhu se změnily počáteční hodnoty a od poslední změny jsou třeba alespoň dvě měření; dřívější měření patří k jinému kyvu.</translation>
     </message>
 </context>
 <context>
@@ -783,10 +812,6 @@
         <translation>Stopky spuštěné při průchodu kyvadla dávají jako první mezičas 0.</translation>
     </message>
     <message>
-        <source>Vyplňte dĺžku, jej neistotu, amplitúdu aj počet periód.</source>
-        <translation>Vyplňte délku, její nejistotu, amplitudu i počet period.</translation>
-    </message>
-    <message>
         <source>Neistota u(L) je väčšia ako dĺžka L.</source>
         <translation>Nejistota u(L) je větší než délka L.</translation>
     </message>
@@ -870,6 +895,52 @@
     <message>
         <source>Skupina sa nesmie začínať znakom =, +, - ani @: tabuľkový procesor by ju čítal ako vzorec.</source>
         <translation>Skupina nesmí začínat znakem =, +, - ani @: tabulkový procesor by ji četl jako vzorec.</translation>
+    </message>
+    <message>
+        <source>nepovinné</source>
+        <extracomment>The bob&apos;s diameter may be left empty: L is then the length typed</extracomment>
+        <translation>nepovinné</translation>
+    </message>
+    <message>
+        <source>Podozrivé časy</source>
+        <extracomment>Times that look mistaken, each with a check box to leave it out of T</extracomment>
+        <translation>Podezřelé časy</translation>
+    </message>
+    <message>
+        <source>Priemer &amp;guľôčky d [cm]:</source>
+        <translation>Průměr &amp;kuličky d [cm]:</translation>
+    </message>
+    <message>
+        <source>vynechať: %1</source>
+        <extracomment>A suspect time and its check box: leave it out of T</extracomment>
+        <translation>vynechat: %1</translation>
+    </message>
+    <message>
+        <source>Skupina má %1 znakov; najviac môže mať %2.</source>
+        <extracomment>%1: how many characters the typed group has, %2: the most it may have (40)</extracomment>
+        <translation>Skupina má %1 znaků; nejvýše smí mít %2.</translation>
+    </message>
+    <message>
+        <source>L s polovicou priemeru guľôčky je dlhšia ako 100 m.</source>
+        <extracomment>L is the string&apos;s length and half the bob&apos;s diameter</extracomment>
+        <translation>L s polovinou průměru kuličky je delší než 100 m.</translation>
+    </message>
+    <message>
+        <source>Všetky časy sú vynechané: T nemá z čoho vzniknúť.</source>
+        <translation>Všechny časy jsou vynechané: T nemá z čeho vzniknout.</translation>
+    </message>
+    <message>
+        <source>L = %1 cm + %2 cm / 2 = %3 cm</source>
+        <extracomment>L from the string&apos;s length (%1) and the bob&apos;s diameter (%2), %3: L; all in cm</extracomment>
+        <translation>L = %1 cm + %2 cm / 2 = %3 cm</translation>
+    </message>
+    <message>
+        <source>⚠ %1 — vynechaný, T je bez neho</source>
+        <translation>⚠ %1 — vynechaný, T je bez něj</translation>
+    </message>
+    <message>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1367,57 @@ perioda je nekonečná.</translation>
         <source>Neistotou periódy je ± z priamky, nie s/√n.</source>
         <translation>Nejistotou periody je ± z přímky, ne s/√n.</translation>
     </message>
+    <message>
+        <source>Dĺžka  L = %1 cm</source>
+        <translation>Délka  L = %1 cm</translation>
+    </message>
+    <message>
+        <source>Beh pokračoval v kyve od zastavenia predchádzajúceho behu.</source>
+        <extracomment>The run was started without new initial values: the pendulum went on swinging from where it stood when the run before stopped.</extracomment>
+        <translation>Běh pokračoval v kyvu od zastavení předchozího běhu.</translation>
+    </message>
+    <message>
+        <source>Uhol pri štarte  θ = %1°</source>
+        <translation>Úhel při startu  θ = %1°</translation>
+    </message>
+    <message>
+        <source>Uhlová rýchlosť pri štarte  ω = %1 rad/s</source>
+        <translation>Úhlová rychlost při startu  ω = %1 rad/s</translation>
+    </message>
+    <message>
+        <source>Zmena hodnôt v čase %1 s:  L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</source>
+        <extracomment>%1: the run&apos;s clock in s when the initial values were applied while the run went on (the swing started over from them); %2 to %4: the new values</extracomment>
+        <translation>Změna hodnot v čase %1 s:  L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
+    </message>
+    <message>
+        <source>Výsledky sú z kyvu od poslednej zmeny hodnôt.</source>
+        <translation>Výsledky jsou z kyvu od poslední změny hodnot.</translation>
+    </message>
+    <message>
+        <source>Meraní pred poslednou zmenou hodnôt: %1 (nezapočítané)</source>
+        <translation>Měření před poslední změnou hodnot: %1 (nezapočítaná)</translation>
+    </message>
+    <message>
+        <source>θ pri štarte [°]</source>
+        <translation>θ při startu [°]</translation>
+    </message>
+    <message>
+        <source>ω pri štarte [rad/s]</source>
+        <translation>ω při startu [rad/s]</translation>
+    </message>
+    <message>
+        <source>merania pred zmenou hodnôt</source>
+        <translation>měření před změnou hodnot</translation>
+    </message>
+    <message>
+        <source>%1 — L = %2 cm, pokračovanie kyvu: θ = %3°, ω = %4 rad/s pri štarte; čiarkovane presný pohyb</source>
+        <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s length and its state at Start, as it went on from the swing before.</extracomment>
+        <translation>%1 — L = %2 cm, pokračování kyvu: θ = %3°, ω = %4 rad/s při startu; čárkovaně přesný pohyb</translation>
+    </message>
+    <message>
+        <source>%1 — L = %2 cm, pokračovanie kyvu: θ = %3°, ω = %4 rad/s pri štarte</source>
+        <translation>%1 — L = %2 cm, pokračování kyvu: θ = %3°, ω = %4 rad/s při startu</translation>
+    </message>
 </context>
 <context>
     <name>SeriesCommands</name>
@@ -1558,6 +1680,19 @@ perioda je nekonečná.</translation>
         <extracomment>%1: the group&apos;s name as the file has it</extracomment>
         <translation>skupina „%1“ začíná znakem, který tabulkový procesor čte jako vzorec</translation>
     </message>
+    <message>
+        <source>prvý medzičas behu nemôže byť vynechaný</source>
+        <translation>první mezičas běhu nemůže být vynechán</translation>
+    </message>
+    <message>
+        <source>stav pri štarte sa v behu mení</source>
+        <translation>stav při startu se v běhu mění</translation>
+    </message>
+    <message>
+        <source>beh %1 vynecháva všetky svoje časy</source>
+        <extracomment>%1: the run&apos;s number</extracomment>
+        <translation>běh %1 vynechává všechny své časy</translation>
+    </message>
 </context>
 <context>
     <name>SeriesGraph</name>
@@ -1674,14 +1809,6 @@ perioda je nekonečná.</translation>
         <translation>Pro přímku jsou třeba alespoň dva běhy s různou délkou, které kmitají a jsou ve výpočtu: zatím není žádný.</translation>
     </message>
     <message>
-        <source>Na priamku treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo výpočte: zatiaľ je len jeden.</source>
-        <translation>Pro přímku jsou třeba alespoň dva běhy s různou délkou, které kmitají a jsou ve výpočtu: zatím je jen jeden.</translation>
-    </message>
-    <message>
-        <source>Na priamku treba aspoň dva behy s rôznou dĺžkou: všetky behy vo výpočte majú rovnakú dĺžku.</source>
-        <translation>Pro přímku jsou třeba alespoň dva běhy s různou délkou: všechny běhy ve výpočtu mají stejnou délku.</translation>
-    </message>
-    <message>
         <source>Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia viac (w = 1/u(T²)²):</source>
         <translation>Přímka T² = b·L počátkem proložená body, přesnější běhy váží víc (w = 1/u(T²)²):</translation>
     </message>
@@ -1721,14 +1848,6 @@ perioda je nekonečná.</translation>
         </translation>
     </message>
     <message>
-        <source>S absolútnym členom T² = a + b·L: a = %1, b = %2</source>
-        <translation>S absolutním členem T² = a + b·L: a = %1, b = %2</translation>
-    </message>
-    <message>
-        <source>(člen a ďaleko od 0, viac ako 2·u(a), ukazuje na chybu v meraní dĺžky)</source>
-        <translation>(člen a daleko od 0, víc než 2·u(a), ukazuje na chybu v měření délky)</translation>
-    </message>
-    <message>
         <source>S korekciou na amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %</source>
         <extracomment>%1: g with its uncertainty and unit, %2: its deviation in per cent</extracomment>
         <translation>S korekcí na amplitudu (T děleno T(θₘ)/T₀): g = %1, odchylka %2 %</translation>
@@ -1740,7 +1859,9 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>The copied results: the fit&apos;s row and whether it is weighted</extracomment>
+        <extracomment>The copied results: the fit&apos;s row and whether it is weighted
+----------
+The copied results: g from one length, g = 4π²L/T², with no line</extracomment>
         <translation>fit</translation>
     </message>
     <message>
@@ -1919,6 +2040,114 @@ perioda je nekonečná.</translation>
     <message>
         <source>Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia viac; chyba nameranej dĺžky posúva bod nabok, čo priamka vidí ako chybu b·u(L) v T², preto w = 1/(u(T²)² + (b·u(L))²) a výpočet sa s novým b opakuje, kým sa b nemení:</source>
         <translation>Přímka T² = b·L počátkem proložená body, přesnější běhy váží více; chyba naměřené délky posouvá bod do strany, což přímka vidí jako chybu b·u(L) v T², proto w = 1/(u(T²)² + (b·u(L))²) a výpočet se s novým b opakuje, dokud se b nemění:</translation>
+    </message>
+    <message>
+        <source>g s absolútnym členom [m/s²]</source>
+        <translation>g s absolutním členem [m/s²]</translation>
+    </message>
+    <message>
+        <source>u(g) s absolútnym členom [m/s²]</source>
+        <translation>u(g) s absolutním členem [m/s²]</translation>
+    </message>
+    <message>
+        <source>jedna dĺžka, bez priamky</source>
+        <translation>jedna délka, bez přímky</translation>
+    </message>
+    <message>
+        <source>σ stopiek: %1, %2 [s]</source>
+        <extracomment>The copied results: a real pendulum&apos;s scatter of one time, pooled over the runs of a group timed alike; %1: the group, %2: how (N periods or laps)</extracomment>
+        <translation>σ stopek: %1, %2 [s]</translation>
+    </message>
+    <message>
+        <source>medzičasy</source>
+        <translation>mezičasy</translation>
+    </message>
+    <message>
+        <source>Vo výpočte je jeden beh: g z jeho dĺžky a periódy, g = 4π²L/T², bez priamky.</source>
+        <translation>Ve výpočtu je jeden běh: g z jeho délky a periody, g = 4π²L/T², bez přímky.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Všetkých %n behov vo výpočte má rovnakú dĺžku: T je ich priemer vážený 1/u(T)², g = 4π²L/T², bez priamky.</source>
+        <extracomment>%n: the runs in the calculation, all at one length</extracomment>
+        <translation>
+            <numerusform>%n běh ve výpočtu má jednu délku: T je jeho průměr vážený 1/u(T)², g = 4π²L/T², bez přímky.</numerusform>
+            <numerusform>Všechny %n běhy ve výpočtu mají stejnou délku: T je jejich průměr vážený 1/u(T)², g = 4π²L/T², bez přímky.</numerusform>
+            <numerusform>Všech %n běhů ve výpočtu má stejnou délku: T je jejich průměr vážený 1/u(T)², g = 4π²L/T², bez přímky.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Všetkých %n behov vo výpočte má rovnakú dĺžku: T je ich priemer s neistotou z ich rozptylu, g = 4π²L/T², bez priamky.</source>
+        <extracomment>%n: the runs in the calculation, all at one length</extracomment>
+        <translation>
+            <numerusform>%n běh ve výpočtu má jednu délku: T je jeho průměr s nejistotou z jeho rozptylu, g = 4π²L/T², bez přímky.</numerusform>
+            <numerusform>Všechny %n běhy ve výpočtu mají stejnou délku: T je jejich průměr s nejistotou z jejich rozptylu, g = 4π²L/T², bez přímky.</numerusform>
+            <numerusform>Všech %n běhů ve výpočtu má stejnou délku: T je jejich průměr s nejistotou z jejich rozptylu, g = 4π²L/T², bez přímky.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>L = %1, T = %2</source>
+        <extracomment>%1: the length with its uncertainty, %2: the period with its uncertainty</extracomment>
+        <translation>L = %1, T = %2</translation>
+    </message>
+    <message>
+        <source>u(g) sa nedá určiť: beh nemá u(T).</source>
+        <translation>u(g) nelze určit: běh nemá u(T).</translation>
+    </message>
+    <message>
+        <source>Či platí model, priamka T² = b·L cez počiatok, ukáže až druhá dĺžka: zmerajte beh s inou dĺžkou kyvadla.</source>
+        <translation>Zda platí model, přímka T² = b·L počátkem, ukáže až druhá délka: změřte běh s jinou délkou kyvadla.</translation>
+    </message>
+    <message>
+        <source>S absolútnym členom T² = a + b·L: a = %1, b = %2, g = 4π²/b = %3</source>
+        <extracomment>%1: the intercept a, %2: the slope b, %3: g = 4π²/b of this fit, each with its uncertainty and unit</extracomment>
+        <translation>S absolutním členem T² = a + b·L: a = %1, b = %2, g = 4π²/b = %3</translation>
+    </message>
+    <message>
+        <source>Člen a je od 0 ďalej ako 2·u(a): to ukazuje na sústavnú chybu v meraní dĺžky (napríklad dĺžka meraná po okraj závažia, nie po jeho stred).</source>
+        <translation>Člen a je od 0 dál než 2·u(a): to ukazuje na soustavnou chybu v měření délky (například délka měřená k okraji závaží, ne k jeho středu).</translation>
+    </message>
+    <message>
+        <source>Člen a sa s 0 zhoduje v rámci 2·u(a): priamka cez počiatok stačí.</source>
+        <translation>Člen a se shoduje s 0 v rámci 2·u(a): přímka počátkem stačí.</translation>
+    </message>
+    <message>
+        <source>bez skupiny</source>
+        <translation>bez skupiny</translation>
+    </message>
+    <message>
+        <source>skupina %1</source>
+        <translation>skupina %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skutočné kyvadlá (%1, časy %2 periód): rozptyl jedného času σ = %3 s, spoločný z opakovaní %n behov (jedna ruka, jedny stopky); každý z nich má u(T) = σ/√n/N.</source>
+        <extracomment>%1: the group, %2: the periods one time spans (N), %3: the scatter of one time in s, %n: the runs it is pooled over</extracomment>
+        <translation>
+            <numerusform>Skutečná kyvadla (%1, časy %2 period): rozptyl jednoho času σ = %3 s, společný z opakování %n běhu (jedna ruka, jedny stopky); každý z nich má u(T) = σ/√n/N.</numerusform>
+            <numerusform>Skutečná kyvadla (%1, časy %2 period): rozptyl jednoho času σ = %3 s, společný z opakování %n běhů (jedna ruka, jedny stopky); každý z nich má u(T) = σ/√n/N.</numerusform>
+            <numerusform>Skutečná kyvadla (%1, časy %2 period): rozptyl jednoho času σ = %3 s, společný z opakování %n běhů (jedna ruka, jedny stopky); každý z nich má u(T) = σ/√n/N.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skutočné kyvadlá (%1, medzičasy): rozptyl jedného medzičasu σ = %2 s, spoločný z odchýlok od priamok %n behov (jedna ruka, jedny stopky); každý z nich má u(T) zo sklonu svojej priamky s týmto σ.</source>
+        <extracomment>%1: the group, %2: the scatter of one lap reading in s, %n: the runs it is pooled over</extracomment>
+        <translation>
+            <numerusform>Skutečná kyvadla (%1, mezičasy): rozptyl jednoho mezičasu σ = %2 s, společný z odchylek od přímek %n běhu (jedna ruka, jedny stopky); každý z nich má u(T) ze sklonu své přímky s tímto σ.</numerusform>
+            <numerusform>Skutečná kyvadla (%1, mezičasy): rozptyl jednoho mezičasu σ = %2 s, společný z odchylek od přímek %n běhů (jedna ruka, jedny stopky); každý z nich má u(T) ze sklonu své přímky s tímto σ.</numerusform>
+            <numerusform>Skutečná kyvadla (%1, mezičasy): rozptyl jednoho mezičasu σ = %2 s, společný z odchylek od přímek %n běhů (jedna ruka, jedny stopky); každý z nich má u(T) ze sklonu své přímky s tímto σ.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vynechané medzičasy (nie sú v T): %1 s</source>
+        <translation>Vynechané mezičasy (nejsou v T): %1 s</translation>
+    </message>
+    <message>
+        <source>Vynechané časy (nie sú v T): %1 s</source>
+        <translation>Vynechané časy (nejsou v T): %1 s</translation>
+    </message>
+    <message>
+        <source>Rozptyl jedného času σ = %1 s je spoločný pre behy tejto skupiny merané rovnako (jedna ruka, jedny stopky), nie len z vlastných časov behu.</source>
+        <extracomment>%1: the scatter of one time in s, pooled over the runs of a group timed alike</extracomment>
+        <translation>Rozptyl jednoho času σ = %1 s je společný pro běhy této skupiny měřené stejně (jedna ruka, jedny stopky), ne jen z vlastních časů běhu.</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2340,11 @@ perioda je nekonečná.</translation>
         <extracomment>%1: the most runs a series may hold</extracomment>
         <translation>Měření se nepřidalo: série už má %1 běhů.</translation>
     </message>
+    <message>
+        <source>Záložná kópia neuložených behov sa nedá zapísať: %1 Keby program spadol, behy by sa stratili; uložte sériu na iné miesto.</source>
+        <extracomment>%1: why the file could not be written, a sentence ending with a full stop</extracomment>
+        <translation>Záložní kopii neuložených běhů nelze zapsat: %1 Kdyby program spadl, běhy by se ztratily; uložte sérii na jiné místo.</translation>
+    </message>
 </context>
 <context>
     <name>SpinField</name>
@@ -2130,6 +2364,29 @@ perioda je nekonečná.</translation>
     <message>
         <source>Graf uhla v čase</source>
         <translation>Graf úhlu v čase</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSuspects</name>
+    <message>
+        <source>1. čas %1 s vyzerá ako dĺžka L, nie čas</source>
+        <extracomment>%1: the time as read, in s; the first cell of a pasted row</extracomment>
+        <translation>1. čas %1 s vypadá jako délka L, ne čas</translation>
+    </message>
+    <message>
+        <source>%1. čas %2 s je ďaleko od ostatných (priemer %3 s; Grubbsov test, 5 %)</source>
+        <extracomment>%1: the time&apos;s place in the list, %2: the time in s, %3: the others&apos; mean in s</extracomment>
+        <translation>%1. čas %2 s je daleko od ostatních (průměr %3 s; Grubbsův test, 5 %)</translation>
+    </message>
+    <message>
+        <source>%1. interval %2 s je asi %3 × obvyklý %4 s: vynechané stlačenie?</source>
+        <extracomment>%1: the interval&apos;s place (1 for the first), %2: its length in s, %3: how many usual intervals it spans (2, 3 …), %4: the usual interval in s</extracomment>
+        <translation>%1. interval %2 s je asi %3 × obvyklý %4 s: vynechané stisknutí?</translation>
+    </message>
+    <message>
+        <source>%1. interval %2 s je kratší ako obvyklý %3 s: dvojité stlačenie?</source>
+        <extracomment>%1: the interval&apos;s place (1 for the first), %2: its length in s, %3: the usual interval in s</extracomment>
+        <translation>%1. interval %2 s je kratší než obvyklý %3 s: dvojité stisknutí?</translation>
     </message>
 </context>
 <context>
@@ -2172,21 +2429,12 @@ perioda je nekonečná.</translation>
         <translation>Ruka měří v průměru o %1 s brzy (předstih).</translation>
     </message>
     <message>
-        <source>Merania sú okolo toho rozptýlené so smerodajnou odchýlkou s = %1 s; skôr než kyvadlo prišlo %2 % z nich.</source>
-        <extracomment>%1 is the standard deviation of the readings&apos; offsets in seconds, %2 a percentage.</extracomment>
-        <translation>Měření jsou kolem toho rozptýlena se směrodatnou odchylkou s = %1 s; dřív než kyvadlo přišlo %2 % z nich.</translation>
-    </message>
-    <message>
         <source>Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté neskôr. Rozptyl sa neodčíta a práve z neho je neistota u(T).</source>
         <translation>Zpoždění se v periodě odečte: každý interval začíná i končí o totéž později. Rozptyl se neodečte a právě z něj je nejistota u(T).</translation>
     </message>
     <message>
         <source>oneskorenie ruky [s]</source>
         <translation>zpoždění ruky [s]</translation>
-    </message>
-    <message>
-        <source>rozptyl ruky s [s]</source>
-        <translation>rozptyl ruky s [s]</translation>
     </message>
     <message>
         <source>podiel skorých meraní</source>
@@ -2205,6 +2453,73 @@ perioda je nekonečná.</translation>
         <source>Interval cez dvakrát viac periód (p = %2 namiesto %1) by pri rovnakom počte meraní znížil u(T) na polovicu.</source>
         <extracomment>%1 and %2: periods one interval spans, now and twice as many</extracomment>
         <translation>Interval přes dvakrát více period (p = %2 místo %1) by při stejném počtu měření snížil u(T) na polovinu.</translation>
+    </message>
+    <message>
+        <source>Oneskorenie rástlo o %1 na meranie, a tak sa v perióde neodčíta: každý interval je o toľko dlhší.</source>
+        <extracomment>%1: how much the lag changed from one reading to the next, with its uncertainty and unit</extracomment>
+        <translation>Zpoždění rostlo o %1 na měření, a tak se v periodě neodečte: každý interval je o tolik delší.</translation>
+    </message>
+    <message>
+        <source>Oneskorenie klesalo o %1 na meranie, a tak sa v perióde neodčíta: každý interval je o toľko kratší.</source>
+        <translation>Zpoždění klesalo o %1 na měření, a tak se v periodě neodečte: každý interval je o tolik kratší.</translation>
+    </message>
+    <message>
+        <source>T z meraní je preto o %1 (%2 %) dlhšia, než by bola pri stálom oneskorení.</source>
+        <extracomment>%1: how much longer the period comes out, with its uncertainty and unit; %2 that as a percentage</extracomment>
+        <translation>T z měření je proto o %1 (%2 %) delší, než by byla při stálém zpoždění.</translation>
+    </message>
+    <message>
+        <source>T z meraní je preto o %1 (%2 %) kratšia, než by bola pri stálom oneskorení.</source>
+        <translation>T z měření je proto o %1 (%2 %) kratší, než by byla při stálém zpoždění.</translation>
+    </message>
+    <message>
+        <source>Merania sú okolo toho rozptýlené so smerodajnou odchýlkou σ = %1 s; skôr než kyvadlo prišlo %2 % z nich.</source>
+        <extracomment>%1 is the standard deviation of the readings&apos; offsets in seconds, %2 a percentage.</extracomment>
+        <translation>Měření jsou kolem toho rozptýlena se směrodatnou odchylkou σ = %1 s; dříve, než kyvadlo dorazilo, přišlo %2 % z nich.</translation>
+    </message>
+    <message>
+        <source>rozptyl ruky σ [s]</source>
+        <translation>rozptyl ruky σ [s]</translation>
+    </message>
+</context>
+<context>
+    <name>TypedQuantity</name>
+    <message>
+        <source>%1 „%2“ nie je číslo: zadajte číslo, prípadne s jednotkou mm, cm alebo m.</source>
+        <extracomment>%1: the field&apos;s symbol (L, u(L)), %2: the text as typed</extracomment>
+        <translation>%1 „%2“ není číslo: zadejte číslo, případně s jednotkou mm, cm nebo m.</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ nie je číslo.</source>
+        <extracomment>%1: the field&apos;s symbol (θₘ, N), %2: the text as typed</extracomment>
+        <translation>%1 „%2“ není číslo.</translation>
+    </message>
+    <message>
+        <source>Zadajte %1.</source>
+        <extracomment>%1: the field&apos;s symbol (L, u(L))</extracomment>
+        <translation>Zadejte %1.</translation>
+    </message>
+    <message>
+        <source>%1 musí byť od %2 do %3; %4 vyzerá ako metre — %5?</source>
+        <extracomment>%1: the field&apos;s symbol (L), %2 and %3: its shortest and longest length, %4: the number as typed, %5: that number in metres, as a length in cm</extracomment>
+        <translation>%1 musí být od %2 do %3; %4 vypadá jako metry — %5?</translation>
+    </message>
+    <message>
+        <source>%1 musí byť od %2 do %3; zadané je %4.</source>
+        <extracomment>%1: the field&apos;s symbol (L, u(L)), %2 and %3: its shortest and longest length, %4: the length as read from the text, in cm
+----------
+%1: the field&apos;s symbol (θₘ, N), %2 and %3: the least and the most it may be, %4: the number as typed</extracomment>
+        <translation>%1 musí být od %2 do %3; zadáno je %4.</translation>
+    </message>
+    <message>
+        <source>%1 musí byť celé číslo, nie %2.</source>
+        <extracomment>%1: the field&apos;s symbol (N), %2: the number as typed</extracomment>
+        <translation>%1 musí být celé číslo, ne %2.</translation>
+    </message>
+    <message>
+        <source>%1 = 0: čas nuly periód nič nemeria; %1 musí byť od 1 do %2.</source>
+        <extracomment>%1: the field&apos;s symbol (N): a count of periods, %2: the most it may be (1 000)</extracomment>
+        <translation>%1 = 0: čas nula period nic neměří; %1 musí být od 1 do %2.</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2571,10 @@ perioda je nekonečná.</translation>
     <message>
         <source>stopky po kolách potrebujú aspoň dva časy</source>
         <translation>stopky po kolech potřebují alespoň dva časy</translation>
+    </message>
+    <message>
+        <source>čiarka je tu desatinná aj medzi časmi: oddeľte časy medzerou alebo bodkočiarkou</source>
+        <translation>čárka je tu desetinná i mezi časy: oddělte časy mezerou nebo středníkem</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,15 @@
         <source>Obrázok sa nepodarilo zakódovať do PNG.</source>
         <translation>The picture could not be encoded as PNG.</translation>
     </message>
+    <message>
+        <source>Do priečinka %1 sa nedá zapisovať.</source>
+        <extracomment>%1: the folder where the copy of an unsaved series is kept</extracomment>
+        <translation>The folder %1 cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Súbor by bol väčší, ako systém dovoľuje zapísať.</source>
+        <translation>The file would be larger than the system allows to be written.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryActions</name>
@@ -511,6 +520,22 @@
         <source>Delením T pomerom T(θₘ)/T₀ sa meranie opraví na malé kmity.</source>
         <translation>Dividing T by the ratio T(θₘ)/T₀ corrects a measurement to small swings.</translation>
     </message>
+    <message>
+        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1. S tabuľkovou hodnotou 9,80665 m/s² sa zhoduje v rámci dvoch neistôt.</source>
+        <translation>By measuring the period at one length of the pendulum we determined %1. It agrees with the standard value 9.80665 m/s² within two uncertainties.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1. Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %2 u(g), viac, ako neistota pripúšťa: hľadajte chybu v meraní.</source>
+        <translation>By measuring the period at one length of the pendulum we determined %1. It differs from the standard value 9.80665 m/s² by %2 u(g), more than the uncertainty allows: look for an error in the measurement.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1, bez neistoty.</source>
+        <translation>By measuring the period at one length of the pendulum we determined %1, without an uncertainty.</translation>
+    </message>
+    <message>
+        <source>Z jednej dĺžky sa nedá overiť, že T² rastie úmerne s L: na to treba zmerať aspoň ešte jednu dĺžku.</source>
+        <translation>One length cannot show that T² grows in proportion to L: that needs at least one more length measured.</translation>
+    </message>
 </context>
 <context>
     <name>Laboratory</name>
@@ -570,6 +595,10 @@
     <message>
         <source>Sériu z minulého spustenia sa nepodarilo obnoviť.</source>
         <translation>The series from the last session could not be restored.</translation>
+    </message>
+    <message>
+        <source>Beh sa nepridal: počas behu sa zmenili počiatočné hodnoty a od poslednej zmeny treba aspoň dve merania; skoršie merania patria inému kyvu.</source>
+        <translation>The run was not added: the initial values changed during the run, and at least two readings are needed since the last change; the earlier readings belong to another swing.</translation>
     </message>
 </context>
 <context>
@@ -782,10 +811,6 @@
         <translation>A stopwatch started as the pendulum passes gives 0 as the first split time.</translation>
     </message>
     <message>
-        <source>Vyplňte dĺžku, jej neistotu, amplitúdu aj počet periód.</source>
-        <translation>Fill in the length, its uncertainty, the amplitude and the number of periods.</translation>
-    </message>
-    <message>
         <source>Neistota u(L) je väčšia ako dĺžka L.</source>
         <translation>The uncertainty u(L) is greater than the length L.</translation>
     </message>
@@ -869,6 +894,52 @@
     <message>
         <source>Skupina sa nesmie začínať znakom =, +, - ani @: tabuľkový procesor by ju čítal ako vzorec.</source>
         <translation>The group must not begin with =, +, - or @: a spreadsheet would read it as a formula.</translation>
+    </message>
+    <message>
+        <source>nepovinné</source>
+        <extracomment>The bob&apos;s diameter may be left empty: L is then the length typed</extracomment>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>Podozrivé časy</source>
+        <extracomment>Times that look mistaken, each with a check box to leave it out of T</extracomment>
+        <translation>Suspect times</translation>
+    </message>
+    <message>
+        <source>Priemer &amp;guľôčky d [cm]:</source>
+        <translation>Bob&apos;s &amp;diameter d [cm]:</translation>
+    </message>
+    <message>
+        <source>vynechať: %1</source>
+        <extracomment>A suspect time and its check box: leave it out of T</extracomment>
+        <translation>leave out: %1</translation>
+    </message>
+    <message>
+        <source>Skupina má %1 znakov; najviac môže mať %2.</source>
+        <extracomment>%1: how many characters the typed group has, %2: the most it may have (40)</extracomment>
+        <translation>The group has %1 characters; it may have at most %2.</translation>
+    </message>
+    <message>
+        <source>L s polovicou priemeru guľôčky je dlhšia ako 100 m.</source>
+        <extracomment>L is the string&apos;s length and half the bob&apos;s diameter</extracomment>
+        <translation>L with half the bob&apos;s diameter is longer than 100 m.</translation>
+    </message>
+    <message>
+        <source>Všetky časy sú vynechané: T nemá z čoho vzniknúť.</source>
+        <translation>All times are left out: there is nothing to make T from.</translation>
+    </message>
+    <message>
+        <source>L = %1 cm + %2 cm / 2 = %3 cm</source>
+        <extracomment>L from the string&apos;s length (%1) and the bob&apos;s diameter (%2), %3: L; all in cm</extracomment>
+        <translation>L = %1 cm + %2 cm / 2 = %3 cm</translation>
+    </message>
+    <message>
+        <source>⚠ %1 — vynechaný, T je bez neho</source>
+        <translation>⚠ %1 — left out, T is without it</translation>
+    </message>
+    <message>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1364,57 @@ the period is infinite.</translation>
         <source>Neistotou periódy je ± z priamky, nie s/√n.</source>
         <translation>The period&apos;s uncertainty is the ± from the line, not s/√n.</translation>
     </message>
+    <message>
+        <source>Dĺžka  L = %1 cm</source>
+        <translation>Length  L = %1 cm</translation>
+    </message>
+    <message>
+        <source>Beh pokračoval v kyve od zastavenia predchádzajúceho behu.</source>
+        <extracomment>The run was started without new initial values: the pendulum went on swinging from where it stood when the run before stopped.</extracomment>
+        <translation>The run went on with the swing from where the previous run stopped.</translation>
+    </message>
+    <message>
+        <source>Uhol pri štarte  θ = %1°</source>
+        <translation>Angle at Start  θ = %1°</translation>
+    </message>
+    <message>
+        <source>Uhlová rýchlosť pri štarte  ω = %1 rad/s</source>
+        <translation>Angular velocity at Start  ω = %1 rad/s</translation>
+    </message>
+    <message>
+        <source>Zmena hodnôt v čase %1 s:  L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</source>
+        <extracomment>%1: the run&apos;s clock in s when the initial values were applied while the run went on (the swing started over from them); %2 to %4: the new values</extracomment>
+        <translation>Values changed at %1 s:  L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
+    </message>
+    <message>
+        <source>Výsledky sú z kyvu od poslednej zmeny hodnôt.</source>
+        <translation>The results are of the swing since the last change of values.</translation>
+    </message>
+    <message>
+        <source>Meraní pred poslednou zmenou hodnôt: %1 (nezapočítané)</source>
+        <translation>Readings before the last change of values: %1 (not counted)</translation>
+    </message>
+    <message>
+        <source>θ pri štarte [°]</source>
+        <translation>θ at Start [°]</translation>
+    </message>
+    <message>
+        <source>ω pri štarte [rad/s]</source>
+        <translation>ω at Start [rad/s]</translation>
+    </message>
+    <message>
+        <source>merania pred zmenou hodnôt</source>
+        <translation>readings before the change of values</translation>
+    </message>
+    <message>
+        <source>%1 — L = %2 cm, pokračovanie kyvu: θ = %3°, ω = %4 rad/s pri štarte; čiarkovane presný pohyb</source>
+        <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s length and its state at Start, as it went on from the swing before.</extracomment>
+        <translation>%1 — L = %2 cm, swing gone on: θ = %3°, ω = %4 rad/s at Start; dashed: the exact motion</translation>
+    </message>
+    <message>
+        <source>%1 — L = %2 cm, pokračovanie kyvu: θ = %3°, ω = %4 rad/s pri štarte</source>
+        <translation>%1 — L = %2 cm, swing gone on: θ = %3°, ω = %4 rad/s at Start</translation>
+    </message>
 </context>
 <context>
     <name>SeriesCommands</name>
@@ -1553,6 +1675,19 @@ the period is infinite.</translation>
         <extracomment>%1: the group&apos;s name as the file has it</extracomment>
         <translation>the group “%1” begins with a character a spreadsheet reads as a formula</translation>
     </message>
+    <message>
+        <source>prvý medzičas behu nemôže byť vynechaný</source>
+        <translation>the first lap reading of a run cannot be left out</translation>
+    </message>
+    <message>
+        <source>stav pri štarte sa v behu mení</source>
+        <translation>the state at Start changes within the run</translation>
+    </message>
+    <message>
+        <source>beh %1 vynecháva všetky svoje časy</source>
+        <extracomment>%1: the run&apos;s number</extracomment>
+        <translation>run %1 leaves out all its times</translation>
+    </message>
 </context>
 <context>
     <name>SeriesGraph</name>
@@ -1669,14 +1804,6 @@ the period is infinite.</translation>
         <translation>The line needs at least two counted runs of different lengths that swing: there are none yet.</translation>
     </message>
     <message>
-        <source>Na priamku treba aspoň dva behy s rôznou dĺžkou, ktoré kmitajú a sú vo výpočte: zatiaľ je len jeden.</source>
-        <translation>The line needs at least two counted runs of different lengths that swing: so far there is only one.</translation>
-    </message>
-    <message>
-        <source>Na priamku treba aspoň dva behy s rôznou dĺžkou: všetky behy vo výpočte majú rovnakú dĺžku.</source>
-        <translation>The line needs at least two runs of different lengths: all the counted runs have the same length.</translation>
-    </message>
-    <message>
         <source>Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia viac (w = 1/u(T²)²):</source>
         <translation>Line T² = b·L through the origin drawn through the points, the more precise runs weighing more (w = 1/u(T²)²):</translation>
     </message>
@@ -1715,14 +1842,6 @@ the period is infinite.</translation>
         </translation>
     </message>
     <message>
-        <source>S absolútnym členom T² = a + b·L: a = %1, b = %2</source>
-        <translation>With an intercept T² = a + b·L: a = %1, b = %2</translation>
-    </message>
-    <message>
-        <source>(člen a ďaleko od 0, viac ako 2·u(a), ukazuje na chybu v meraní dĺžky)</source>
-        <translation>(an intercept a far from 0, more than 2·u(a), points to an error in the length)</translation>
-    </message>
-    <message>
         <source>S korekciou na amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %</source>
         <extracomment>%1: g with its uncertainty and unit, %2: its deviation in per cent</extracomment>
         <translation>Corrected for amplitude (T divided by T(θₘ)/T₀): g = %1, deviation %2 %</translation>
@@ -1734,7 +1853,9 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>The copied results: the fit&apos;s row and whether it is weighted</extracomment>
+        <extracomment>The copied results: the fit&apos;s row and whether it is weighted
+----------
+The copied results: g from one length, g = 4π²L/T², with no line</extracomment>
         <translation>fit</translation>
     </message>
     <message>
@@ -1910,6 +2031,110 @@ the period is infinite.</translation>
     <message>
         <source>Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia viac; chyba nameranej dĺžky posúva bod nabok, čo priamka vidí ako chybu b·u(L) v T², preto w = 1/(u(T²)² + (b·u(L))²) a výpočet sa s novým b opakuje, kým sa b nemení:</source>
         <translation>The line T² = b·L through the origin fitted to the points, more precise runs weigh more; an error in the measured length moves a point sideways, which the line sees as an error of b·u(L) in T², so w = 1/(u(T²)² + (b·u(L))²) and the fit is repeated with the new b until b no longer changes:</translation>
+    </message>
+    <message>
+        <source>g s absolútnym členom [m/s²]</source>
+        <translation>g with intercept [m/s²]</translation>
+    </message>
+    <message>
+        <source>u(g) s absolútnym členom [m/s²]</source>
+        <translation>u(g) with intercept [m/s²]</translation>
+    </message>
+    <message>
+        <source>jedna dĺžka, bez priamky</source>
+        <translation>one length, no line</translation>
+    </message>
+    <message>
+        <source>σ stopiek: %1, %2 [s]</source>
+        <extracomment>The copied results: a real pendulum&apos;s scatter of one time, pooled over the runs of a group timed alike; %1: the group, %2: how (N periods or laps)</extracomment>
+        <translation>stopwatch σ: %1, %2 [s]</translation>
+    </message>
+    <message>
+        <source>medzičasy</source>
+        <translation>lap times</translation>
+    </message>
+    <message>
+        <source>Vo výpočte je jeden beh: g z jeho dĺžky a periódy, g = 4π²L/T², bez priamky.</source>
+        <translation>One run is in the calculation: g from its length and period, g = 4π²L/T², without a line.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Všetkých %n behov vo výpočte má rovnakú dĺžku: T je ich priemer vážený 1/u(T)², g = 4π²L/T², bez priamky.</source>
+        <extracomment>%n: the runs in the calculation, all at one length</extracomment>
+        <translation>
+            <numerusform>The %n run in the calculation has one length: T is its mean weighted by 1/u(T)², g = 4π²L/T², without a line.</numerusform>
+            <numerusform>All %n runs in the calculation have the same length: T is their mean weighted by 1/u(T)², g = 4π²L/T², without a line.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Všetkých %n behov vo výpočte má rovnakú dĺžku: T je ich priemer s neistotou z ich rozptylu, g = 4π²L/T², bez priamky.</source>
+        <extracomment>%n: the runs in the calculation, all at one length</extracomment>
+        <translation>
+            <numerusform>The %n run in the calculation has one length: T is its mean with the uncertainty from its scatter, g = 4π²L/T², without a line.</numerusform>
+            <numerusform>All %n runs in the calculation have the same length: T is their mean with the uncertainty from their scatter, g = 4π²L/T², without a line.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>L = %1, T = %2</source>
+        <extracomment>%1: the length with its uncertainty, %2: the period with its uncertainty</extracomment>
+        <translation>L = %1, T = %2</translation>
+    </message>
+    <message>
+        <source>u(g) sa nedá určiť: beh nemá u(T).</source>
+        <translation>u(g) cannot be found: the run has no u(T).</translation>
+    </message>
+    <message>
+        <source>Či platí model, priamka T² = b·L cez počiatok, ukáže až druhá dĺžka: zmerajte beh s inou dĺžkou kyvadla.</source>
+        <translation>Whether the model holds, the line T² = b·L through the origin, only a second length will show: measure a run with another length of the pendulum.</translation>
+    </message>
+    <message>
+        <source>S absolútnym členom T² = a + b·L: a = %1, b = %2, g = 4π²/b = %3</source>
+        <extracomment>%1: the intercept a, %2: the slope b, %3: g = 4π²/b of this fit, each with its uncertainty and unit</extracomment>
+        <translation>With an intercept T² = a + b·L: a = %1, b = %2, g = 4π²/b = %3</translation>
+    </message>
+    <message>
+        <source>Člen a je od 0 ďalej ako 2·u(a): to ukazuje na sústavnú chybu v meraní dĺžky (napríklad dĺžka meraná po okraj závažia, nie po jeho stred).</source>
+        <translation>The term a lies further than 2·u(a) from 0: that points to a systematic error in measuring the length (for example, the length measured to the edge of the bob, not to its centre).</translation>
+    </message>
+    <message>
+        <source>Člen a sa s 0 zhoduje v rámci 2·u(a): priamka cez počiatok stačí.</source>
+        <translation>The term a agrees with 0 within 2·u(a): the line through the origin is enough.</translation>
+    </message>
+    <message>
+        <source>bez skupiny</source>
+        <translation>no group</translation>
+    </message>
+    <message>
+        <source>skupina %1</source>
+        <translation>group %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skutočné kyvadlá (%1, časy %2 periód): rozptyl jedného času σ = %3 s, spoločný z opakovaní %n behov (jedna ruka, jedny stopky); každý z nich má u(T) = σ/√n/N.</source>
+        <extracomment>%1: the group, %2: the periods one time spans (N), %3: the scatter of one time in s, %n: the runs it is pooled over</extracomment>
+        <translation>
+            <numerusform>Real pendulums (%1, times of %2 periods): the scatter of one time σ = %3 s, from the repeats of %n run (one hand, one stopwatch); the run has u(T) = σ/√n/N.</numerusform>
+            <numerusform>Real pendulums (%1, times of %2 periods): the scatter of one time σ = %3 s, pooled over the repeats of %n runs (one hand, one stopwatch); each of them has u(T) = σ/√n/N.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skutočné kyvadlá (%1, medzičasy): rozptyl jedného medzičasu σ = %2 s, spoločný z odchýlok od priamok %n behov (jedna ruka, jedny stopky); každý z nich má u(T) zo sklonu svojej priamky s týmto σ.</source>
+        <extracomment>%1: the group, %2: the scatter of one lap reading in s, %n: the runs it is pooled over</extracomment>
+        <translation>
+            <numerusform>Real pendulums (%1, lap times): the scatter of one lap reading σ = %2 s, pooled over the deviations from the lines of %n run (one hand, one stopwatch); it has u(T) from the slope of its line with this σ.</numerusform>
+            <numerusform>Real pendulums (%1, lap times): the scatter of one lap reading σ = %2 s, pooled over the deviations from the lines of %n runs (one hand, one stopwatch); each of them has u(T) from the slope of its line with this σ.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vynechané medzičasy (nie sú v T): %1 s</source>
+        <translation>Lap times left out (not in T): %1 s</translation>
+    </message>
+    <message>
+        <source>Vynechané časy (nie sú v T): %1 s</source>
+        <translation>Times left out (not in T): %1 s</translation>
+    </message>
+    <message>
+        <source>Rozptyl jedného času σ = %1 s je spoločný pre behy tejto skupiny merané rovnako (jedna ruka, jedny stopky), nie len z vlastných časov behu.</source>
+        <extracomment>%1: the scatter of one time in s, pooled over the runs of a group timed alike</extracomment>
+        <translation>The scatter of one time σ = %1 s is shared by this group&apos;s runs timed alike (one hand, one stopwatch), not taken from the run&apos;s own times alone.</translation>
     </message>
 </context>
 <context>
@@ -2099,6 +2324,11 @@ the period is infinite.</translation>
         <extracomment>%1: the most runs a series may hold</extracomment>
         <translation>The measurement was not added: the series has %1 runs already.</translation>
     </message>
+    <message>
+        <source>Záložná kópia neuložených behov sa nedá zapísať: %1 Keby program spadol, behy by sa stratili; uložte sériu na iné miesto.</source>
+        <extracomment>%1: why the file could not be written, a sentence ending with a full stop</extracomment>
+        <translation>The backup copy of the unsaved runs cannot be written: %1 If the program crashed, the runs would be lost; save the series somewhere else.</translation>
+    </message>
 </context>
 <context>
     <name>SpinField</name>
@@ -2118,6 +2348,29 @@ the period is infinite.</translation>
     <message>
         <source>Graf uhla v čase</source>
         <translation>Graph of the angle over time</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSuspects</name>
+    <message>
+        <source>1. čas %1 s vyzerá ako dĺžka L, nie čas</source>
+        <extracomment>%1: the time as read, in s; the first cell of a pasted row</extracomment>
+        <translation>time 1, %1 s, looks like the length L, not a time</translation>
+    </message>
+    <message>
+        <source>%1. čas %2 s je ďaleko od ostatných (priemer %3 s; Grubbsov test, 5 %)</source>
+        <extracomment>%1: the time&apos;s place in the list, %2: the time in s, %3: the others&apos; mean in s</extracomment>
+        <translation>time %1, %2 s, is far from the others (mean %3 s; Grubbs&apos; test, 5 %)</translation>
+    </message>
+    <message>
+        <source>%1. interval %2 s je asi %3 × obvyklý %4 s: vynechané stlačenie?</source>
+        <extracomment>%1: the interval&apos;s place (1 for the first), %2: its length in s, %3: how many usual intervals it spans (2, 3 …), %4: the usual interval in s</extracomment>
+        <translation>interval %1, %2 s, is about %3 × the usual %4 s: a missed press?</translation>
+    </message>
+    <message>
+        <source>%1. interval %2 s je kratší ako obvyklý %3 s: dvojité stlačenie?</source>
+        <extracomment>%1: the interval&apos;s place (1 for the first), %2: its length in s, %3: the usual interval in s</extracomment>
+        <translation>interval %1, %2 s, is shorter than the usual %3 s: a double press?</translation>
     </message>
 </context>
 <context>
@@ -2160,21 +2413,12 @@ the period is infinite.</translation>
         <translation>On average the hand times %1 s early (a lead).</translation>
     </message>
     <message>
-        <source>Merania sú okolo toho rozptýlené so smerodajnou odchýlkou s = %1 s; skôr než kyvadlo prišlo %2 % z nich.</source>
-        <extracomment>%1 is the standard deviation of the readings&apos; offsets in seconds, %2 a percentage.</extracomment>
-        <translation>The readings scatter about it with a standard deviation s = %1 s; %2 % of them came before the pendulum did.</translation>
-    </message>
-    <message>
         <source>Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté neskôr. Rozptyl sa neodčíta a práve z neho je neistota u(T).</source>
         <translation>The lag cancels in the period: every interval starts and ends late by the same. The scatter does not cancel, and it is what the uncertainty u(T) is made of.</translation>
     </message>
     <message>
         <source>oneskorenie ruky [s]</source>
         <translation>hand&apos;s lag [s]</translation>
-    </message>
-    <message>
-        <source>rozptyl ruky s [s]</source>
-        <translation>hand&apos;s scatter s [s]</translation>
     </message>
     <message>
         <source>podiel skorých meraní</source>
@@ -2193,6 +2437,73 @@ the period is infinite.</translation>
         <source>Interval cez dvakrát viac periód (p = %2 namiesto %1) by pri rovnakom počte meraní znížil u(T) na polovicu.</source>
         <extracomment>%1 and %2: periods one interval spans, now and twice as many</extracomment>
         <translation>An interval over twice as many periods (p = %2 instead of %1) would halve u(T) with the same number of readings.</translation>
+    </message>
+    <message>
+        <source>Oneskorenie rástlo o %1 na meranie, a tak sa v perióde neodčíta: každý interval je o toľko dlhší.</source>
+        <extracomment>%1: how much the lag changed from one reading to the next, with its uncertainty and unit</extracomment>
+        <translation>The lag grew by %1 per reading, so it does not cancel in the period: each interval is that much longer.</translation>
+    </message>
+    <message>
+        <source>Oneskorenie klesalo o %1 na meranie, a tak sa v perióde neodčíta: každý interval je o toľko kratší.</source>
+        <translation>The lag shrank by %1 per reading, so it does not cancel in the period: each interval is that much shorter.</translation>
+    </message>
+    <message>
+        <source>T z meraní je preto o %1 (%2 %) dlhšia, než by bola pri stálom oneskorení.</source>
+        <extracomment>%1: how much longer the period comes out, with its uncertainty and unit; %2 that as a percentage</extracomment>
+        <translation>T from the readings is therefore %1 (%2 %) longer than it would be with a steady lag.</translation>
+    </message>
+    <message>
+        <source>T z meraní je preto o %1 (%2 %) kratšia, než by bola pri stálom oneskorení.</source>
+        <translation>T from the readings is therefore %1 (%2 %) shorter than it would be with a steady lag.</translation>
+    </message>
+    <message>
+        <source>Merania sú okolo toho rozptýlené so smerodajnou odchýlkou σ = %1 s; skôr než kyvadlo prišlo %2 % z nich.</source>
+        <extracomment>%1 is the standard deviation of the readings&apos; offsets in seconds, %2 a percentage.</extracomment>
+        <translation>The readings scatter about it with a standard deviation σ = %1 s; %2 % of them came before the pendulum did.</translation>
+    </message>
+    <message>
+        <source>rozptyl ruky σ [s]</source>
+        <translation>hand&apos;s scatter σ [s]</translation>
+    </message>
+</context>
+<context>
+    <name>TypedQuantity</name>
+    <message>
+        <source>%1 „%2“ nie je číslo: zadajte číslo, prípadne s jednotkou mm, cm alebo m.</source>
+        <extracomment>%1: the field&apos;s symbol (L, u(L)), %2: the text as typed</extracomment>
+        <translation>%1 “%2” is not a number: enter a number, with the unit mm, cm or m if you like.</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ nie je číslo.</source>
+        <extracomment>%1: the field&apos;s symbol (θₘ, N), %2: the text as typed</extracomment>
+        <translation>%1 “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>Zadajte %1.</source>
+        <extracomment>%1: the field&apos;s symbol (L, u(L))</extracomment>
+        <translation>Enter %1.</translation>
+    </message>
+    <message>
+        <source>%1 musí byť od %2 do %3; %4 vyzerá ako metre — %5?</source>
+        <extracomment>%1: the field&apos;s symbol (L), %2 and %3: its shortest and longest length, %4: the number as typed, %5: that number in metres, as a length in cm</extracomment>
+        <translation>%1 must be from %2 to %3; %4 looks like metres — %5?</translation>
+    </message>
+    <message>
+        <source>%1 musí byť od %2 do %3; zadané je %4.</source>
+        <extracomment>%1: the field&apos;s symbol (L, u(L)), %2 and %3: its shortest and longest length, %4: the length as read from the text, in cm
+----------
+%1: the field&apos;s symbol (θₘ, N), %2 and %3: the least and the most it may be, %4: the number as typed</extracomment>
+        <translation>%1 must be from %2 to %3; %4 is given.</translation>
+    </message>
+    <message>
+        <source>%1 musí byť celé číslo, nie %2.</source>
+        <extracomment>%1: the field&apos;s symbol (N), %2: the number as typed</extracomment>
+        <translation>%1 must be a whole number, not %2.</translation>
+    </message>
+    <message>
+        <source>%1 = 0: čas nuly periód nič nemeria; %1 musí byť od 1 do %2.</source>
+        <extracomment>%1: the field&apos;s symbol (N): a count of periods, %2: the most it may be (1 000)</extracomment>
+        <translation>%1 = 0: the time of no periods measures nothing; %1 must be from 1 to %2.</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2555,10 @@ the period is infinite.</translation>
     <message>
         <source>stopky po kolách potrebujú aspoň dva časy</source>
         <translation>split times need at least two readings</translation>
+    </message>
+    <message>
+        <source>čiarka je tu desatinná aj medzi časmi: oddeľte časy medzerou alebo bodkočiarkou</source>
+        <translation>the comma is both the decimal mark and between the times here: separate the times with a space or a semicolon</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,42 @@
             <numerusform>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Všetkých %n behov vo výpočte má rovnakú dĺžku: T je ich priemer vážený 1/u(T)², g = 4π²L/T², bez priamky.</source>
+        <extracomment>%n: the runs in the calculation, all at one length</extracomment>
+        <translation>
+            <numerusform>%n beh vo výpočte má jednu dĺžku: T je jeho priemer vážený 1/u(T)², g = 4π²L/T², bez priamky.</numerusform>
+            <numerusform>Všetky %n behy vo výpočte majú rovnakú dĺžku: T je ich priemer vážený 1/u(T)², g = 4π²L/T², bez priamky.</numerusform>
+            <numerusform>Všetkých %n behov vo výpočte má rovnakú dĺžku: T je ich priemer vážený 1/u(T)², g = 4π²L/T², bez priamky.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Všetkých %n behov vo výpočte má rovnakú dĺžku: T je ich priemer s neistotou z ich rozptylu, g = 4π²L/T², bez priamky.</source>
+        <extracomment>%n: the runs in the calculation, all at one length</extracomment>
+        <translation>
+            <numerusform>%n beh vo výpočte má jednu dĺžku: T je jeho priemer s neistotou z jeho rozptylu, g = 4π²L/T², bez priamky.</numerusform>
+            <numerusform>Všetky %n behy vo výpočte majú rovnakú dĺžku: T je ich priemer s neistotou z ich rozptylu, g = 4π²L/T², bez priamky.</numerusform>
+            <numerusform>Všetkých %n behov vo výpočte má rovnakú dĺžku: T je ich priemer s neistotou z ich rozptylu, g = 4π²L/T², bez priamky.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skutočné kyvadlá (%1, časy %2 periód): rozptyl jedného času σ = %3 s, spoločný z opakovaní %n behov (jedna ruka, jedny stopky); každý z nich má u(T) = σ/√n/N.</source>
+        <extracomment>%1: the group, %2: the periods one time spans (N), %3: the scatter of one time in s, %n: the runs it is pooled over</extracomment>
+        <translation>
+            <numerusform>Skutočné kyvadlá (%1, časy %2 periód): rozptyl jedného času σ = %3 s, z opakovaní %n behu (jedna ruka, jedny stopky); beh má u(T) = σ/√n/N.</numerusform>
+            <numerusform>Skutočné kyvadlá (%1, časy %2 periód): rozptyl jedného času σ = %3 s, spoločný z opakovaní %n behov (jedna ruka, jedny stopky); každý z nich má u(T) = σ/√n/N.</numerusform>
+            <numerusform>Skutočné kyvadlá (%1, časy %2 periód): rozptyl jedného času σ = %3 s, spoločný z opakovaní %n behov (jedna ruka, jedny stopky); každý z nich má u(T) = σ/√n/N.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skutočné kyvadlá (%1, medzičasy): rozptyl jedného medzičasu σ = %2 s, spoločný z odchýlok od priamok %n behov (jedna ruka, jedny stopky); každý z nich má u(T) zo sklonu svojej priamky s týmto σ.</source>
+        <extracomment>%1: the group, %2: the scatter of one lap reading in s, %n: the runs it is pooled over</extracomment>
+        <translation>
+            <numerusform>Skutočné kyvadlá (%1, medzičasy): rozptyl jedného medzičasu σ = %2 s, z odchýlok od priamky %n behu (jedna ruka, jedny stopky); beh má u(T) zo sklonu svojej priamky s týmto σ.</numerusform>
+            <numerusform>Skutočné kyvadlá (%1, medzičasy): rozptyl jedného medzičasu σ = %2 s, spoločný z odchýlok od priamok %n behov (jedna ruka, jedny stopky); každý z nich má u(T) zo sklonu svojej priamky s týmto σ.</numerusform>
+            <numerusform>Skutočné kyvadlá (%1, medzičasy): rozptyl jedného medzičasu σ = %2 s, spoločný z odchýlok od priamok %n behov (jedna ruka, jedny stopky); každý z nich má u(T) zo sklonu svojej priamky s týmto σ.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SeriesWindow</name>
