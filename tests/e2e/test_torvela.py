@@ -873,15 +873,16 @@ class Torvela(unittest.TestCase):
             self.add_real_run(length, times, "3.A")
             self.desktop.wait_active(series)
 
-        # Each time spans ten periods; u(T) is the mean's standard error, and
-        # every length was read to 0.5 cm.
-        points = []
-        for length, texts in real:
-            times = [float(t.replace(",", ".")) for t in texts]
-            mean = sum(times) / len(times)
-            s = math.sqrt(sum((t - mean) ** 2 for t in times) / (len(times) - 1))
-            s = max(s, 0.01 / math.sqrt(6))
-            points.append((length / 100, 0.005, mean / 10, s / math.sqrt(len(times)) / 10))
+        # Each time spans ten periods, all taken by one group's hand: one
+        # scatter of a time, pooled over the three runs' repeats, gives each
+        # run u(T) as its mean's standard error; every length was read to 0.5 cm.
+        timed = [(length, [float(t.replace(",", ".")) for t in texts]) for length, texts in real]
+        squares = sum(sum((t - sum(times) / len(times)) ** 2 for t in times)
+                      for _, times in timed)
+        sigma = max(math.sqrt(squares / sum(len(times) - 1 for _, times in timed)),
+                    0.01 / math.sqrt(6))
+        points = [(length / 100, 0.005, sum(times) / len(times) / 10,
+                   sigma / math.sqrt(len(times)) / 10) for length, times in timed]
 
         def assert_g(expected, what):
             copied = self.copied_series(series)
