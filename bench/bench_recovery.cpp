@@ -19,7 +19,7 @@ static void BM_RecoveryCopyOfALargeSeries(benchmark::State &state)
     QTemporaryDir folder;
     SeriesRecovery recovery(folder.path());
     for (auto _ : state) {
-        if (!recovery.write(QByteArray::fromStdString(writeSeriesCsv(runs))))
+        if (recovery.write(QByteArray::fromStdString(writeSeriesCsv(runs))))
             state.SkipWithError("the recovery copy was not written");
     }
     state.SetBytesProcessed(state.iterations() * bytes);
@@ -40,7 +40,7 @@ static void BM_RecoveryFileWrite(benchmark::State &state)
     QTemporaryDir folder;
     SeriesRecovery recovery(folder.path());
     for (auto _ : state) {
-        if (!recovery.write(contents))
+        if (recovery.write(contents))
             state.SkipWithError("the recovery copy was not written");
     }
 }
