@@ -19,17 +19,29 @@ std::string secondsText(std::uint32_t earlierMs, std::uint32_t laterMs, char dec
 
 } // namespace
 
-std::string readingsCsv(std::span<const std::uint32_t> readingsMs, int angleDeg, int speedCmPerS,
-                        int lengthCm, CsvDialect dialect)
+std::string startStateText(double value, char decimalMark)
 {
-    const std::vector<std::string> header(std::begin(ReadingsCsvColumns),
-                                          std::end(ReadingsCsvColumns));
+    std::string text = formatFixed(value, StartStateDecimals);
+    std::replace(text.begin(), text.end(), '.', decimalMark);
+    return text;
+}
+
+std::string readingsCsv(std::span<const std::uint32_t> readingsMs, int angleDeg, int speedCmPerS,
+                        int lengthCm, CsvDialect dialect, std::optional<SwingState> continuedFrom)
+{
+    std::vector<std::string> header(std::begin(ReadingsCsvColumns), std::end(ReadingsCsvColumns));
+    if (continuedFrom)
+        header.insert(header.end(), std::begin(ContinuedColumns), std::end(ContinuedColumns));
     std::string document = csvRow(header, dialect);
     if (readingsMs.empty())
         return document;
 
-    std::string fields[] = {
+    std::vector<std::string> fields = {
         {}, {}, {}, formatInt(lengthCm), formatInt(angleDeg), formatInt(speedCmPerS)};
+    if (continuedFrom) {
+        fields.push_back(startStateText(continuedFrom->thetaRad, csvDecimalMark(dialect)));
+        fields.push_back(startStateText(continuedFrom->omegaRadPerS, csvDecimalMark(dialect)));
+    }
     document.reserve(document.size() + readingsMs.size() * 40);
     for (std::size_t i = 0; i < readingsMs.size(); ++i) {
         fields[0] = formatInt(static_cast<long long>(i) + 1);

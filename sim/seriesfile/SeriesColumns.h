@@ -4,6 +4,8 @@
 // holds every run. A run from the results window has ReadingsCsvColumns.
 #pragma once
 
+#include "sim/RunCsv.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,11 +38,8 @@ inline constexpr std::string_view SeriesColumnsWithReal[] = {"run",
                                                              "u_length_cm",
                                                              "periods_timed",
                                                              "group"};
-// After any of the forms above, when a run of the model went on from the
-// swing before (SeriesRun::continuedFrom): its state at Start, empty on the
-// other runs' rows. A file without them is read as runs started from their values.
-inline constexpr std::string_view ContinuedColumns[] = {"start_theta_rad", "start_omega_rad_s"};
-inline constexpr int StartStateDecimals = 9;
+// After any of the forms above come ContinuedColumns (sim/RunCsv.h) when a
+// run of the model went on from the swing before, empty on the other runs' rows.
 // And when a real pendulum's run leaves some of its times out: each row says
 // whether its time (or, in split times, the lap ending at it) is left out, 1
 // or 0, empty on a model's row. Older files have no such column and leave

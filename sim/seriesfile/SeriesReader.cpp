@@ -26,6 +26,26 @@ bool endsWithStartState(std::span<const std::string_view> fields)
            matches(fields.last(std::size(ContinuedColumns)), ContinuedColumns);
 }
 
+// The state at Start in the row's last two fields: both or neither, and
+// only on a model's run.
+std::optional<SwingState> readStartState(const RowReader &read,
+                                         std::span<const std::string_view> fields,
+                                         std::size_t columnCount, bool real, std::size_t line)
+{
+    const std::size_t at = columnCount - std::size(ContinuedColumns);
+    const std::optional<double> thetaRad = read.startState(ContinuedColumns[0], fields[at]);
+    const std::optional<double> omegaRadPerS = read.startState(ContinuedColumns[1], fields[at + 1]);
+    if (thetaRad.has_value() != omegaRadPerS.has_value())
+        throw Refusal{line,
+                      {SIM_TEXT("SeriesFile", "pole %1 je prázdne"),
+                       {std::string(ContinuedColumns[thetaRad ? 1 : 0])}}};
+    if (thetaRad && real)
+        read.empty(ContinuedColumns[0], fields[at], RealKind);
+    if (!thetaRad)
+        return std::nullopt;
+    return SwingState{*thetaRad, *omegaRadPerS};
+}
+
 // kind: true for a real pendulum.
 bool readKind(std::string_view field, std::size_t line)
 {
@@ -98,10 +118,10 @@ SeriesFileContents readDocument(std::string_view text)
             withHand = withReal = true;
         if (read && matches(header, SeriesColumnsWithHand))
             withHand = true;
-        if (read && (withHand || matches(header, SeriesColumns) ||
-                     (!withStart && matches(header, ReadingsCsvColumns)))) {
-            contents.kind = matches(reader->fields(), ReadingsCsvColumns) ? SeriesFileKind::OneRun
-                                                                          : SeriesFileKind::Series;
+        if (read &&
+            (withHand || matches(header, SeriesColumns) || matches(header, ReadingsCsvColumns))) {
+            contents.kind = matches(header, ReadingsCsvColumns) ? SeriesFileKind::OneRun
+                                                                : SeriesFileKind::Series;
             contents.dialect = dialect;
             break;
         }
@@ -172,22 +192,8 @@ SeriesFileContents readDocument(std::string_view text)
                 if (lagS)
                     row.handLag = HandLag{*lagS, *scatterS};
             }
-            if (withStart) {
-                const std::size_t at = columnCount - std::size(ContinuedColumns);
-                const std::optional<double> thetaRad =
-                    read.startState(ContinuedColumns[0], fields[at]);
-                const std::optional<double> omegaRadPerS =
-                    read.startState(ContinuedColumns[1], fields[at + 1]);
-                // Both or neither, and only for the model's runs.
-                if (thetaRad.has_value() != omegaRadPerS.has_value())
-                    throw Refusal{line,
-                                  {SIM_TEXT("SeriesFile", "pole %1 je prázdne"),
-                                   {std::string(ContinuedColumns[thetaRad ? 1 : 0])}}};
-                if (thetaRad && real)
-                    read.empty(ContinuedColumns[0], fields[at], RealKind);
-                if (thetaRad)
-                    row.continuedFrom = SwingState{*thetaRad, *omegaRadPerS};
-            }
+            if (withStart)
+                row.continuedFrom = readStartState(read, fields, columnCount, real, line);
         } else {
             read.positiveWhole("n", fields[0]);
             row.timeMs = read.timeMs("t_s", fields[1]);
@@ -195,6 +201,8 @@ SeriesFileContents readDocument(std::string_view text)
             row.parameters.lengthCm = read.whole("length_cm", fields[3]);
             row.parameters.angleDeg = read.whole("angle_deg", fields[4]);
             row.parameters.speedCmPerS = read.whole("speed_cm_s", fields[5]);
+            if (withStart)
+                row.continuedFrom = readStartState(read, fields, columnCount, false, line);
         }
         collector.add(row, fields[series ? 2 : 1], line);
     }

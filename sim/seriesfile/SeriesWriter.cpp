@@ -43,13 +43,6 @@ std::string secondsText(double seconds, char decimalMark)
     return text;
 }
 
-std::string stateText(double value, char decimalMark)
-{
-    std::string text = formatFixed(value, StartStateDecimals);
-    std::replace(text.begin(), text.end(), '.', decimalMark);
-    return text;
-}
-
 // ",lag,scatter" or ",," for a run without them.
 std::string handFields(const std::optional<HandLag> &lag, char separator, char decimalMark)
 {
@@ -123,10 +116,10 @@ std::string writeSeriesCsv(std::span<const SeriesRun> runs, CsvDialect dialect)
         if (withStart) {
             start += separator;
             if (run.continuedFrom)
-                start += csvField(stateText(run.continuedFrom->thetaRad, mark));
+                start += csvField(startStateText(run.continuedFrom->thetaRad, mark));
             start += separator;
             if (run.continuedFrom)
-                start += csvField(stateText(run.continuedFrom->omegaRadPerS, mark));
+                start += csvField(startStateText(run.continuedFrom->omegaRadPerS, mark));
         }
         start += "\r\n";
         for (std::size_t i = 0; i < run.timesMs.size(); ++i) {

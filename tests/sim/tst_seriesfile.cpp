@@ -265,6 +265,25 @@ private slots:
         QCOMPARE(series.appendRuns(back.runs), Series::AppendResult::Appended);
     }
 
+    // The results window's file of a run that went on from the swing before
+    // keeps its state at Start, so that opened into a series the run has the
+    // amplitude it had, not that of its angle and speed.
+    void aOneRunFileKeepsItsStartState()
+    {
+        const SwingState state{-0.123456789, 0.5};
+        const std::uint32_t readingsMs[] = {1000, 2000, 3010};
+        for (const CsvDialect dialect : CsvDialects) {
+            const std::string document = readingsCsv(readingsMs, 10, 0, 60, dialect, state);
+            const SeriesFileContents back = readSeriesCsv(document);
+            QVERIFY2(!back.error, back.error ? back.error->sentence().c_str() : "");
+            QCOMPARE(back.kind, SeriesFileKind::OneRun);
+            QCOMPARE(back.runs.size(), std::size_t{1});
+            QVERIFY(back.runs[0].continuedFrom == state);
+            QCOMPARE(back.runs[0].parameters.lengthCm, 60);
+            QCOMPARE(back.runs[0].timesMs, (std::vector<std::int64_t>{0, 1000, 2010}));
+        }
+    }
+
     // The results window's file in either dialect opens as one run, its times
     // as the file rounds them.
     void readsOneRunFiles_data()

@@ -242,8 +242,11 @@ bool ResultsWindow::saveCsv(const QString &path, CsvDialect dialect)
     // values within the run were taken on another swing and stay out of it,
     // as they stay out of the analysis.
     const RunParameters &run = recorder.record().lastPartParameters();
-    const std::string document = readingsCsv(lastPartReadings(recorder), run.angleDeg,
-                                             run.speedCmPerS, run.lengthCm, dialect);
+    // A run that went on from the swing before has its state at Start beside,
+    // so that the file opened as a series' run has the amplitude it had.
+    const std::string document =
+        readingsCsv(lastPartReadings(recorder), run.angleDeg, run.speedCmPerS, run.lengthCm,
+                    dialect, recorder.record().lastPartContinuedFrom());
     return finishSaving(path, writeWholeFile(path, QByteArray::fromStdString(document)));
 }
 
