@@ -39,6 +39,7 @@ void Laboratory::openResults()
 {
     if (!resultsWindow) {
         resultsWindow = std::make_unique<ResultsWindow>(experiment.runRecorder());
+        resultsWindow->addAction(mainWindow.measureShortcut());
         placeBeside(*resultsWindow, mainWindow);
         QObject::connect(resultsWindow.get(), &ResultsWindow::seriesRequested, resultsWindow.get(),
                          [this] { openSeries(); });
@@ -54,6 +55,7 @@ SeriesWindow &Laboratory::ensureSeriesWindow()
 {
     if (!seriesWindow) {
         seriesWindow = std::make_unique<SeriesWindow>(seriesDocument);
+        seriesWindow->addAction(mainWindow.measureShortcut());
         placeClearOf(*seriesWindow, mainWindow, resultsWindow.get());
     }
     return *seriesWindow;

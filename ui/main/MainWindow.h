@@ -26,6 +26,10 @@ public:
     explicit MainWindow(Experiment &experiment);
     ~MainWindow() override;
 
+    // F5's reading, for the program's other windows to take it too: a student
+    // whose focus is on the live results still times the next pass.
+    QAction *measureShortcut() const { return measureAction; }
+
     // The initial-values window, as far as this one needs to know it: the
     // settings button opens it, and focus coming back from it restarts the swing.
     void setInitialValuesWindow(QWidget *window);

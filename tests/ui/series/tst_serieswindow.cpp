@@ -253,7 +253,8 @@ private slots:
         const QTableView *table = find<QTableView>(*series, "seriesTable");
         QCOMPARE(table->model()->rowCount(), 0);
         const QString refused = find<QLabel>(*series, "statusLine")->text();
-        QVERIFY2(refused.contains(QStringLiteral("zmenili počiatočné hodnoty")), qPrintable(refused));
+        QVERIFY2(refused.contains(QStringLiteral("zmenili počiatočné hodnoty")),
+                 qPrintable(refused));
 
         Program::activate(program.mainWindow);
         measure();
@@ -262,6 +263,41 @@ private slots:
         QTest::mouseClick(find<QPushButton>(*results, "addToSeriesButton"), Qt::LeftButton);
         QCOMPARE(table->model()->rowCount(), 1);
         QCOMPARE(cell(table, 0, LengthColumn), QStringLiteral("60"));
+    }
+
+    void measureKeyFromTheOtherWindows_data()
+    {
+        QTest::addColumn<bool>("fromSeries"); // else from the results window's accuracy view
+        QTest::addRow("results window") << false;
+        QTest::addRow("series window") << true;
+    }
+
+    // F5 takes a reading while a run goes on from the results window, its
+    // accuracy view included, and from the series window: one a press, and
+    // the focus stays where it was.
+    void measureKeyFromTheOtherWindows()
+    {
+        QFETCH(bool, fromSeries);
+        Program program;
+        Experiment &experiment = program.experiment;
+        QTest::mouseClick(find<PushButton>(program.mainWindow, "startButton"), Qt::LeftButton);
+        experiment.runFor(100);
+        QTest::keyClick(&program.mainWindow, fromSeries ? Qt::Key_E : Qt::Key_R,
+                        Qt::ControlModifier);
+        QWidget *window = fromSeries ? static_cast<QWidget *>(program.seriesWindowIfOpened())
+                                     : program.resultsWindowIfOpened();
+        QVERIFY(window && QTest::qWaitForWindowActive(window));
+        if (!fromSeries)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_4, Qt::AltModifier);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->window() == window);
+
+        QTest::keyClick(focus, Qt::Key_F5);
+        experiment.runFor(200);
+        QTest::keyClick(focus, Qt::Key_F5);
+        QCOMPARE(experiment.measureRecord().readingCount, 2);
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QVERIFY(experiment.isRunning());
     }
 
     void lessonsOfAnExactSeries()
