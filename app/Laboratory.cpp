@@ -1,5 +1,6 @@
 #include "app/Laboratory.h"
 
+#include "ui/common/NumberFormat.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/common/Wording.h"
 #include "ui/results/ResultsWindow.h"
@@ -123,14 +124,13 @@ void Laboratory::offerRecovery()
             file.remove();
             continue;
         }
-        QMessageBox question(
-            QMessageBox::Question, tr("Séria meraní"),
-            //: %n: the runs the series held, %1: when it last changed
-            tr("Obnoviť sériu z minulého spustenia? (%n behov, naposledy "
-               "zmenená %1)",
-               nullptr, static_cast<int>(read.runs.size()))
-                .arg(file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
-            QMessageBox::NoButton, &mainWindow);
+        QMessageBox question(QMessageBox::Question, tr("Séria meraní"),
+                             //: %n: the runs the series held, %1: when it last changed
+                             tr("Obnoviť sériu z minulého spustenia? (%n behov, naposledy "
+                                "zmenená %1)",
+                                nullptr, static_cast<int>(read.runs.size()))
+                                 .arg(shownDateTime(file.lastModified())),
+                             QMessageBox::NoButton, &mainWindow);
         question.setObjectName(QStringLiteral("recoveryQuestion"));
         QPushButton *restore = question.addButton(tr("Obnoviť"), QMessageBox::AcceptRole);
         question.addButton(tr("Zahodiť"), QMessageBox::DestructiveRole);

@@ -663,6 +663,16 @@
         <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language&apos;s decimal mark.</extracomment>
         <translation>cs</translation>
     </message>
+    <message>
+        <source>d. M. yyyy</source>
+        <extracomment>The form of a date (QDate::toString): Slovak and Czech write 18. 12. 2026, English M/d/yyyy</extracomment>
+        <translation>d. M. yyyy</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy H:mm</source>
+        <extracomment>The form of a date with its time (QDateTime::toString): Slovak and Czech write 18. 12. 2026 1:41, English M/d/yyyy h:mm AP</extracomment>
+        <translation>d. M. yyyy H:mm</translation>
+    </message>
 </context>
 <context>
     <name>PeriodsDelegate</name>

@@ -6,6 +6,7 @@
 #include "sim/seriesfile/SeriesFile.h"
 #include "tests/Program.h"
 #include "ui/common/Language.h"
+#include "ui/common/NumberFormat.h"
 #include "ui/common/Wording.h"
 #include "ui/protocol/RunFigures.h"
 #include "ui/report/SeriesReport.h"
@@ -254,6 +255,34 @@ private slots:
                                    .arg(slovak[i].text);
         }
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QLatin1Char('\n'))));
+    }
+
+    void datesTakeTheLanguagesForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("dateTime");
+        QTest::newRow("sk") << "sk"
+                            << "8. 3. 2026"
+                            << "8. 3. 2026 13:05";
+        QTest::newRow("cs") << "cs"
+                            << "8. 3. 2026"
+                            << "8. 3. 2026 13:05";
+        QTest::newRow("en") << "en"
+                            << "3/8/2026"
+                            << "3/8/2026 1:05 PM";
+    }
+    // Dates as schools write them in each language, in the protocol and in
+    // the question that offers a series back.
+    void datesTakeTheLanguagesForm()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, date);
+        QFETCH(QString, dateTime);
+        useLanguage(*qApp, language);
+        const QDate march(2026, 3, 8);
+        QCOMPARE(shownDate(march), date);
+        QCOMPARE(shownDateTime(QDateTime(march, QTime(13, 5))), dateTime);
     }
 
     // The results and series windows and their graphs write a decimal comma

@@ -26,6 +26,20 @@ QLocale displayLocale()
     return QLocale(QCoreApplication::translate("NumberFormat", "sk"));
 }
 
+QString shownDate(const QDate &date)
+{
+    //: The form of a date (QDate::toString): Slovak and Czech write 18. 12. 2026,
+    //: English M/d/yyyy
+    return date.toString(QCoreApplication::translate("NumberFormat", "d. M. yyyy"));
+}
+
+QString shownDateTime(const QDateTime &moment)
+{
+    //: The form of a date with its time (QDateTime::toString): Slovak and Czech write
+    //: 18. 12. 2026 1:41, English M/d/yyyy h:mm AP
+    return moment.toString(QCoreApplication::translate("NumberFormat", "d. M. yyyy H:mm"));
+}
+
 std::optional<int> roundingDecimals(std::optional<double> uncertainty)
 {
     if (!uncertainty || !(*uncertainty > 0) || !std::isfinite(*uncertainty))

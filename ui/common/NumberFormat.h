@@ -4,6 +4,8 @@
 
 #include "sim/NumberText.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QPair>
 #include <QString>
@@ -70,6 +72,12 @@ inline NumberFormat shownNumbers()
 {
     return NumberFormat(displayLocale());
 }
+
+// A date, and a date with its time, as the program's language writes them:
+// 18. 12. 2026 in Slovak and Czech (their locales' short form, 18.12.26,
+// drops the century and the spaces schools write), 12/18/2026 in English.
+QString shownDate(const QDate &date);
+QString shownDateTime(const QDateTime &moment);
 
 // The decimals an uncertainty is rounded to: its first significant digit, two
 // when that digit is 1 or 2; none for no positive finite uncertainty.

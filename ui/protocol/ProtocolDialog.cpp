@@ -41,8 +41,8 @@ ProtocolDialog::~ProtocolDialog()
 
 void ProtocolDialog::createControls(const QList<Choice> &choices)
 {
-    const ProtocolHeader shown = keptHeader.value_or(ProtocolHeader{
-        {}, {}, displayLocale().toString(QDate::currentDate(), QLocale::ShortFormat), {}});
+    const ProtocolHeader shown =
+        keptHeader.value_or(ProtocolHeader{{}, {}, shownDate(QDate::currentDate()), {}});
     const auto makeField = [this](const QString &name, const QString &text,
                                   const QString &accessibleName) {
         auto *field = new QLineEdit(text, this);

@@ -568,8 +568,10 @@ private slots:
                      choice.endsWith(QLatin1Char('*')));
         }
         auto *name = find<QLineEdit>(*dialog, "nameField");
-        QCOMPARE(find<QLineEdit>(*dialog, "dateField")->text(),
-                 displayLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        const QDate today = QDate::currentDate();
+        QCOMPARE(
+            find<QLineEdit>(*dialog, "dateField")->text(),
+            QStringLiteral("%1. %2. %3").arg(today.day()).arg(today.month()).arg(today.year()));
         QTRY_VERIFY(name->hasFocus());
         // What an earlier row left is kept: typed over.
         name->selectAll();
