@@ -50,6 +50,7 @@ WORDS = {
         "save series": "Uložiť sériu…",
         "real run": "Pridať skutočné meranie…", "real dialog": "Pridať skutočné meranie",
         "real length": "Dĺžka L [cm]:", "real uncertainty": "Neistota u(L) [cm]:",
+        "real diameter": "Priemer guľôčky d [cm]:",
         "real amplitude": "Amplitúda θₘ [°]:", "repeated": "Čas N periód, opakovane",
         "split": "Medzičasy stopiek (kolá)", "periods timed": "Periód v jednom čase N:",
         "periods between": "Periód medzi medzičasmi p:", "times": "Časy [s]:", "group": "Skupina:",
@@ -87,6 +88,7 @@ WORDS["en"] = {
     "save series": "Save Series…",
     "real run": "Add a real measurement…", "real dialog": "Add a real measurement",
     "real length": "Length L [cm]:", "real uncertainty": "Uncertainty u(L) [cm]:",
+    "real diameter": "Bob's diameter d [cm]:",
     "real amplitude": "Amplitude θₘ [°]:", "repeated": "Time of N periods, repeated",
     "split": "Stopwatch split times (laps)", "periods timed": "Periods in one time N:",
     "periods between": "Periods between split times p:", "times": "Times [s]:", "group": "Group:",
@@ -122,6 +124,7 @@ WORDS["cs"] = {
     "save series": "Uložit sérii…",
     "real run": "Přidat skutečné měření…", "real dialog": "Přidat skutečné měření",
     "real length": "Délka L [cm]:", "real uncertainty": "Nejistota u(L) [cm]:",
+    "real diameter": "Průměr kuličky d [cm]:",
     "real amplitude": "Amplituda θₘ [°]:", "repeated": "Čas N period, opakovaně",
     "split": "Mezičasy stopek (kola)", "periods timed": "Period v jednom čase N:",
     "periods between": "Period mezi mezičasy p:", "times": "Časy [s]:", "group": "Skupina:",
@@ -404,13 +407,16 @@ class ScreenReader(unittest.TestCase):
                      if n.getRoleName() in CONTROL_ROLES]
             return found, describe(nodes)
 
-        common = [("spin button", word("real length")), ("spin button", word("real uncertainty")),
-                  ("spin button", word("real amplitude")), ("radio button", word("repeated")),
+        # Each value is typed as text, kept as typed and refused out loud: no
+        # spin box puts another in its place.
+        common = [("text", word("real length")), ("text", word("real diameter")),
+                  ("text", word("real uncertainty")),
+                  ("text", word("real amplitude")), ("radio button", word("repeated")),
                   ("radio button", word("split")), ("text", word("times")),
                   ("text", word("group")), ("push button", word("ok")),
                   ("push button", word("cancel"))]
         found, view = controls()
-        self.assertCountEqual(found, common + [("spin button", word("periods timed"))],
+        self.assertCountEqual(found, common + [("text", word("periods timed"))],
                               f"what a screen reader finds:\n{view}")
         do_action(find(dialog, "radio button", word("split")), "Toggle")
         poll(lambda: ("combo box", word("periods between")) in controls()[0],
