@@ -14,6 +14,17 @@ SeriesReport::SeriesReport(const SeriesFigures &figures)
     amplitudePoints = periodAgainstAmplitude(runs);
 }
 
+QStringList SeriesReport::amplitudeCorrectionLines(const GravityEstimate &corrected,
+                                                   double amplitudeEffectPercent)
+{
+    //: %1: g with its uncertainty and unit, %2: its deviation in per cent
+    return {tr("S korekciou na amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %")
+                .arg(withUncertainty(corrected.gMPerS2, corrected.uGMPerS2, QStringLiteral("m/s²")),
+                     signedFixed(corrected.deviationPercent, 2)),
+            //: %1: in per cent
+            tr("Vplyv amplitúdy na g: %1 %.").arg(signedFixed(amplitudeEffectPercent, 2))};
+}
+
 template <typename Point> QString SeriesReport::kindsLine(const std::vector<Point> &points)
 {
     const auto real = static_cast<int>(
@@ -106,14 +117,7 @@ QStringList SeriesReport::oneLengthLines() const
     else
         lines << tr("u(g) sa nedá určiť: beh nemá u(T).");
     lines << deviationLine(one.measured);
-    const GravityEstimate &corrected = one.amplitudeCorrected;
-    //: %1: g with its uncertainty and unit, %2: its deviation in per cent
-    lines << tr("S korekciou na amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %")
-                 .arg(
-                     withUncertainty(corrected.gMPerS2, corrected.uGMPerS2, QStringLiteral("m/s²")),
-                     signedFixed(corrected.deviationPercent, 2))
-          //: %1: in per cent
-          << tr("Vplyv amplitúdy na g: %1 %.").arg(signedFixed(one.amplitudeEffectPercent, 2));
+    lines << amplitudeCorrectionLines(one.amplitudeCorrected, one.amplitudeEffectPercent);
     lines << realPoolLines();
     lines << tr("Či platí model, priamka T² = b·L cez počiatok, ukáže až druhá dĺžka: "
                 "zmerajte beh s inou dĺžkou kyvadla.");
@@ -150,10 +154,10 @@ QStringList SeriesReport::realPoolLines() const
 {
     QStringList lines;
     for (const RealTimingPool &pool : realPools) {
-        const QString group = pool.group.empty() ? tr("bez skupiny")
-                                                 //: %1: the group that measured the runs
-                                                 : tr("skupina %1")
-                                                       .arg(QString::fromStdString(pool.group));
+        const QString group = pool.group.empty()
+                                  ? tr("bez skupiny")
+                                  //: %1: the group that measured the runs
+                                  : tr("skupina %1").arg(QString::fromStdString(pool.group));
         if (pool.timing == RealTiming::RepeatedPeriods)
             //: %1: the group, %2: the periods one time spans (N), %3: the scatter of one
             //: time in s, %n: the runs it is pooled over
@@ -282,13 +286,6 @@ QStringList SeriesReport::gravityLines() const
                     points - 1);
     }
     lines << interceptLines();
-    const GravityEstimate &corrected = fits.amplitudeCorrected;
-    //: %1: g with its uncertainty and unit, %2: its deviation in per cent
-    lines << tr("S korekciou na amplitúdu (T delené T(θₘ)/T₀): g = %1, odchýlka %2 %")
-                 .arg(
-                     withUncertainty(corrected.gMPerS2, corrected.uGMPerS2, QStringLiteral("m/s²")),
-                     signedFixed(corrected.deviationPercent, 2))
-          //: %1: in per cent
-          << tr("Vplyv amplitúdy na g: %1 %.").arg(signedFixed(fits.amplitudeEffectPercent, 2));
+    lines << amplitudeCorrectionLines(fits.amplitudeCorrected, fits.amplitudeEffectPercent);
     return lines;
 }

@@ -35,6 +35,9 @@ public:
     SeriesRunKinds runKinds(SeriesLesson lesson) const;
 
 private:
+    // g with the amplitude correction, and what the amplitude did to g.
+    static QStringList amplitudeCorrectionLines(const GravityEstimate &corrected,
+                                                double amplitudeEffectPercent);
     // How many of the points are a real pendulum's; empty for none.
     template <typename Point> static QString kindsLine(const std::vector<Point> &points);
     QStringList gravityLines() const;
