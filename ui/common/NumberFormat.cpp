@@ -11,12 +11,33 @@ QString signedFixed(double value, int decimals, const NumberFormat &format)
     return value > 0 && text != format(0.0, decimals) ? QLatin1Char('+') + text : text;
 }
 
+QString NumberFormat::signed_(QString text) const
+{
+    if (!text.startsWith(QLatin1Char('-')))
+        return text;
+    // A value that rounds to zero has no sign, as the log writes it.
+    static const QRegularExpression zero(QStringLiteral("^-[0]*[.,]?[0]*$"));
+    if (zero.match(text).hasMatch())
+        return text.mid(1);
+    if (reader == Reader::Person)
+        text[0] = MinusSign;
+    return text;
+}
+
 QString NumberFormat::prose(const QString &text) const
 {
+    QString written = text;
+    if (reader == Reader::Person) {
+        // Not after a letter, digit or closing bracket: "x-2", "10-20" and
+        // "2026-12-18" keep their hyphens.
+        static const QRegularExpression hyphenSign(
+            QStringLiteral("(?<![\\p{L}\\p{N}_)\\]])-(?=\\d)"));
+        written.replace(hyphenSign, QString(MinusSign));
+    }
     if (!locale || locale->decimalPoint() == QLatin1String("."))
-        return text;
+        return written;
     static const QRegularExpression decimalPoint(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
-    return QString(text).replace(decimalPoint, locale->decimalPoint());
+    return written.replace(decimalPoint, locale->decimalPoint());
 }
 
 QLocale displayLocale()

@@ -14,6 +14,9 @@
 
 inline constexpr double DegPerRad = 180 / std::numbers::pi;
 
+// The minus of print, which people read as one and a hyphen only resembles.
+inline constexpr QChar MinusSign{u'\u2212'};
+
 // With a point whatever the process locale, rounded as the log rounds.
 inline QString fixed(double value, int decimals)
 {
@@ -34,15 +37,20 @@ inline QString percent(double share)
 class NumberFormat
 {
 public:
+    // Who reads the numbers. People get the true minus sign (U+2212) of
+    // print; a spreadsheet reads only the hyphen as one.
+    enum class Reader { Program, Person };
+
     NumberFormat() = default;
-    explicit NumberFormat(const QLocale &locale) : locale(locale)
+    explicit NumberFormat(const QLocale &locale, Reader reader = Reader::Program)
+        : locale(locale), reader(reader)
     {
         this->locale->setNumberOptions(QLocale::OmitGroupSeparator);
     }
 
     QString operator()(double value, int decimals) const
     {
-        return locale ? locale->toString(value, 'f', decimals) : fixed(value, decimals);
+        return signed_(locale ? locale->toString(value, 'f', decimals) : fixed(value, decimals));
     }
     // Empty where there is no value.
     QString operator()(std::optional<double> value, int decimals) const
@@ -53,11 +61,15 @@ public:
     // A sentence of the reports, which write their numbers with a point, with
     // the locale's decimal mark instead: for a window or a protocol people
     // read. In their sentences a point between two digits is always a decimal
-    // mark (they hold no dates, versions or file names).
+    // mark (they hold no dates, versions or file names), and for a person a
+    // hyphen before a digit that follows no word or number is a minus sign.
     QString prose(const QString &text) const;
 
 private:
+    QString signed_(QString text) const;
+
     std::optional<QLocale> locale;
+    Reader reader = Reader::Program;
 };
 
 // A deviation: "+" before a positive value that does not round to zero.
@@ -70,7 +82,7 @@ QString signedFixed(double value, int decimals, const NumberFormat &format = {})
 QLocale displayLocale();
 inline NumberFormat shownNumbers()
 {
-    return NumberFormat(displayLocale());
+    return NumberFormat(displayLocale(), NumberFormat::Reader::Person);
 }
 
 // A date, and a date with its time, as the program's language writes them:

@@ -327,7 +327,8 @@ private slots:
                               9.80665 -
                           1) < 2e-4,
                  qPrintable(gravity));
-        QVERIFY2(gravity.contains(QStringLiteral("Vplyv amplitúdy na g: -0,38 %")),
+        // A shown negative number carries the minus sign of print, not a hyphen.
+        QVERIFY2(gravity.contains(QStringLiteral("Vplyv amplitúdy na g: \u22120,38 %")),
                  qPrintable(gravity));
         // Whole milliseconds scatter far less than the clock's 10 ms tick:
         // the hand's pooled scatter is next to nothing, the uncertainties
