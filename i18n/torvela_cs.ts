@@ -12,17 +12,17 @@
     <name>AccuracyPlot</name>
     <message>
         <source>odchýlka [s]</source>
-        <extracomment>The accuracy graph&apos;s upward axis: each reading less the moment it was meant to catch.</extracomment>
+        <extracomment>The accuracy graph's upward axis: each reading less the moment it was meant to catch.</extracomment>
         <translation>odchylka [s]</translation>
     </message>
     <message>
         <source>oneskorenie</source>
-        <extracomment>The graph&apos;s legend: the mean offset of the readings, the hand&apos;s lag.</extracomment>
+        <extracomment>The graph's legend: the mean offset of the readings, the hand's lag.</extracomment>
         <translation>zpoždění</translation>
     </message>
     <message>
         <source>± s</source>
-        <extracomment>The graph&apos;s legend: one standard deviation either side of the lag.</extracomment>
+        <extracomment>The graph's legend: one standard deviation either side of the lag.</extracomment>
         <translation>± s</translation>
     </message>
 </context>
@@ -45,17 +45,17 @@
     </message>
     <message>
         <source>celková  E / E₀</source>
-        <extracomment>The graph&apos;s legend: the total energy as a share of its value at the start.</extracomment>
+        <extracomment>The graph's legend: the total energy as a share of its value at the start.</extracomment>
         <translation>celková  E / E₀</translation>
     </message>
     <message>
         <source>kinetická</source>
-        <extracomment>The graph&apos;s legend: the kinetic energy&apos;s share.</extracomment>
+        <extracomment>The graph's legend: the kinetic energy's share.</extracomment>
         <translation>kinetická</translation>
     </message>
     <message>
         <source>potenciálna</source>
-        <extracomment>The graph&apos;s legend: the potential energy&apos;s share.</extracomment>
+        <extracomment>The graph's legend: the potential energy's share.</extracomment>
         <translation>potenciální</translation>
     </message>
 </context>
@@ -63,12 +63,12 @@
     <name>FieldRange</name>
     <message>
         <source>Od %1 do %2</source>
-        <extracomment>A field&apos;s range, e.g. &quot;From −90 to 90°&quot;; %2 carries the unit.</extracomment>
+        <extracomment>A field's range, e.g. "From −90 to 90°"; %2 carries the unit.</extracomment>
         <translation>Od %1 do %2</translation>
     </message>
     <message>
         <source>Od %1 do %2, po %3</source>
-        <extracomment>A field&apos;s range and step, e.g. &quot;From 10 to 130 cm, in steps of 10&quot;; %2 carries the unit.</extracomment>
+        <extracomment>A field's range and step, e.g. "From 10 to 130 cm, in steps of 10"; %2 carries the unit.</extracomment>
         <translation>Od %1 do %2, po %3</translation>
     </message>
 </context>
@@ -92,24 +92,24 @@
     </message>
     <message>
         <source>Systém hlási: %1</source>
-        <extracomment>%1 is the operating system&apos;s own words for the failure.</extracomment>
+        <extracomment>%1 is the operating system's own words for the failure.</extracomment>
         <translation>Systém hlásí: %1</translation>
     </message>
     <message>
         <source>Súbor %1 sa nepodarilo uložiť.
 %2</source>
-        <extracomment>%1 is the file&apos;s path; %2, on the line below, says why.</extracomment>
+        <extracomment>%1 is the file's path; %2, on the line below, says why.</extracomment>
         <translation>Soubor %1 se nepodařilo uložit.
 %2</translation>
     </message>
     <message>
         <source>CSV (čiarka, desatinná bodka) (*.csv)</source>
-        <extracomment>A file type in the save dialog; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
+        <extracomment>A file type in the save dialog; keep "(*.csv)" at the end as it is.</extracomment>
         <translation>CSV (čárka, desetinná tečka) (*.csv)</translation>
     </message>
     <message>
         <source>CSV pre tabuľkový procesor (bodkočiarka, desatinná čiarka) (*.csv)</source>
-        <extracomment>A file type in the save dialog, for a spreadsheet set up for a language whose decimal mark is a comma; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
+        <extracomment>A file type in the save dialog, for a spreadsheet set up for a language whose decimal mark is a comma; keep "(*.csv)" at the end as it is.</extracomment>
         <translation>CSV pro tabulkový procesor (středník, desetinná čárka) (*.csv)</translation>
     </message>
     <message>
@@ -146,12 +146,12 @@
     </message>
     <message>
         <source>Vrátené späť: %1.</source>
-        <extracomment>%1: what was undone, e.g. &quot;zmena p v riadku 3&quot;</extracomment>
+        <extracomment>%1: what was undone, e.g. "zmena p v riadku 3"</extracomment>
         <translation>Vráceno zpět: %1.</translation>
     </message>
     <message>
         <source>Znova urobené: %1.</source>
-        <extracomment>%1: what was done again, e.g. &quot;zmena p v riadku 3&quot;</extracomment>
+        <extracomment>%1: what was done again, e.g. "zmena p v riadku 3"</extracomment>
         <translation>Znovu provedeno: %1.</translation>
     </message>
 </context>
@@ -182,7 +182,7 @@
     <name>LabProtocol</name>
     <message>
         <source>Graf %1: %2</source>
-        <extracomment>A graph&apos;s caption above it: %1 its number in the protocol, %2 what it shows</extracomment>
+        <extracomment>A graph's caption above it: %1 its number in the protocol, %2 what it shows</extracomment>
         <translation>Graf %1: %2</translation>
     </message>
     <message>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>Výpočet pre beh %1:</source>
-        <extracomment>%1: the run&apos;s number</extracomment>
+        <extracomment>%1: the run's number</extracomment>
         <translation>Výpočet pro běh %1:</translation>
     </message>
     <message>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>S korekciou na amplitúdu: %1.</source>
-        <extracomment>%1: g corrected for the amplitude, as &quot;g = (… ± …) m/s²&quot;</extracomment>
+        <extracomment>%1: g corrected for the amplitude, as "g = (… ± …) m/s²"</extracomment>
         <translation>S korekcí na amplitudu: %1.</translation>
     </message>
     <message>
@@ -430,12 +430,12 @@
     </message>
     <message>
         <source>p = %1, teda %2</source>
-        <extracomment>%1: p as a number, %2: T with its uncertainty as &quot;T = (… ± …) s&quot;</extracomment>
+        <extracomment>%1: p as a number, %2: T with its uncertainty as "T = (… ± …) s"</extracomment>
         <translation>p = %1, tedy %2</translation>
     </message>
     <message>
         <source>oproti %1 = %2 s: %3 %, %4 u</source>
-        <extracomment>%1: a period&apos;s name, %2: its length in s, %3: T&apos;s difference from it in per cent, %4: the same in T&apos;s uncertainties u</extracomment>
+        <extracomment>%1: a period's name, %2: its length in s, %3: T's difference from it in per cent, %4: the same in T's uncertainties u</extracomment>
         <translation>oproti %1 = %2 s: %3 %, %4 u</translation>
     </message>
     <message>
@@ -444,12 +444,12 @@
     </message>
     <message>
         <source>perióde modelu</source>
-        <extracomment>The model&apos;s own period, as the comparison names it</extracomment>
+        <extracomment>The model's own period, as the comparison names it</extracomment>
         <translation>periodě modelu</translation>
     </message>
     <message>
         <source>Nameraná perióda %1 sa od presnej periódy T(θₘ) = %2 s líši o %3 %, v rámci dvoch neistôt: meranie teóriu potvrdzuje.</source>
-        <extracomment>%1: the measured period as &quot;T = (… ± …) s&quot;, %2: the exact period in s, %3: the difference in per cent</extracomment>
+        <extracomment>%1: the measured period as "T = (… ± …) s", %2: the exact period in s, %3: the difference in per cent</extracomment>
         <translation>Naměřená perioda %1 se od přesné periody T(θₘ) = %2 s liší o %3 %, v rámci dvou nejistot: měření teorii potvrzuje.</translation>
     </message>
     <message>
@@ -491,12 +491,12 @@
     </message>
     <message>
         <source>Strana %1 z %2</source>
-        <extracomment>The page number at a protocol page&apos;s foot: %1 this page, %2 of how many</extracomment>
+        <extracomment>The page number at a protocol page's foot: %1 this page, %2 of how many</extracomment>
         <translation>Strana %1 z %2</translation>
     </message>
     <message>
         <source>Presnosť merania</source>
-        <extracomment>A heading: how accurately the hand timed, as the results window&apos;s view is named</extracomment>
+        <extracomment>A heading: how accurately the hand timed, as the results window's view is named</extracomment>
         <translation>Přesnost měření</translation>
     </message>
     <message>
@@ -660,7 +660,7 @@
     <name>NumberFormat</name>
     <message>
         <source>sk</source>
-        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language&apos;s decimal mark.</extracomment>
+        <extracomment>The code of this translation's language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language's decimal mark.</extracomment>
         <translation>cs</translation>
     </message>
     <message>
@@ -689,13 +689,13 @@
     </message>
     <message>
         <source>model</source>
-        <extracomment>The graph&apos;s legend: the path the simulated pendulum took.</extracomment>
+        <extracomment>The graph's legend: the path the simulated pendulum took.</extracomment>
         <translation>model</translation>
     </message>
     <message>
         <source>separatrica</source>
-        <extracomment>The graph&apos;s legend: the curve that parts swinging from going round.</extracomment>
-        <translation>separatrisa</translation>
+        <extracomment>The graph's legend: the curve that parts swinging from going round.</extracomment>
+        <translation>separatrix</translation>
     </message>
 </context>
 <context>
@@ -786,18 +786,18 @@
     </message>
     <message>
         <source>Protokol uložený do %1.</source>
-        <extracomment>%1: the file&apos;s name</extracomment>
+        <extracomment>%1: the file's name</extracomment>
         <translation>Protokol uložen do %1.</translation>
     </message>
     <message>
         <source>Náhľad tlače</source>
-        <extracomment>The print preview&apos;s window title</extracomment>
+        <extracomment>The print preview's window title</extracomment>
         <translation>Náhled tisku</translation>
     </message>
     <message>
         <source>Tlač sa nepodarilo pripraviť.
 %1</source>
-        <extracomment>%1: the system&apos;s reason, as it gives it</extracomment>
+        <extracomment>%1: the system's reason, as it gives it</extracomment>
         <translation>Tisk se nepodařilo připravit.
 %1</translation>
     </message>
@@ -828,14 +828,6 @@
     <message>
         <source>Skupina obsahuje znaky, ktoré sa nedajú uložiť.</source>
         <translation>Skupina obsahuje znaky, které nelze uložit.</translation>
-    </message>
-    <message>
-        <source>Zadajte medzičasy zo stopiek.</source>
-        <translation>Zadejte mezičasy ze stopek.</translation>
-    </message>
-    <message>
-        <source>Zadajte časy zo stopiek.</source>
-        <translation>Zadejte časy ze stopek.</translation>
     </message>
     <message>
         <source>T = %1 (n = %2)</source>
@@ -908,7 +900,7 @@
     </message>
     <message>
         <source>nepovinné</source>
-        <extracomment>The bob&apos;s diameter may be left empty: L is then the length typed</extracomment>
+        <extracomment>The bob's diameter may be left empty: L is then the length typed</extracomment>
         <translation>nepovinné</translation>
     </message>
     <message>
@@ -932,7 +924,7 @@
     </message>
     <message>
         <source>L s polovicou priemeru guľôčky je dlhšia ako 100 m.</source>
-        <extracomment>L is the string&apos;s length and half the bob&apos;s diameter</extracomment>
+        <extracomment>L is the string's length and half the bob's diameter</extracomment>
         <translation>L s polovinou průměru kuličky je delší než 100 m.</translation>
     </message>
     <message>
@@ -941,7 +933,7 @@
     </message>
     <message>
         <source>L = %1 cm + %2 cm / 2 = %3 cm</source>
-        <extracomment>L from the string&apos;s length (%1) and the bob&apos;s diameter (%2), %3: L; all in cm</extracomment>
+        <extracomment>L from the string's length (%1) and the bob's diameter (%2), %3: L; all in cm</extracomment>
         <translation>L = %1 cm + %2 cm / 2 = %3 cm</translation>
     </message>
     <message>
@@ -951,6 +943,14 @@
     <message>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <source>Zadaj medzičasy zo stopiek.</source>
+        <translation>Zadej mezičasy ze stopek.</translation>
+    </message>
+    <message>
+        <source>Zadaj časy zo stopiek.</source>
+        <translation>Zadej časy ze stopek.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>&amp;Pridať do série</source>
-        <extracomment>The &amp; marks the access key (Alt with that letter); the button&apos;s tooltip names it, so keep the two alike.</extracomment>
+        <extracomment>The &amp; marks the access key (Alt with that letter); the button's tooltip names it, so keep the two alike.</extracomment>
         <translation>&amp;Přidat do série</translation>
     </message>
     <message>
@@ -986,7 +986,7 @@
     </message>
     <message>
         <source>Merania tohto behu ako jeden riadok série (Alt+P)</source>
-        <extracomment>The key in brackets is the access key marked with &amp; in &quot;&amp;Pridať do série&quot;.</extracomment>
+        <extracomment>The key in brackets is the access key marked with &amp; in "&amp;Pridať do série".</extracomment>
         <translation>Měření tohoto běhu jako jeden řádek série (Alt+P)</translation>
     </message>
     <message>
@@ -1007,17 +1007,17 @@
     </message>
     <message>
         <source>Uhol θ v čase</source>
-        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
+        <extracomment>A tab's name; it also begins the title line of a saved graph.</extracomment>
         <translation>Úhel θ v čase</translation>
     </message>
     <message>
         <source>Energia</source>
-        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
+        <extracomment>A tab's name; it also begins the title line of a saved graph.</extracomment>
         <translation>Energie</translation>
     </message>
     <message>
         <source>Fázový portrét</source>
-        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
+        <extracomment>A tab's name; it also begins the title line of a saved graph.</extracomment>
         <translation>Fázový portrét</translation>
     </message>
     <message>
@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>PNG (*.png)</source>
-        <extracomment>A file type in the save dialog; keep &quot;(*.png)&quot; at the end as it is.</extracomment>
+        <extracomment>A file type in the save dialog; keep "(*.png)" at the end as it is.</extracomment>
         <translation>PNG (*.png)</translation>
     </message>
     <message>
@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>Presnosť merania</source>
-        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
+        <extracomment>A tab's name; it also begins the title line of a saved graph.</extracomment>
         <translation>Přesnost měření</translation>
     </message>
     <message>
@@ -1207,23 +1207,6 @@ perioda je nekonečná.</translation>
         <translation>Měření po zastavení běhu: %1 (nezapočítaná)</translation>
     </message>
     <message>
-        <source>Pomer  Δt̄ / T = %1  (meriate každú polovicu otáčky)</source>
-        <extracomment>The mean interval over the period, and what it suggests the user timed.</extracomment>
-        <translation>Poměr  Δt̄ / T = %1  (měříte každou polovinu otáčky)</translation>
-    </message>
-    <message>
-        <source>Pomer  Δt̄ / T = %1  (meriate každú polovicu periódy)</source>
-        <translation>Poměr  Δt̄ / T = %1  (měříte každý kyv, tj. půl periody)</translation>
-    </message>
-    <message>
-        <source>Pomer  Δt̄ / T = %1  (meriate každú otáčku)</source>
-        <translation>Poměr  Δt̄ / T = %1  (měříte každou otáčku)</translation>
-    </message>
-    <message>
-        <source>Pomer  Δt̄ / T = %1  (meriate každý celý kmit)</source>
-        <translation>Poměr  Δt̄ / T = %1  (měříte každý celý kmit)</translation>
-    </message>
-    <message>
         <source>Pomer  Δt̄ / T = %1</source>
         <translation>Poměr  Δt̄ / T = %1</translation>
     </message>
@@ -1270,7 +1253,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % dlhšia, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
-        <extracomment>%2 is the share of the energy lost since the values were set, %3 the exact period at the energy the model has now, %4 the swing&apos;s amplitude.</extracomment>
+        <extracomment>%2 is the share of the energy lost since the values were set, %3 the exact period at the energy the model has now, %4 the swing's amplitude.</extracomment>
         <translation>Perioda modelu je o %1 % delší, protože výpočet po krocích ztrácí energii (od nastavení ztratil %2 % energie; při současné energii je perioda přesně %3 s), a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %4°), tím víc perioda závisí na energii.</translation>
     </message>
     <message>
@@ -1290,35 +1273,8 @@ perioda je nekonečná.</translation>
         <translation>Kyvadlo visí v klidu: nemá energii, a tak ani co ztrácet.</translation>
     </message>
     <message>
-        <source>Strata energie za otáčku — (ešte neprebehla celá otáčka), od nastavenia spolu %1 %; bez trenia by bola 0 %.</source>
-        <extracomment>%1 is the share lost since the values were set, or a dash before it is known.</extracomment>
-        <translation>Ztráta energie za otáčku — (ještě neproběhla celá otáčka), od nastavení celkem %1 %; bez tření by byla 0 %.</translation>
-    </message>
-    <message>
-        <source>Strata energie za periódu — (ešte neprebehla celá perióda), od nastavenia spolu %1 %; bez trenia by bola 0 %.</source>
-        <translation>Ztráta energie za periodu — (ještě neproběhla celá perioda), od nastavení celkem %1 %; bez tření by byla 0 %.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; bez trenia by bola 0 %.</source>
-        <extracomment>%1 is the mean loss a turn, %n the count of whole turns it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
-        <translation>
-            <numerusform>Ztráta energie za otáčku %1 % (průměr za %n otáčku), od nastavení celkem %2 %; bez tření by byla 0 %.</numerusform>
-            <numerusform>Ztráta energie za otáčku %1 % (průměr za %n otáčky), od nastavení celkem %2 %; bez tření by byla 0 %.</numerusform>
-            <numerusform>Ztráta energie za otáčku %1 % (průměr za %n otáček), od nastavení celkem %2 %; bez tření by byla 0 %.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; bez trenia by bola 0 %.</source>
-        <extracomment>%1 is the mean loss a period, %n the count of whole periods it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
-        <translation>
-            <numerusform>Ztráta energie za periodu %1 % (průměr za %n periodu), od nastavení celkem %2 %; bez tření by byla 0 %.</numerusform>
-            <numerusform>Ztráta energie za periodu %1 % (průměr za %n periody), od nastavení celkem %2 %; bez tření by byla 0 %.</numerusform>
-            <numerusform>Ztráta energie za periodu %1 % (průměr za %n period), od nastavení celkem %2 %; bez tření by byla 0 %.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>po zastavení</source>
-        <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
+        <extracomment>In the table's Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
         <translation>po zastavení</translation>
     </message>
     <message>
@@ -1339,7 +1295,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čiarkovane presný pohyb</source>
-        <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s values.</extracomment>
+        <extracomment>The title line over a saved graph: %1 is the graph's tab name, then the run's values.</extracomment>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čárkovaně přesný pohyb</translation>
     </message>
     <message>
@@ -1348,7 +1304,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Δt z priamky [s]</source>
-        <extracomment>The copied figures: the slope of the line through the readings&apos; times</extracomment>
+        <extracomment>The copied figures: the slope of the line through the readings' times</extracomment>
         <translation>Δt z přímky [s]</translation>
     </message>
     <message>
@@ -1361,21 +1317,21 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Z priamky t = t₀ + k·Δt:  Δt = %1 ± %2 s, σ merania %3 s</source>
-        <extracomment>The slope of the least-squares line through each reading&apos;s time against its number, its uncertainty, and the scatter of one reading about the line</extracomment>
+        <extracomment>The slope of the least-squares line through each reading's time against its number, its uncertainty, and the scatter of one reading about the line</extracomment>
         <translation>Z přímky t = t₀ + k·Δt:  Δt = %1 ± %2 s, σ měření %3 s</translation>
     </message>
     <message>
         <source>σ pod rozlíšením hodín: ± počíta s 10 ms/√12 = %1 s.</source>
-        <extracomment>%1: the floor the clock&apos;s 10 ms ticks set on the scatter of one reading</extracomment>
+        <extracomment>%1: the floor the clock's 10 ms ticks set on the scatter of one reading</extracomment>
         <translation>σ pod rozlišením hodin: ± počítá s 10 ms/√12 = %1 s.</translation>
     </message>
     <message>
         <source>Neistotou periódy je ± z priamky; s/√n je väčšia, lebo susedné intervaly zdieľajú meranie, ktorého chyba sa v ich priemere ruší.</source>
-        <translation>Nejistotou periody je ± z přímky; s/√n je větší, protože sousední intervaly sdílejí měření, jehož chyba se v jejich průměru ruší.</translation>
+        <translation>Nejistota periody je ± z přímky; s/√n je větší, protože sousední intervaly sdílejí měření, jehož chyba se v jejich průměru ruší.</translation>
     </message>
     <message>
         <source>Neistotou periódy je ± z priamky, nie s/√n.</source>
-        <translation>Nejistotou periody je ± z přímky, ne s/√n.</translation>
+        <translation>Nejistota periody je ± z přímky, ne s/√n.</translation>
     </message>
     <message>
         <source>Dĺžka  L = %1 cm</source>
@@ -1396,7 +1352,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Zmena hodnôt v čase %1 s:  L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</source>
-        <extracomment>%1: the run&apos;s clock in s when the initial values were applied while the run went on (the swing started over from them); %2 to %4: the new values</extracomment>
+        <extracomment>%1: the run's clock in s when the initial values were applied while the run went on (the swing started over from them); %2 to %4: the new values</extracomment>
         <translation>Změna hodnot v čase %1 s:  L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
     </message>
     <message>
@@ -1421,29 +1377,73 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>%1 — L = %2 cm, pokračovanie kyvu: θ = %3°, ω = %4 rad/s pri štarte; čiarkovane presný pohyb</source>
-        <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s length and its state at Start, as it went on from the swing before.</extracomment>
+        <extracomment>The title line over a saved graph: %1 is the graph's tab name, then the run's length and its state at Start, as it went on from the swing before.</extracomment>
         <translation>%1 — L = %2 cm, pokračování kyvu: θ = %3°, ω = %4 rad/s při startu; čárkovaně přesný pohyb</translation>
     </message>
     <message>
         <source>%1 — L = %2 cm, pokračovanie kyvu: θ = %3°, ω = %4 rad/s pri štarte</source>
         <translation>%1 — L = %2 cm, pokračování kyvu: θ = %3°, ω = %4 rad/s při startu</translation>
     </message>
+    <message>
+        <source>Pomer  Δt̄ / T = %1  (meriaš každú polovicu otáčky)</source>
+        <extracomment>The mean interval over the period, and what it suggests the user timed.</extracomment>
+        <translation>Poměr  Δt̄ / T = %1  (měříš každou polovinu otáčky)</translation>
+    </message>
+    <message>
+        <source>Pomer  Δt̄ / T = %1  (meriaš každú polovicu periódy)</source>
+        <translation>Poměr  Δt̄ / T = %1  (měříš každý kyv, tj. půl periody)</translation>
+    </message>
+    <message>
+        <source>Pomer  Δt̄ / T = %1  (meriaš každú otáčku)</source>
+        <translation>Poměr  Δt̄ / T = %1  (měříš každou otáčku)</translation>
+    </message>
+    <message>
+        <source>Pomer  Δt̄ / T = %1  (meriaš každý celý kmit)</source>
+        <translation>Poměr  Δt̄ / T = %1  (měříš každý celý kmit)</translation>
+    </message>
+    <message>
+        <source>Strata energie za otáčku — (ešte neprebehla celá otáčka), od nastavenia spolu %1 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</source>
+        <extracomment>%1 is the share lost since the values were set, or a dash before it is known.</extracomment>
+        <translation>Ztráta energie za otáčku — (ještě neproběhla celá otáčka), od nastavení celkem %1 %; přesný pohyb neztrácí nic, ztrátu působí výpočet po krocích.</translation>
+    </message>
+    <message>
+        <source>Strata energie za periódu — (ešte neprebehla celá perióda), od nastavenia spolu %1 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</source>
+        <translation>Ztráta energie za periodu — (ještě neproběhla celá perioda), od nastavení celkem %1 %; přesný pohyb neztrácí nic, ztrátu působí výpočet po krocích.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</source>
+        <extracomment>%1 is the mean loss a turn, %n the count of whole turns it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
+        <translation>
+            <numerusform>Ztráta energie za otáčku %1 % (průměr za %n otáčku), od nastavení celkem %2 %; přesný pohyb neztrácí nic, ztrátu působí výpočet po krocích.</numerusform>
+            <numerusform>Ztráta energie za otáčku %1 % (průměr za %n otáčky), od nastavení celkem %2 %; přesný pohyb neztrácí nic, ztrátu působí výpočet po krocích.</numerusform>
+            <numerusform>Ztráta energie za otáčku %1 % (průměr za %n otáček), od nastavení celkem %2 %; přesný pohyb neztrácí nic, ztrátu působí výpočet po krocích.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</source>
+        <extracomment>%1 is the mean loss a period, %n the count of whole periods it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
+        <translation>
+            <numerusform>Ztráta energie za periodu %1 % (průměr za %n periodu), od nastavení celkem %2 %; přesný pohyb neztrácí nic, ztrátu působí výpočet po krocích.</numerusform>
+            <numerusform>Ztráta energie za periodu %1 % (průměr za %n periody), od nastavení celkem %2 %; přesný pohyb neztrácí nic, ztrátu působí výpočet po krocích.</numerusform>
+            <numerusform>Ztráta energie za periodu %1 % (průměr za %n period), od nastavení celkem %2 %; přesný pohyb neztrácí nic, ztrátu působí výpočet po krocích.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SeriesCommands</name>
     <message>
         <source>pridanie behu %1</source>
-        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the run&apos;s row</extracomment>
+        <extracomment>What Undo takes back, after "Undo:"; %1: the run's row</extracomment>
         <translation>přidání běhu %1</translation>
     </message>
     <message>
         <source>pridanie skutočného merania (beh %1)</source>
-        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the run&apos;s row</extracomment>
+        <extracomment>What Undo takes back, after "Undo:"; %1: the run's row</extracomment>
         <translation>přidání skutečného měření (běh %1)</translation>
     </message>
     <message numerus="yes">
         <source>pridanie behov zo súborov: %n</source>
-        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs came from the files</extracomment>
+        <extracomment>What Undo takes back, after "Undo:"; %n: how many runs came from the files</extracomment>
         <translation>
             <numerusform>přidání %n běhu ze souborů</numerusform>
             <numerusform>přidání %n běhů ze souborů</numerusform>
@@ -1452,7 +1452,7 @@ perioda je nekonečná.</translation>
     </message>
     <message numerus="yes">
         <source>odstránenie behov: %n</source>
-        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs were deleted</extracomment>
+        <extracomment>What Undo takes back, after "Undo:"; %n: how many runs were deleted</extracomment>
         <translation>
             <numerusform>odstranění %n běhu</numerusform>
             <numerusform>odstranění %n běhů</numerusform>
@@ -1461,17 +1461,17 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>zmena p v riadku %1</source>
-        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row whose p was chosen</extracomment>
+        <extracomment>What Undo takes back, after "Undo:"; %1: the row whose p was chosen</extracomment>
         <translation>změna p v řádku %1</translation>
     </message>
     <message>
         <source>zaradenie riadku %1 do výpočtu</source>
-        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row ticked in the column &quot;vo výpočte&quot;</extracomment>
+        <extracomment>What Undo takes back, after "Undo:"; %1: the row ticked in the column "vo výpočte"</extracomment>
         <translation>zařazení řádku %1 do výpočtu</translation>
     </message>
     <message>
         <source>vyradenie riadku %1 z výpočtu</source>
-        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row unticked in the column &quot;vo výpočte&quot;</extracomment>
+        <extracomment>What Undo takes back, after "Undo:"; %1: the row unticked in the column "vo výpočte"</extracomment>
         <translation>vyřazení řádku %1 z výpočtu</translation>
     </message>
 </context>
@@ -1499,52 +1499,52 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je kladné celé číslo</source>
-        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ není kladné celé číslo</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je celé číslo</source>
-        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ není celé číslo</translation>
     </message>
     <message>
         <source>pole %1 „%2“ je záporné</source>
-        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ je záporné</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je z ponúkaných hodnôt ½, 1, 2, 3 … 50</source>
-        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ není z nabízených hodnot ½, 1, 2, 3 … 50</translation>
     </message>
     <message>
         <source>pole %1 „%2“ má byť 1 alebo 0</source>
-        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ má být 1 nebo 0</translation>
     </message>
     <message>
         <source>pole %1 je prázdne</source>
-        <extracomment>%1: a column&apos;s name in the file</extracomment>
+        <extracomment>%1: a column's name in the file</extracomment>
         <translation>pole %1 je prázdné</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo (v tomto súbore je desatinná bodka)</source>
-        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ není číslo (v tomto souboru je desetinná tečka)</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo (v tomto súbore je desatinná čiarka)</source>
-        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ není číslo (v tomto souboru je desetinná čárka)</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo</source>
-        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ není číslo</translation>
     </message>
     <message>
         <source>pole %1 „%2“ je mimo rozsahu</source>
-        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ je mimo rozsah</translation>
     </message>
     <message>
@@ -1554,7 +1554,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>beh %1 má viac ako %2 meraní</source>
-        <extracomment>%1: the run&apos;s number, %2: the largest number of readings a run may have (100 000)</extracomment>
+        <extracomment>%1: the run's number, %2: the largest number of readings a run may have (100 000)</extracomment>
         <translation>běh %1 má více než %2 měření</translation>
     </message>
     <message>
@@ -1568,7 +1568,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>číslo behu ide späť (%1 po %2)</source>
-        <extracomment>%1: the run&apos;s number on this line, %2: the one on the line before</extracomment>
+        <extracomment>%1: the run's number on this line, %2: the one on the line before</extracomment>
         <translation>číslo běhu jde zpět (%1 po %2)</translation>
     </message>
     <message>
@@ -1603,7 +1603,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>beh %1 má len jedno meranie; do série treba aspoň dve</source>
-        <extracomment>%1: the run&apos;s number</extracomment>
+        <extracomment>%1: the run's number</extracomment>
         <translation>běh %1 má jen jedno měření; do série jsou třeba alespoň dvě</translation>
     </message>
     <message>
@@ -1630,7 +1630,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Riadok %1: %2.</source>
-        <extracomment>%1: the line&apos;s number, %2: why the file is refused (lower case, no full stop)</extracomment>
+        <extracomment>%1: the line's number, %2: why the file is refused (lower case, no full stop)</extracomment>
         <translation>Řádek %1: %2.</translation>
     </message>
     <message>
@@ -1639,7 +1639,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>pole %1 „%2“ má byť pri behu druhu %3 prázdne</source>
-        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it, %3: the run&apos;s kind as the file has it (model or real)</extracomment>
+        <extracomment>%1: a column's name in the file, %2: its field as the file has it, %3: the run's kind as the file has it (model or real)</extracomment>
         <translation>pole %1 „%2“ má být u běhu druhu %3 prázdné</translation>
     </message>
     <message>
@@ -1649,7 +1649,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>beh %1 má viac ako %2 časov</source>
-        <extracomment>%1: the run&apos;s number, %2: the most times a real pendulum&apos;s run may have (1 000)</extracomment>
+        <extracomment>%1: the run's number, %2: the most times a real pendulum's run may have (1 000)</extracomment>
         <translation>běh %1 má více než %2 časů</translation>
     </message>
     <message>
@@ -1662,7 +1662,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>neistota dĺžky %1 cm je väčšia ako dĺžka %2 cm</source>
-        <extracomment>%1: the length&apos;s uncertainty, %2: the length, both in cm as the file has them</extracomment>
+        <extracomment>%1: the length's uncertainty, %2: the length, both in cm as the file has them</extracomment>
         <translation>nejistota délky %1 cm je větší než délka %2 cm</translation>
     </message>
     <message>
@@ -1677,7 +1677,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>skupina „%1“ je dlhšia ako %2 znakov alebo má riadiace znaky</source>
-        <extracomment>%1: the group&apos;s name as the file has it, %2: the most characters it may have</extracomment>
+        <extracomment>%1: the group's name as the file has it, %2: the most characters it may have</extracomment>
         <translation>skupina „%1“ je delší než %2 znaků nebo má řídicí znaky</translation>
     </message>
     <message>
@@ -1687,7 +1687,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>skupina „%1“ sa začína znakom, ktorý tabuľkový procesor číta ako vzorec</source>
-        <extracomment>%1: the group&apos;s name as the file has it</extracomment>
+        <extracomment>%1: the group's name as the file has it</extracomment>
         <translation>skupina „%1“ začíná znakem, který tabulkový procesor čte jako vzorec</translation>
     </message>
     <message>
@@ -1700,7 +1700,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>beh %1 vynecháva všetky svoje časy</source>
-        <extracomment>%1: the run&apos;s number</extracomment>
+        <extracomment>%1: the run's number</extracomment>
         <translation>běh %1 vynechává všechny své časy</translation>
     </message>
 </context>
@@ -1752,7 +1752,7 @@ perioda je nekonečná.</translation>
     <message>
         <source>na separatrici</source>
         <extracomment>Stands in a table cell instead of a number: it just reaches the top</extracomment>
-        <translation>na separatrise</translation>
+        <translation>na separatrixu</translation>
     </message>
     <message>
         <source>v pokoji</source>
@@ -1761,27 +1761,27 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>beh</source>
-        <extracomment>The table&apos;s column of the runs&apos; numbers</extracomment>
+        <extracomment>The table's column of the runs' numbers</extracomment>
         <translation>běh</translation>
     </message>
     <message>
         <source>odchýlka [%]</source>
-        <extracomment>The table&apos;s column of T&apos;s deviation from T(θₘ), in per cent</extracomment>
+        <extracomment>The table's column of T's deviation from T(θₘ), in per cent</extracomment>
         <translation>odchylka [%]</translation>
     </message>
     <message>
         <source>vo výpočte</source>
-        <extracomment>The table&apos;s column of check boxes: the run takes part in the fits</extracomment>
+        <extracomment>The table's column of check boxes: the run takes part in the fits</extracomment>
         <translation>ve výpočtu</translation>
     </message>
     <message>
         <source>áno</source>
-        <extracomment>The copied table&apos;s word for a run in the fits</extracomment>
+        <extracomment>The copied table's word for a run in the fits</extracomment>
         <translation>ano</translation>
     </message>
     <message>
         <source>nie</source>
-        <extracomment>The copied table&apos;s word for a run left out of the fits</extracomment>
+        <extracomment>The copied table's word for a run left out of the fits</extracomment>
         <translation>ne</translation>
     </message>
     <message>
@@ -1806,12 +1806,12 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Beh %1: θₘ = %2°, T/T₀ = %3, od krivky %4 u</source>
-        <extracomment>%1: the run&apos;s number, %4: the point&apos;s distance from the curve in multiples of its uncertainty u</extracomment>
+        <extracomment>%1: the run's number, %4: the point's distance from the curve in multiples of its uncertainty u</extracomment>
         <translation>Běh %1: θₘ = %2°, T/T₀ = %3, od křivky %4 u</translation>
     </message>
     <message>
         <source>Beh %1: θₘ = %2°, T/T₀ = %3</source>
-        <extracomment>%1: the run&apos;s number</extracomment>
+        <extracomment>%1: the run's number</extracomment>
         <translation>Běh %1: θₘ = %2°, T/T₀ = %3</translation>
     </message>
     <message>
@@ -1820,19 +1820,19 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia viac (w = 1/u(T²)²):</source>
-        <translation>Přímka T² = b·L počátkem proložená body, přesnější běhy váží víc (w = 1/u(T²)²):</translation>
+        <translation>Přímka T² = b·L procházející počátkem, proložená body, přesnější běhy váží víc (w = 1/u(T²)²):</translation>
     </message>
     <message>
         <source>Priamka T² = b·L cez počiatok preložená bodmi, všetky behy s rovnakou váhou (niektorý beh má menej ako dva intervaly, teda bez u(T)):</source>
-        <translation>Přímka T² = b·L počátkem proložená body, všechny běhy se stejnou vahou (některý běh má méně než dva intervaly, tedy bez u(T)):</translation>
+        <translation>Přímka T² = b·L procházející počátkem, proložená body, všechny běhy se stejnou vahou (některý běh má méně než dva intervaly, tedy bez u(T)):</translation>
     </message>
     <message>
         <source>Priamka T² = b·L cez počiatok preložená bodmi, všetky behy s rovnakou váhou (niektorý beh má všetky intervaly rovnaké, u(T) = 0):</source>
-        <translation>Přímka T² = b·L počátkem proložená body, všechny běhy se stejnou vahou (některý běh má všechny intervaly stejné, u(T) = 0):</translation>
+        <translation>Přímka T² = b·L procházející počátkem, proložená body, všechny běhy se stejnou vahou (některý běh má všechny intervaly stejné, u(T) = 0):</translation>
     </message>
     <message>
         <source>Odchýlka od 9.80665 m/s²: %1 % = %2 u(g)</source>
-        <extracomment>%1: in per cent, %2: in multiples of g&apos;s uncertainty u(g)</extracomment>
+        <extracomment>%1: in per cent, %2: in multiples of g's uncertainty u(g)</extracomment>
         <translation>Odchylka od 9.80665 m/s²: %1 % = %2 u(g)</translation>
     </message>
     <message>
@@ -1869,7 +1869,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>The copied results: the fit&apos;s row and whether it is weighted
+        <extracomment>The copied results: the fit's row and whether it is weighted
 ----------
 The copied results: g from one length, g = 4π²L/T², with no line</extracomment>
         <translation>fit</translation>
@@ -1918,17 +1918,13 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>T = %1 s sa od T(θₘ) = %2 s líši o %3 %, viac ako %4 %: kyvadlo s touto dĺžkou a amplitúdou tak nekmitá. Chýba asi meranie alebo je zlé p.</source>
-        <extracomment>%1: the run&apos;s period T in s, %2: the period T(θₘ) its pendulum has, %3: how far T is from it in per cent (signed), %4: the limit in per cent</extracomment>
+        <extracomment>%1: the run's period T in s, %2: the period T(θₘ) its pendulum has, %3: how far T is from it in per cent (signed), %4: the limit in per cent</extracomment>
         <translation>T = %1 s se od T(θₘ) = %2 s liší o %3 %, více než %4 %: kyvadlo s touto délkou a amplitudou tak nekmitá. Asi chybí měření, nebo je špatné p.</translation>
     </message>
     <message>
         <source>Medzi dvoma meraniami je %1 dňa, dlhšie, ako hodiny behu vôbec namerajú (%2 dňa): súbor bol asi upravený.</source>
-        <extracomment>%1: the longest time between two readings in days, %2: the most the run&apos;s clock can count between two readings, in days</extracomment>
+        <extracomment>%1: the longest time between two readings in days, %2: the most the run's clock can count between two readings, in days</extracomment>
         <translation>Mezi dvěma měřeními je %1 dne, déle, než hodiny běhu vůbec naměří (%2 dne): soubor byl asi upraven.</translation>
-    </message>
-    <message>
-        <source>Preto sa pri otváraní súboru nezaradí do výpočtu; zaškrtnite ho, len ak sú jeho časy naozaj správne.</source>
-        <translation>Proto se při otevírání souboru nezařadí do výpočtu; zaškrtněte ho, jen pokud jsou jeho časy opravdu správné.</translation>
     </message>
     <message>
         <source>Priemerný interval medzi susednými meraniami.</source>
@@ -1961,12 +1957,12 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>oneskorenie [s]</source>
-        <extracomment>The table&apos;s column of the hand&apos;s mean lag behind the bob&apos;s real moments</extracomment>
+        <extracomment>The table's column of the hand's mean lag behind the bob's real moments</extracomment>
         <translation>zpoždění [s]</translation>
     </message>
     <message>
         <source>rozptyl [s]</source>
-        <extracomment>The table&apos;s column of the scatter of the hand&apos;s lag</extracomment>
+        <extracomment>The table's column of the scatter of the hand's lag</extracomment>
         <translation>rozptyl [s]</translation>
     </message>
     <message>
@@ -1983,12 +1979,12 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>σ merania ruky [s]</source>
-        <extracomment>The copied results: the hand&apos;s scatter of one reading, pooled over the runs</extracomment>
+        <extracomment>The copied results: the hand's scatter of one reading, pooled over the runs</extracomment>
         <translation>σ měření ruky [s]</translation>
     </message>
     <message>
         <source>druh</source>
-        <extracomment>The table&apos;s column that says whether a run is the model&apos;s or a real pendulum&apos;s</extracomment>
+        <extracomment>The table's column that says whether a run is the model's or a real pendulum's</extracomment>
         <translation>druh</translation>
     </message>
     <message>
@@ -2001,12 +1997,12 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>N = %1</source>
-        <extracomment>A real pendulum&apos;s p cell: each time spans N periods (%1)</extracomment>
+        <extracomment>A real pendulum's p cell: each time spans N periods (%1)</extracomment>
         <translation>N = %1</translation>
     </message>
     <message>
         <source>model</source>
-        <extracomment>The kind of a run timed in the program&apos;s model</extracomment>
+        <extracomment>The kind of a run timed in the program's model</extracomment>
         <translation>model</translation>
     </message>
     <message>
@@ -2030,7 +2026,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message numerus="yes">
         <source>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</source>
-        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model&apos;s</extracomment>
+        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model's</extracomment>
         <translation>
             <numerusform>Ve výpočtu jsou spolu běhy modelu (plné body) a %n skutečné měření (prázdný kroužek); výpočet jen z jednoho druhu: odškrtněte druhý ve výpočtu.</numerusform>
             <numerusform>Ve výpočtu jsou spolu běhy modelu (plné body) a %n skutečná měření (prázdné kroužky); výpočet jen z jednoho druhu: odškrtněte druhý ve výpočtu.</numerusform>
@@ -2049,7 +2045,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>Priamka T² = b·L cez počiatok preložená bodmi, presnejšie behy vážia viac; chyba nameranej dĺžky posúva bod nabok, čo priamka vidí ako chybu b·u(L) v T², preto w = 1/(u(T²)² + (b·u(L))²) a výpočet sa s novým b opakuje, kým sa b nemení:</source>
-        <translation>Přímka T² = b·L počátkem proložená body, přesnější běhy váží více; chyba naměřené délky posouvá bod do strany, což přímka vidí jako chybu b·u(L) v T², proto w = 1/(u(T²)² + (b·u(L))²) a výpočet se s novým b opakuje, dokud se b nemění:</translation>
+        <translation>Přímka T² = b·L procházející počátkem, proložená body, přesnější běhy váží více; chyba naměřené délky posouvá bod do strany, což přímka vidí jako chybu b·u(L) v T², proto w = 1/(u(T²)² + (b·u(L))²) a výpočet se s novým b opakuje, dokud se b nemění:</translation>
     </message>
     <message>
         <source>g s absolútnym členom [m/s²]</source>
@@ -2065,7 +2061,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>σ stopiek: %1, %2 [s]</source>
-        <extracomment>The copied results: a real pendulum&apos;s scatter of one time, pooled over the runs of a group timed alike; %1: the group, %2: how (N periods or laps)</extracomment>
+        <extracomment>The copied results: a real pendulum's scatter of one time, pooled over the runs of a group timed alike; %1: the group, %2: how (N periods or laps)</extracomment>
         <translation>σ stopek: %1, %2 [s]</translation>
     </message>
     <message>
@@ -2102,10 +2098,6 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     <message>
         <source>u(g) sa nedá určiť: beh nemá u(T).</source>
         <translation>u(g) nelze určit: běh nemá u(T).</translation>
-    </message>
-    <message>
-        <source>Či platí model, priamka T² = b·L cez počiatok, ukáže až druhá dĺžka: zmerajte beh s inou dĺžkou kyvadla.</source>
-        <translation>Zda platí model, přímka T² = b·L počátkem, ukáže až druhá délka: změřte běh s jinou délkou kyvadla.</translation>
     </message>
     <message>
         <source>S absolútnym členom T² = a + b·L: a = %1, b = %2, g = 4π²/b = %3</source>
@@ -2158,6 +2150,14 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
         <source>Rozptyl jedného času σ = %1 s je spoločný pre behy tejto skupiny merané rovnako (jedna ruka, jedny stopky), nie len z vlastných časov behu.</source>
         <extracomment>%1: the scatter of one time in s, pooled over the runs of a group timed alike</extracomment>
         <translation>Rozptyl jednoho času σ = %1 s je společný pro běhy této skupiny měřené stejně (jedna ruka, jedny stopky), ne jen z vlastních časů běhu.</translation>
+    </message>
+    <message>
+        <source>Či platí model, priamka T² = b·L cez počiatok, ukáže až druhá dĺžka: zmeraj beh s inou dĺžkou kyvadla.</source>
+        <translation>Zda platí model, přímka T² = b·L procházející počátkem, ukáže až druhá délka: změř běh s jinou délkou kyvadla.</translation>
+    </message>
+    <message>
+        <source>Preto sa pri otváraní súboru nezaradí do výpočtu; zaškrtni ho, len ak sú jeho časy naozaj správne.</source>
+        <translation>Proto se při otevírání souboru nezařadí do výpočtu; zaškrtni ho, jen pokud jsou jeho časy opravdu správné.</translation>
     </message>
 </context>
 <context>
@@ -2241,7 +2241,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>Séria uložená do %1.</source>
-        <extracomment>%1: the file&apos;s name</extracomment>
+        <extracomment>%1: the file's name</extracomment>
         <translation>Série uložena do %1.</translation>
     </message>
     <message>
@@ -2342,7 +2342,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>Skutočné meranie je v sérii ako beh %1.</source>
-        <extracomment>%1: the new run&apos;s number in the table</extracomment>
+        <extracomment>%1: the new run's number in the table</extracomment>
         <translation>Skutečné měření je v sérii jako běh %1.</translation>
     </message>
     <message>
@@ -2351,21 +2351,21 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
         <translation>Měření se nepřidalo: série už má %1 běhů.</translation>
     </message>
     <message>
-        <source>Záložná kópia neuložených behov sa nedá zapísať: %1 Keby program spadol, behy by sa stratili; uložte sériu na iné miesto.</source>
+        <source>Záložná kópia neuložených behov sa nedá zapísať: %1 Keby program spadol, behy by sa stratili; ulož sériu na iné miesto.</source>
         <extracomment>%1: why the file could not be written, a sentence ending with a full stop</extracomment>
-        <translation>Záložní kopii neuložených běhů nelze zapsat: %1 Kdyby program spadl, běhy by se ztratily; uložte sérii na jiné místo.</translation>
+        <translation>Záložní kopii neuložených běhů nelze zapsat: %1 Kdyby program spadl, běhy by se ztratily; ulož sérii na jiné místo.</translation>
     </message>
 </context>
 <context>
     <name>SpinField</name>
     <message>
         <source>%1: zvýšiť</source>
-        <extracomment>A screen reader&apos;s name for the field&apos;s up arrow; %1 is the field&apos;s name.</extracomment>
+        <extracomment>A screen reader's name for the field's up arrow; %1 is the field's name.</extracomment>
         <translation>%1: zvýšit</translation>
     </message>
     <message>
         <source>%1: znížiť</source>
-        <extracomment>A screen reader&apos;s name for the field&apos;s down arrow; %1 is the field&apos;s name.</extracomment>
+        <extracomment>A screen reader's name for the field's down arrow; %1 is the field's name.</extracomment>
         <translation>%1: snížit</translation>
     </message>
 </context>
@@ -2385,17 +2385,17 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>%1. čas %2 s je ďaleko od ostatných (priemer %3 s; Grubbsov test, 5 %)</source>
-        <extracomment>%1: the time&apos;s place in the list, %2: the time in s, %3: the others&apos; mean in s</extracomment>
+        <extracomment>%1: the time's place in the list, %2: the time in s, %3: the others' mean in s</extracomment>
         <translation>%1. čas %2 s je daleko od ostatních (průměr %3 s; Grubbsův test, 5 %)</translation>
     </message>
     <message>
         <source>%1. interval %2 s je asi %3 × obvyklý %4 s: vynechané stlačenie?</source>
-        <extracomment>%1: the interval&apos;s place (1 for the first), %2: its length in s, %3: how many usual intervals it spans (2, 3 …), %4: the usual interval in s</extracomment>
+        <extracomment>%1: the interval's place (1 for the first), %2: its length in s, %3: how many usual intervals it spans (2, 3 …), %4: the usual interval in s</extracomment>
         <translation>%1. interval %2 s je asi %3 × obvyklý %4 s: vynechané stisknutí?</translation>
     </message>
     <message>
         <source>%1. interval %2 s je kratší ako obvyklý %3 s: dvojité stlačenie?</source>
-        <extracomment>%1: the interval&apos;s place (1 for the first), %2: its length in s, %3: the usual interval in s</extracomment>
+        <extracomment>%1: the interval's place (1 for the first), %2: its length in s, %3: the usual interval in s</extracomment>
         <translation>%1. interval %2 s je kratší než obvyklý %3 s: dvojité stisknutí?</translation>
     </message>
 </context>
@@ -2431,14 +2431,6 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
         <translation>Měření odpovídají bodům obratu kyvadla (jeden každých %1 s).</translation>
     </message>
     <message>
-        <source>Ruka meria v priemere o %1 s neskoro (oneskorenie).</source>
-        <translation>Ruka měří v průměru o %1 s pozdě (zpoždění).</translation>
-    </message>
-    <message>
-        <source>Ruka meria v priemere o %1 s skoro (predstih).</source>
-        <translation>Ruka měří v průměru o %1 s brzy (předstih).</translation>
-    </message>
-    <message>
         <source>Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté neskôr. Rozptyl sa neodčíta a práve z neho je neistota u(T).</source>
         <translation>Zpoždění se v periodě odečte: každý interval začíná i končí o totéž později. Rozptyl se neodečte a právě z něj je nejistota u(T).</translation>
     </message>
@@ -2462,7 +2454,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     <message>
         <source>Interval cez dvakrát viac periód (p = %2 namiesto %1) by pri rovnakom počte meraní znížil u(T) na polovicu.</source>
         <extracomment>%1 and %2: periods one interval spans, now and twice as many</extracomment>
-        <translation>Interval přes dvakrát více period (p = %2 místo %1) by při stejném počtu měření snížil u(T) na polovinu.</translation>
+        <translation>Interval přes dvojnásobný počet period (p = %2 místo %1) by při stejném počtu měření snížil u(T) na polovinu.</translation>
     </message>
     <message>
         <source>Oneskorenie rástlo o %1 na meranie, a tak sa v perióde neodčíta: každý interval je o toľko dlhší.</source>
@@ -2483,53 +2475,61 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
         <translation>T z měření je proto o %1 (%2 %) kratší, než by byla při stálém zpoždění.</translation>
     </message>
     <message>
-        <source>Merania sú okolo toho rozptýlené so smerodajnou odchýlkou σ = %1 s; skôr než kyvadlo prišlo %2 % z nich.</source>
-        <extracomment>%1 is the standard deviation of the readings&apos; offsets in seconds, %2 a percentage.</extracomment>
-        <translation>Měření jsou kolem toho rozptýlena se směrodatnou odchylkou σ = %1 s; dříve, než kyvadlo dorazilo, přišlo %2 % z nich.</translation>
-    </message>
-    <message>
         <source>rozptyl ruky σ [s]</source>
         <translation>rozptyl ruky σ [s]</translation>
+    </message>
+    <message>
+        <source>Ruka meria v priemere o %1 s neskôr (oneskorenie).</source>
+        <translation>Ruka měří v průměru o %1 s později (zpoždění).</translation>
+    </message>
+    <message>
+        <source>Ruka meria v priemere o %1 s skôr (predstih).</source>
+        <translation>Ruka měří v průměru o %1 s dříve (předstih).</translation>
+    </message>
+    <message>
+        <source>Merania sú okolo toho rozptýlené so smerodajnou odchýlkou σ = %1 s; %2 % z nich prišlo skôr ako kyvadlo.</source>
+        <extracomment>%1 is the standard deviation of the readings' offsets in seconds, %2 a percentage.</extracomment>
+        <translation>Měření jsou kolem toho rozptýlena se směrodatnou odchylkou σ = %1 s; %2 % z nich přišlo dříve než kyvadlo.</translation>
     </message>
 </context>
 <context>
     <name>TypedQuantity</name>
     <message>
-        <source>%1 „%2“ nie je číslo: zadajte číslo, prípadne s jednotkou mm, cm alebo m.</source>
-        <extracomment>%1: the field&apos;s symbol (L, u(L)), %2: the text as typed</extracomment>
-        <translation>%1 „%2“ není číslo: zadejte číslo, případně s jednotkou mm, cm nebo m.</translation>
-    </message>
-    <message>
         <source>%1 „%2“ nie je číslo.</source>
-        <extracomment>%1: the field&apos;s symbol (θₘ, N), %2: the text as typed</extracomment>
+        <extracomment>%1: the field's symbol (θₘ, N), %2: the text as typed</extracomment>
         <translation>%1 „%2“ není číslo.</translation>
     </message>
     <message>
-        <source>Zadajte %1.</source>
-        <extracomment>%1: the field&apos;s symbol (L, u(L))</extracomment>
-        <translation>Zadejte %1.</translation>
-    </message>
-    <message>
         <source>%1 musí byť od %2 do %3; %4 vyzerá ako metre — %5?</source>
-        <extracomment>%1: the field&apos;s symbol (L), %2 and %3: its shortest and longest length, %4: the number as typed, %5: that number in metres, as a length in cm</extracomment>
+        <extracomment>%1: the field's symbol (L), %2 and %3: its shortest and longest length, %4: the number as typed, %5: that number in metres, as a length in cm</extracomment>
         <translation>%1 musí být od %2 do %3; %4 vypadá jako metry — %5?</translation>
     </message>
     <message>
         <source>%1 musí byť od %2 do %3; zadané je %4.</source>
-        <extracomment>%1: the field&apos;s symbol (L, u(L)), %2 and %3: its shortest and longest length, %4: the length as read from the text, in cm
+        <extracomment>%1: the field's symbol (L, u(L)), %2 and %3: its shortest and longest length, %4: the length as read from the text, in cm
 ----------
-%1: the field&apos;s symbol (θₘ, N), %2 and %3: the least and the most it may be, %4: the number as typed</extracomment>
+%1: the field's symbol (θₘ, N), %2 and %3: the least and the most it may be, %4: the number as typed</extracomment>
         <translation>%1 musí být od %2 do %3; zadáno je %4.</translation>
     </message>
     <message>
         <source>%1 musí byť celé číslo, nie %2.</source>
-        <extracomment>%1: the field&apos;s symbol (N), %2: the number as typed</extracomment>
+        <extracomment>%1: the field's symbol (N), %2: the number as typed</extracomment>
         <translation>%1 musí být celé číslo, ne %2.</translation>
     </message>
     <message>
         <source>%1 = 0: čas nuly periód nič nemeria; %1 musí byť od 1 do %2.</source>
-        <extracomment>%1: the field&apos;s symbol (N): a count of periods, %2: the most it may be (1 000)</extracomment>
+        <extracomment>%1: the field's symbol (N): a count of periods, %2: the most it may be (1 000)</extracomment>
         <translation>%1 = 0: čas nula period nic neměří; %1 musí být od 1 do %2.</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ nie je číslo: zadaj číslo, prípadne s jednotkou mm, cm alebo m.</source>
+        <extracomment>%1: the field's symbol (L, u(L)), %2: the text as typed</extracomment>
+        <translation>%1 „%2“ není číslo: zadej číslo, případně s jednotkou mm, cm nebo m.</translation>
+    </message>
+    <message>
+        <source>Zadaj %1.</source>
+        <extracomment>%1: the field's symbol (L, u(L))</extracomment>
+        <translation>Zadej %1.</translation>
     </message>
 </context>
 <context>
@@ -2541,27 +2541,27 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>%1. čas „%2“ nie je číslo</source>
-        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <extracomment>%1: the time's place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
         <translation>%1. čas „%2“ není číslo</translation>
     </message>
     <message>
         <source>%1. čas „%2“ je mimo rozsahu</source>
-        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <extracomment>%1: the time's place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
         <translation>%1. čas „%2“ je mimo rozsah</translation>
     </message>
     <message>
         <source>%1. čas „%2“ nie je kladný</source>
-        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <extracomment>%1: the time's place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
         <translation>%1. čas „%2“ není kladný</translation>
     </message>
     <message>
         <source>%1. čas „%2“ je záporný</source>
-        <extracomment>A stopwatch&apos;s lap time below zero. %1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <extracomment>A stopwatch's lap time below zero. %1: the time's place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
         <translation>%1. čas „%2“ je záporný</translation>
     </message>
     <message>
         <source>%1. čas „%2“ nie je neskôr ako predchádzajúci „%3“</source>
-        <extracomment>Stopwatch laps, each read later than the one before. %1: the time&apos;s place in the list (2, 3, 4 …), %2: the time as typed, %3: the time before it as typed</extracomment>
+        <extracomment>Stopwatch laps, each read later than the one before. %1: the time's place in the list (2, 3, 4 …), %2: the time as typed, %3: the time before it as typed</extracomment>
         <translation>%1. čas „%2“ není pozdější než předchozí „%3“</translation>
     </message>
     <message>
@@ -2592,21 +2592,21 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     <message>
         <source>Súbor %1 sa nepodarilo otvoriť.
 Systém hlási: %2</source>
-        <extracomment>%1: the file&apos;s path, %2: the system&apos;s reason</extracomment>
+        <extracomment>%1: the file's path, %2: the system's reason</extracomment>
         <translation>Soubor %1 se nepodařilo otevřít.
 Systém hlásí: %2</translation>
     </message>
     <message>
         <source>Súbor %1 sa nedá otvoriť ako séria meraní.
 Súbor je príliš veľký.</source>
-        <extracomment>%1: the file&apos;s path</extracomment>
+        <extracomment>%1: the file's path</extracomment>
         <translation>Soubor %1 nelze otevřít jako sérii měření.
 Soubor je příliš velký.</translation>
     </message>
     <message>
         <source>Súbor %1 sa nedá otvoriť ako séria meraní.
 %2</source>
-        <extracomment>%1: the file&apos;s path, %2: why, a sentence of its own</extracomment>
+        <extracomment>%1: the file's path, %2: why, a sentence of its own</extracomment>
         <translation>Soubor %1 nelze otevřít jako sérii měření.
 %2</translation>
     </message>

@@ -16,21 +16,21 @@
 <context>
     <name>RunReport</name>
     <message numerus="yes">
-        <source>Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; bez trenia by bola 0 %.</source>
+        <source>Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</source>
         <extracomment>%1 is the mean loss a turn, %n the count of whole turns it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
         <translation>
-            <numerusform>Strata energie za otáčku %1 % (priemer za %n otáčku), od nastavenia spolu %2 %; bez trenia by bola 0 %.</numerusform>
-            <numerusform>Strata energie za otáčku %1 % (priemer za %n otáčky), od nastavenia spolu %2 %; bez trenia by bola 0 %.</numerusform>
-            <numerusform>Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; bez trenia by bola 0 %.</numerusform>
+            <numerusform>Strata energie za otáčku %1 % (priemer za %n otáčku), od nastavenia spolu %2 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</numerusform>
+            <numerusform>Strata energie za otáčku %1 % (priemer za %n otáčky), od nastavenia spolu %2 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</numerusform>
+            <numerusform>Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; bez trenia by bola 0 %.</source>
+        <source>Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</source>
         <extracomment>%1 is the mean loss a period, %n the count of whole periods it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
         <translation>
-            <numerusform>Strata energie za periódu %1 % (priemer za %n periódu), od nastavenia spolu %2 %; bez trenia by bola 0 %.</numerusform>
-            <numerusform>Strata energie za periódu %1 % (priemer za %n periódy), od nastavenia spolu %2 %; bez trenia by bola 0 %.</numerusform>
-            <numerusform>Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; bez trenia by bola 0 %.</numerusform>
+            <numerusform>Strata energie za periódu %1 % (priemer za %n periódu), od nastavenia spolu %2 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</numerusform>
+            <numerusform>Strata energie za periódu %1 % (priemer za %n periódy), od nastavenia spolu %2 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</numerusform>
+            <numerusform>Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</numerusform>
         </translation>
     </message>
 </context>

@@ -84,7 +84,7 @@ Phrase notANumber(std::string_view typed, const char *symbol, bool length)
 {
     if (length)
         //: %1: the field's symbol (L, u(L)), %2: the text as typed
-        return {SIM_TEXT("TypedQuantity", "%1 „%2“ nie je číslo: zadajte číslo, prípadne s "
+        return {SIM_TEXT("TypedQuantity", "%1 „%2“ nie je číslo: zadaj číslo, prípadne s "
                                           "jednotkou mm, cm alebo m."),
                 {symbol, shortened(typed)}};
     //: %1: the field's symbol (θₘ, N), %2: the text as typed
@@ -99,7 +99,7 @@ TypedQuantity readTypedLength(std::string_view text, const char *symbol,
     std::string_view number = trimmed(text);
     if (number.empty())
         //: %1: the field's symbol (L, u(L))
-        return {std::nullopt, Phrase{SIM_TEXT("TypedQuantity", "Zadajte %1."), {symbol}}};
+        return {std::nullopt, Phrase{SIM_TEXT("TypedQuantity", "Zadaj %1."), {symbol}}};
     // Longest first: "mm" and "cm" also end in "m".
     struct Unit {
         std::string_view name;
@@ -150,7 +150,7 @@ TypedQuantity readTypedNumber(std::string_view text, const char *symbol, std::st
 {
     std::string_view number = trimmed(text);
     if (number.empty())
-        return {std::nullopt, Phrase{SIM_TEXT("TypedQuantity", "Zadajte %1."), {symbol}}};
+        return {std::nullopt, Phrase{SIM_TEXT("TypedQuantity", "Zadaj %1."), {symbol}}};
     endsWithUnit(number, unit);
     const std::optional<DecimalText> lexed = lexEitherMark(number);
     if (!lexed)

@@ -219,7 +219,7 @@ private slots:
             return QCoreApplication::translate(
                 "RunReport",
                 "Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; "
-                "bez trenia by bola 0 %.",
+                "presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.",
                 nullptr, n);
         };
         QVERIFY(periods(1).contains(QStringLiteral("(priemer za 1 periódu)")));

@@ -64,20 +64,20 @@ private slots:
                                   << std::string("L musí byť od 1 cm do 100 m; zadané je −5 cm.");
         QTest::addRow("an expression")
             << std::string("=1+1") << qint64(-1)
-            << std::string("L „=1+1“ nie je číslo: zadajte číslo, prípadne s jednotkou mm, cm "
+            << std::string("L „=1+1“ nie je číslo: zadaj číslo, prípadne s jednotkou mm, cm "
                            "alebo m.");
         QTest::addRow("an exponent") << std::string("1e2") << qint64(-1)
-                                     << std::string("L „1e2“ nie je číslo: zadajte číslo, "
+                                     << std::string("L „1e2“ nie je číslo: zadaj číslo, "
                                                     "prípadne s jednotkou mm, cm alebo m.");
         QTest::addRow("both marks") << std::string("1,000.5") << qint64(-1)
-                                    << std::string("L „1,000.5“ nie je číslo: zadajte číslo, "
+                                    << std::string("L „1,000.5“ nie je číslo: zadaj číslo, "
                                                    "prípadne s jednotkou mm, cm alebo m.");
         QTest::addRow("another unit") << std::string("60 in") << qint64(-1)
-                                      << std::string("L „60 in“ nie je číslo: zadajte číslo, "
+                                      << std::string("L „60 in“ nie je číslo: zadaj číslo, "
                                                      "prípadne s jednotkou mm, cm alebo m.");
-        QTest::addRow("empty") << std::string("") << qint64(-1) << std::string("Zadajte L.");
+        QTest::addRow("empty") << std::string("") << qint64(-1) << std::string("Zadaj L.");
         QTest::addRow("a unit alone") << std::string(" m ") << qint64(-1)
-                                      << std::string("L „ m “ nie je číslo: zadajte číslo, "
+                                      << std::string("L „ m “ nie je číslo: zadaj číslo, "
                                                      "prípadne s jednotkou mm, cm alebo m.");
         QTest::addRow("far too many digits")
             << std::string("99999999999999999999") << qint64(-1)

@@ -173,11 +173,11 @@ QString RunReport::ratioLine() const
     switch (summary.timing) {
     case RunSummary::Timing::EveryHalfPeriod:
         //: The mean interval over the period, and what it suggests the user timed.
-        return turning ? tr("Pomer  Δt̄ / T = %1  (meriate každú polovicu otáčky)").arg(ratio)
-                       : tr("Pomer  Δt̄ / T = %1  (meriate každú polovicu periódy)").arg(ratio);
+        return turning ? tr("Pomer  Δt̄ / T = %1  (meriaš každú polovicu otáčky)").arg(ratio)
+                       : tr("Pomer  Δt̄ / T = %1  (meriaš každú polovicu periódy)").arg(ratio);
     case RunSummary::Timing::EveryPeriod:
-        return turning ? tr("Pomer  Δt̄ / T = %1  (meriate každú otáčku)").arg(ratio)
-                       : tr("Pomer  Δt̄ / T = %1  (meriate každý celý kmit)").arg(ratio);
+        return turning ? tr("Pomer  Δt̄ / T = %1  (meriaš každú otáčku)").arg(ratio)
+                       : tr("Pomer  Δt̄ / T = %1  (meriaš každý celý kmit)").arg(ratio);
     case RunSummary::Timing::Unknown:
         break;
     }
@@ -279,10 +279,10 @@ QString RunReport::energyLoss() const
     if (!loss.perPeriod)
         //: %1 is the share lost since the values were set, or a dash before it is known.
         return turning ? tr("Strata energie za otáčku — (ešte neprebehla celá otáčka), od "
-                            "nastavenia spolu %1 %; bez trenia by bola 0 %.")
+                            "nastavenia spolu %1 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.")
                              .arg(sinceReset)
                        : tr("Strata energie za periódu — (ešte neprebehla celá perióda), od "
-                            "nastavenia spolu %1 %; bez trenia by bola 0 %.")
+                            "nastavenia spolu %1 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.")
                              .arg(sinceReset);
     // The mean is over the whole turns or periods seen, and the noun after
     // their count takes its form from it.
@@ -292,14 +292,14 @@ QString RunReport::energyLoss() const
         //: share lost since the values were set (or a dash before it is known). One line under
         //: the graph: keep it about as long.
         return tr("Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; "
-                  "bez trenia by bola 0 %.",
+                  "presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.",
                   nullptr, loss.periods)
             .arg(perPeriod, sinceReset);
     //: %1 is the mean loss a period, %n the count of whole periods it is the mean of, %2 the
     //: share lost since the values were set (or a dash before it is known). One line under the
     //: graph: keep it about as long.
     return tr("Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; "
-              "bez trenia by bola 0 %.",
+              "presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.",
               nullptr, loss.periods)
         .arg(perPeriod, sinceReset);
 }

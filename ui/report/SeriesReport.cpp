@@ -120,7 +120,7 @@ QStringList SeriesReport::oneLengthLines() const
     lines << amplitudeCorrectionLines(one.amplitudeCorrected, one.amplitudeEffectPercent);
     lines << realPoolLines();
     lines << tr("Či platí model, priamka T² = b·L cez počiatok, ukáže až druhá dĺžka: "
-                "zmerajte beh s inou dĺžkou kyvadla.");
+                "zmeraj beh s inou dĺžkou kyvadla.");
     return lines;
 }
 

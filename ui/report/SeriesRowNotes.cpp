@@ -45,7 +45,7 @@ QString SeriesRowNotes::implausibleExplanation(const SeriesRowFigures &row)
                             fixed(LongestClockStepMs / MsPerDay, 1));
     if (reasons.isEmpty())
         return {};
-    reasons << tr("Preto sa pri otváraní súboru nezaradí do výpočtu; zaškrtnite ho, len ak sú "
+    reasons << tr("Preto sa pri otváraní súboru nezaradí do výpočtu; zaškrtni ho, len ak sú "
                   "jeho časy naozaj správne.");
     return reasons.join(QLatin1Char('\n'));
 }

@@ -77,11 +77,11 @@ QStringList TimingReport::sentences(const HandTiming &timing, const ReadingLine 
                   : tr("Merania zodpovedajú bodom obratu kyvadla (jeden každých %1 s)."))
                  .arg(fixed(timing.eventSpacingS, 3));
     const QString lag = fixed(std::abs(timing.lagS), 3);
-    lines << (timing.lagS >= 0 ? tr("Ruka meria v priemere o %1 s neskoro (oneskorenie).").arg(lag)
-                               : tr("Ruka meria v priemere o %1 s skoro (predstih).").arg(lag));
+    lines << (timing.lagS >= 0 ? tr("Ruka meria v priemere o %1 s neskôr (oneskorenie).").arg(lag)
+                               : tr("Ruka meria v priemere o %1 s skôr (predstih).").arg(lag));
     //: %1 is the standard deviation of the readings' offsets in seconds, %2 a percentage.
-    lines << tr("Merania sú okolo toho rozptýlené so smerodajnou odchýlkou σ = %1 s; skôr než "
-                "kyvadlo prišlo %2 % z nich.")
+    lines << tr("Merania sú okolo toho rozptýlené so smerodajnou odchýlkou σ = %1 s; %2 % z nich "
+                "prišlo skôr ako kyvadlo.")
                  .arg(fixed(timing.scatterS, 3), fixed(100 * timing.earlyShare, 0));
     if (timing.lagDriftSignificant)
         lines << driftSentences(timing, line, periods);

@@ -409,8 +409,8 @@ void RealRunDialog::refresh()
                              : tr("Skupina obsahuje znaky, ktoré sa nedajú uložiť."));
     } else if (text.trimmed().isEmpty()) {
         preview->setText(shown.timing == RealTiming::SplitTimes
-                             ? tr("Zadajte medzičasy zo stopiek.")
-                             : tr("Zadajte časy zo stopiek."));
+                             ? tr("Zadaj medzičasy zo stopiek.")
+                             : tr("Zadaj časy zo stopiek."));
     } else if (typed.error) {
         preview->setText(translatedPhrase("TypedTimes", *typed.error));
     } else {

@@ -198,7 +198,7 @@ void SeriesWindow::showRecoveryFailure()
         return;
     //: %1: why the file could not be written, a sentence ending with a full stop
     recoveryWarning->setText(tr("Záložná kópia neuložených behov sa nedá zapísať: %1 "
-                                "Keby program spadol, behy by sa stratili; uložte sériu "
+                                "Keby program spadol, behy by sa stratili; ulož sériu "
                                 "na iné miesto.")
                                  .arg(*failure));
 }

@@ -191,7 +191,7 @@ private slots:
                            "0\\.0000 s",
                            "σ pod rozlíšením hodín: ± počíta s 10 ms/√12 = 0\\.0029 s\\.",
                            "Neistotou periódy je ± z priamky, nie s/√n\\.",
-                           "Pomer  Δt̄ / T = 0\\.500  \\(meriate každú polovicu periódy\\)",
+                           "Pomer  Δt̄ / T = 0\\.500  \\(meriaš každú polovicu periódy\\)",
                            "    T = presná perióda T\\(θₘ\\), 2\\.0102 s"}
             << swingFigures;
         // A hand's scatter: one late reading (1.050 s) lengthens one interval and
@@ -229,7 +229,7 @@ private slots:
                            "Z priamky .*",
                            "σ pod rozlíšením hodín: .*",
                            "Neistotou periódy je ± z priamky, nie s/√n\\.",
-                           "Pomer  Δt̄ / T = (0\\.99\\d|1\\.00\\d)  \\(meriate každú otáčku\\)",
+                           "Pomer  Δt̄ / T = (0\\.99\\d|1\\.00\\d)  \\(meriaš každú otáčku\\)",
                            "    T = teoretický čas otáčky, \\d+\\.\\d{4} s"}
             << turnFigures;
     }
@@ -372,17 +372,17 @@ private slots:
             << timed(HandTiming::Events::BottomPasses, 0.2004)
             << QStringList{"Merania zodpovedajú prechodom kyvadla dolnou polohou (jeden každých "
                            "1.005 s).",
-                           "Ruka meria v priemere o 0.200 s neskoro (oneskorenie).",
+                           "Ruka meria v priemere o 0.200 s neskôr (oneskorenie).",
                            "Merania sú okolo toho rozptýlené so smerodajnou odchýlkou σ = 0.031 "
-                           "s; skôr než kyvadlo prišlo 25 % z nich.",
+                           "s; 25 % z nich prišlo skôr ako kyvadlo.",
                            cancels}
             << QStringList{"0,200", "0,031", "0,25", "prechody dolnou polohou"};
         QTest::addRow("early to the turning points")
             << timed(HandTiming::Events::TurningPoints, -0.05)
             << QStringList{"Merania zodpovedajú bodom obratu kyvadla (jeden každých 1.005 s).",
-                           "Ruka meria v priemere o 0.050 s skoro (predstih).",
+                           "Ruka meria v priemere o 0.050 s skôr (predstih).",
                            "Merania sú okolo toho rozptýlené so smerodajnou odchýlkou σ = 0.031 "
-                           "s; skôr než kyvadlo prišlo 25 % z nich.",
+                           "s; 25 % z nich prišlo skôr ako kyvadlo.",
                            cancels}
             << QStringList{"-0,050", "0,031", "0,25", "body obratu"};
         const auto missing = [](HandTiming::Missing why) {
@@ -491,7 +491,7 @@ private slots:
         const QStringList sentences = TimingReport::sentences(timing, line, periods);
         QCOMPARE(sentences.mid(3), closing);
         QCOMPARE(sentences.value(1),
-                 QStringLiteral("Ruka meria v priemere o 0.130 s neskoro (oneskorenie)."));
+                 QStringLiteral("Ruka meria v priemere o 0.130 s neskôr (oneskorenie)."));
     }
 
     // The lab's own swing timed at every pass by a hand late by a steady

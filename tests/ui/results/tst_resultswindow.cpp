@@ -649,8 +649,8 @@ private slots:
         QVERIFY2(std::abs(timing.scatterS - 0.05) <= 0.006, qPrintable(text->text()));
         for (const char *words :
              {"Merania zodpovedajú prechodom kyvadla dolnou polohou (jeden každých 1,00",
-              "Ruka meria v priemere o 0,20", "s neskoro (oneskorenie).",
-              "smerodajnou odchýlkou σ = 0,0", "skôr než kyvadlo prišlo 0 % z nich.",
+              "Ruka meria v priemere o 0,20", "s neskôr (oneskorenie).",
+              "smerodajnou odchýlkou σ = 0,0", "0 % z nich prišlo skôr ako kyvadlo.",
               "Oneskorenie sa v perióde odčíta", "z neho je neistota u(T).",
               // The same scatter from the line through the readings, and what
               // timing every whole period instead of every half would do.

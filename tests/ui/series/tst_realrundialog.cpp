@@ -159,7 +159,7 @@ private slots:
             << wrong << QStringList{QStringLiteral("2o,05")} << false;
         Typed empty;
         QTest::addRow("no times yet")
-            << empty << QStringList{QStringLiteral("Zadajte časy zo stopiek.")} << false;
+            << empty << QStringList{QStringLiteral("Zadaj časy zo stopiek.")} << false;
         Typed laps;
         laps.timing = RealTiming::SplitTimes;
         laps.times = QStringLiteral("0 2,01 4,02 6,03");
@@ -191,7 +191,7 @@ private slots:
         Typed noLaps = laps;
         noLaps.times = QStringLiteral("  \n ");
         QTest::addRow("no laps yet")
-            << noLaps << QStringList{QStringLiteral("Zadajte medzičasy zo stopiek.")} << false;
+            << noLaps << QStringList{QStringLiteral("Zadaj medzičasy zo stopiek.")} << false;
         Typed shortString = three;
         shortString.length = QStringLiteral("1,00");
         shortString.uncertainty = QStringLiteral("2,00");
@@ -262,7 +262,7 @@ private slots:
         auto *amplitude = find<QLineEdit>(dialog, "amplitudeField");
         typeInto(amplitude, QString());
         QVERIFY(!okButton(dialog)->isEnabled());
-        QCOMPARE(previewText(dialog), QStringLiteral("Zadajte θₘ."));
+        QCOMPARE(previewText(dialog), QStringLiteral("Zadaj θₘ."));
         QTest::keyClick(amplitude, Qt::Key_Tab);
         QVERIFY(amplitude->text().isEmpty());
         QVERIFY(!okButton(dialog)->isEnabled());
@@ -291,7 +291,7 @@ private slots:
         QTest::addRow("L an expression")
             << "lengthField"
             << "=1+1"
-            << "L „=1+1“ nie je číslo: zadajte číslo, prípadne s jednotkou mm, cm alebo m.";
+            << "L „=1+1“ nie je číslo: zadaj číslo, prípadne s jednotkou mm, cm alebo m.";
         QTest::addRow("u(L) in metres") << "lengthUncertaintyField"
                                         << "2 m"
                                         << "u(L) musí byť od 0 cm do 1 m; zadané je 2 m.";
