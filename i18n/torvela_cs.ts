@@ -1012,7 +1012,9 @@
     </message>
     <message>
         <source>Energia</source>
-        <extracomment>A tab's name; it also begins the title line of a saved graph.</extracomment>
+        <extracomment>A tab's name; it also begins the title line of a saved graph.
+----------
+The tab's name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
         <translation>Energie</translation>
     </message>
     <message>
@@ -1096,6 +1098,26 @@
         <source>protokol</source>
         <extracomment>Ends the file name a saved protocol is proposed with: one word, ASCII letters only.</extracomment>
         <translation>protokol</translation>
+    </message>
+    <message>
+        <source>θ(t)</source>
+        <extracomment>The tab's name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
+        <translation>θ(t)</translation>
+    </message>
+    <message>
+        <source>Fáza</source>
+        <extracomment>The tab's name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
+        <translation>Fáze</translation>
+    </message>
+    <message>
+        <source>Presnosť</source>
+        <extracomment>The tab's name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
+        <translation>Přesnost</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tab's tooltip: %1 the view's whole name, %2 its key</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

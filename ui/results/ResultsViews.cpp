@@ -23,7 +23,9 @@ const std::array Views{
                 },
                 paintAngleFigure, ProtocolOffer::Always, "angleGraphBox",
                 QT_TRANSLATE_NOOP("ResultsWindow", "Graf &uhla θ v čase"),
-                QT_TRANSLATE_NOOP("LabProtocol", "Uhol θ v čase")},
+                QT_TRANSLATE_NOOP("LabProtocol", "Uhol θ v čase"),
+                //: The tab's name in a narrow window, its whole name in its tooltip: a word or two.
+                QT_TRANSLATE_NOOP("ResultsWindow", "θ(t)")},
     ResultsView{RunView::Energy,
                 //: A tab's name; it also begins the title line of a saved graph.
                 QT_TRANSLATE_NOOP("ResultsWindow", "Energia"), Qt::Key_2,
@@ -34,7 +36,9 @@ const std::array Views{
                 },
                 paintEnergyFigure, ProtocolOffer::WhenShown, "energyGraphBox",
                 QT_TRANSLATE_NOOP("ResultsWindow", "Graf &energie"),
-                QT_TRANSLATE_NOOP("LabProtocol", "Energia v čase")},
+                QT_TRANSLATE_NOOP("LabProtocol", "Energia v čase"),
+                //: The tab's name in a narrow window, its whole name in its tooltip: a word or two.
+                QT_TRANSLATE_NOOP("ResultsWindow", "Energia")},
     ResultsView{RunView::Phase,
                 //: A tab's name; it also begins the title line of a saved graph.
                 QT_TRANSLATE_NOOP("ResultsWindow", "Fázový portrét"), Qt::Key_3,
@@ -45,7 +49,9 @@ const std::array Views{
                 },
                 paintPhaseFigure, ProtocolOffer::WhenShown, "phaseGraphBox",
                 QT_TRANSLATE_NOOP("ResultsWindow", "&Fázový portrét"),
-                QT_TRANSLATE_NOOP("LabProtocol", "Fázový portrét")},
+                QT_TRANSLATE_NOOP("LabProtocol", "Fázový portrét"),
+                //: The tab's name in a narrow window, its whole name in its tooltip: a word or two.
+                QT_TRANSLATE_NOOP("ResultsWindow", "Fáza")},
     // The protocol words the hand's timing in a section of its own instead.
     ResultsView{RunView::Accuracy,
                 //: A tab's name; it also begins the title line of a saved graph.
@@ -55,7 +61,9 @@ const std::array Views{
                 [](const RunRecorder &recorder, QWidget *parent) -> RunGraph * {
                     return new AccuracyGraph(recorder, parent);
                 },
-                paintAccuracyFigure, ProtocolOffer::None},
+                paintAccuracyFigure, ProtocolOffer::None, nullptr, nullptr, nullptr,
+                //: The tab's name in a narrow window, its whole name in its tooltip: a word or two.
+                QT_TRANSLATE_NOOP("ResultsWindow", "Presnosť")},
 };
 
 QString windowText(const char *text)
@@ -68,6 +76,11 @@ QString windowText(const char *text)
 QString ResultsView::tabName() const
 {
     return windowText(name);
+}
+
+QString ResultsView::shortTabName() const
+{
+    return windowText(shortName);
 }
 
 QString ResultsView::fileWordText() const

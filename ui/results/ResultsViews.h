@@ -32,8 +32,11 @@ struct ResultsView {
     const char *choiceName = nullptr; // the protocol dialog's check box
     const char *choiceText = nullptr;
     const char *caption = nullptr; // over the graph in the protocol
+    // The tab's name where the window is too narrow for the whole names.
+    const char *shortName = nullptr;
 
     QString tabName() const;
+    QString shortTabName() const;
     QString fileWordText() const;
     QString choiceLabel() const;
     QString captionText() const;

@@ -56,14 +56,16 @@ void ResultsWindow::createControls()
         layout->addWidget(content);
         return group;
     };
+    // Every line wraps, so that the facts fit the narrow column a laptop
+    // leaves beside the main window, in every language, without scrolling sideways.
     parametersText = makeText(QStringLiteral("parametersText"));
+    parametersText->setWordWrap(true);
     theoryText = makeText(QStringLiteral("theoryText"));
+    theoryText->setWordWrap(true);
     periodNote = makeText(QStringLiteral("periodNote"));
     periodNote->setWordWrap(true);
     periodNote->hide();
     statisticsText = makeText(QStringLiteral("statisticsText"));
-    // Its sentences on which uncertainty is the period's would otherwise
-    // widen the window past a classroom laptop's screen.
     statisticsText->setWordWrap(true);
     boundNote = makeText(QStringLiteral("boundNote"));
     boundNote->setWordWrap(true);
@@ -117,8 +119,9 @@ void ResultsWindow::createControls()
     readingsLayout->addWidget(table, 1);
     readingsLayout->addWidget(boundNote);
 
-    // The facts scroll rather than push the window past a laptop's screen
-    // when a language, a note or a long run gives them more lines.
+    // The facts scroll down rather than push the window past a laptop's
+    // screen when a language, a note or a long run gives them more lines;
+    // never sideways, which would hide the ends of the lines that matter most.
     auto *factsPage = new QWidget(this);
     auto *facts = new QVBoxLayout(factsPage);
     facts->setContentsMargins(0, 0, 0, 0);
@@ -132,7 +135,7 @@ void ResultsWindow::createControls()
     factsBox->setWidgetResizable(true);
     factsBox->setFrameShape(QFrame::NoFrame);
     factsBox->setFocusPolicy(Qt::NoFocus);
-    factsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    factsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto *top = new QHBoxLayout;
     top->addWidget(makeGroup(RunReport::readingsTitle(), readings), 2);

@@ -72,10 +72,13 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     QWidget *createGraphViews();
+    // The tabs' whole names where they fit, else their short ones.
+    void fitTabNames();
     // What goes under a view's graph, if anything.
     QWidget *createBelowGraph(RunView view, RunGraph *graph);
     const ResultsView &shownView() const;

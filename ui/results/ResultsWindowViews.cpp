@@ -22,6 +22,9 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -32,10 +35,12 @@ QWidget *ResultsWindow::createGraphViews()
     // The tab bar inside takes the focus; the frame around it would be a stop
     // that a screen reader can only call a nameless filler.
     graphViews->setFocusPolicy(Qt::NoFocus);
-    // In a window narrowed beside the main window the names shorten, so that
-    // every view stays one click away rather than behind scroll arrows.
+    // In a window narrowed beside the main window the tabs take their short
+    // names (the whole ones in their tooltips), so that every view stays one
+    // click away and readable rather than cut or behind scroll arrows.
     graphViews->setElideMode(Qt::ElideRight);
     graphViews->setUsesScrollButtons(false);
+    graphViews->installEventFilter(this);
     for (const ResultsView &view : resultsViews()) {
         RunGraph *graph = view.create(recorder, this);
         graph->setObjectName(QLatin1String(view.objectName));
@@ -49,7 +54,9 @@ QWidget *ResultsWindow::createGraphViews()
         graphs.append(graph);
         // Alt+1, 2, 3, 4, as a browser's tabs, from anywhere in the window.
         const QKeySequence key(Qt::ALT | view.key);
-        graphViews->setTabToolTip(index, key.toString(QKeySequence::NativeText));
+        //: A tab's tooltip: %1 the view's whole name, %2 its key
+        graphViews->setTabToolTip(
+            index, tr("%1 (%2)").arg(view.tabName(), key.toString(QKeySequence::NativeText)));
         auto *choose = new QAction(this);
         choose->setShortcut(key);
         connect(choose, &QAction::triggered, graphViews,
@@ -59,6 +66,29 @@ QWidget *ResultsWindow::createGraphViews()
     // Only the graph shown follows the run; one chosen is brought up to date at once.
     connect(graphViews, &QTabWidget::currentChanged, this, &ResultsWindow::followShownGraph);
     return graphViews;
+}
+
+bool ResultsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == graphViews && event->type() == QEvent::Resize)
+        fitTabNames();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ResultsWindow::fitTabNames()
+{
+    const std::span<const ResultsView> views = resultsViews();
+    const QFontMetrics metrics = graphViews->tabBar()->fontMetrics();
+    // A tab's frame and padding beside its text, as the style draws it.
+    const int padding = 3 * metrics.averageCharWidth() + 8;
+    int wholeWidth = 0;
+    for (const ResultsView &view : views)
+        wholeWidth += metrics.horizontalAdvance(view.tabName()) + padding;
+    const bool whole = wholeWidth <= graphViews->width();
+    for (int index = 0; index < static_cast<int>(views.size()); ++index) {
+        const ResultsView &view = views[static_cast<std::size_t>(index)];
+        graphViews->setTabText(index, whole ? view.tabName() : view.shortTabName());
+    }
 }
 
 QWidget *ResultsWindow::createBelowGraph(RunView view, RunGraph *graph)

@@ -28,6 +28,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -284,10 +286,30 @@ private slots:
     {
         Program program;
         const QRect screen = program.mainWindow.screen()->availableGeometry();
-        if (screen.width() != 1280)
-            QSKIP("needs the 1280x800 screen: see the laptop-screen run");
+        if (screen.width() != 1280 && screen.width() != 1366)
+            QSKIP("needs a laptop's screen: see the laptop-screen runs");
+        // A run, so that the facts hold their longest lines.
+        takeReadings(program, 5);
         ResultsWindow *results = openWithShortcut(program);
         QVERIFY(results);
+        // Every fact readable in its column without scrolling sideways, and
+        // every tab's name whole (its short one where the whole ones do not fit).
+        const auto *facts = find<QScrollArea>(*results, "factsBox");
+        for (const char *name : {"parametersText", "theoryText", "statisticsText"}) {
+            const QLabel *text = find<QLabel>(*results, name);
+            const QRect place(text->mapTo(facts->viewport(), QPoint(0, 0)), text->size());
+            QVERIFY2(facts->viewport()->rect().right() >= place.right(),
+                     qPrintable(QStringLiteral("%1 ends at %2 in a viewport of %3")
+                                    .arg(QLatin1String(name))
+                                    .arg(place.right())
+                                    .arg(facts->viewport()->width())));
+        }
+        const QTabBar *tabs = find<QTabWidget>(*results, "graphViews")->tabBar();
+        const int padding = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+        for (int index = 0; index < tabs->count(); ++index)
+            QVERIFY2(tabs->tabRect(index).width() >=
+                         tabs->fontMetrics().horizontalAdvance(tabs->tabText(index)) + padding,
+                     qPrintable(tabs->tabText(index)));
         QTest::keyClick(results, Qt::Key_E, Qt::ControlModifier);
         SeriesWindow *series = program.seriesWindowIfOpened();
         QVERIFY(series);
