@@ -948,7 +948,9 @@ class Torvela(unittest.TestCase):
         language."""
         with self.subTest(screen="1280x800", language="sk"):
             self.assert_lab_in_sight(self.desktop, self.main)
-        for (width, height), language in (((1280, 800), "en"), ((1366, 768), "cs")):
+        for (width, height), language in (((1280, 800), "cs"), ((1280, 800), "en"),
+                                          ((1366, 768), "sk"), ((1366, 768), "cs"),
+                                          ((1366, 768), "en")):
             with self.subTest(screen=f"{width}x{height}", language=language), \
                     Desktop(width, height) as desktop:
                 process = desktop.start([self.program_path], "torvela",
