@@ -20,11 +20,15 @@ QString keptTogether(const QString &line)
     // A number's unit, or the u its distance is counted in.
     static const QRegularExpression numberAndUnit(
         QStringLiteral("(\\d) (?=(%|°|s²/m|s²|s\\b|ms\\b|m/s²|cm/s|cm\\b|m\\b|u\\b|u\\())"));
-    static const QRegularExpression aroundSign(QStringLiteral(" ([=±]) "));
+    // A line may break after an equals sign, never before it: a formula and its
+    // value each stay whole, and the narrow column a laptop leaves still holds them.
+    static const QRegularExpression beforeEquals(QStringLiteral(" = "));
+    static const QRegularExpression aroundPlusMinus(QStringLiteral(" ± "));
     static const QRegularExpression slashInFormula(QStringLiteral("(?<=[^\\s/])/(?=[^\\s/])"));
     QString kept = line;
     kept.replace(numberAndUnit, QStringLiteral("\\1") + NoBreakSpace);
-    kept.replace(aroundSign, NoBreakSpace + QStringLiteral("\\1") + NoBreakSpace);
+    kept.replace(beforeEquals, NoBreakSpace + QStringLiteral("= "));
+    kept.replace(aroundPlusMinus, NoBreakSpace + QStringLiteral("±") + NoBreakSpace);
     kept.replace(slashInFormula, QStringLiteral("/") + WordJoiner);
     return kept;
 }

@@ -25,7 +25,9 @@ public:
     void paintForExport(QPainter &painter, const QRect &area) const;
 
     QSize sizeHint() const override { return {520, 260}; }
-    QSize minimumSizeHint() const override { return {240, 140}; }
+    // Narrow enough that, beside its lesson's text, the window fits the strip
+    // a 1280-pixel laptop screen leaves right of the main window.
+    QSize minimumSizeHint() const override { return {210, 140}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

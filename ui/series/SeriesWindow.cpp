@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -139,10 +140,20 @@ void SeriesWindow::createControls()
     lessonRow->addGroup({lessonLabel, lessonSelector});
     lessonRow->addGroup({realRunButton});
 
+    // The lesson's text scrolls within its column: wrapped into the narrow
+    // window a laptop leaves, its height would otherwise squeeze the table
+    // to a row or two.
+    auto *resultBox = new QScrollArea(this);
+    resultBox->setObjectName(QStringLiteral("resultBox"));
+    resultBox->setWidget(resultText);
+    resultBox->setWidgetResizable(true);
+    resultBox->setFrameShape(QFrame::NoFrame);
+    resultBox->setFocusPolicy(Qt::NoFocus);
+    resultBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *lesson = new QGroupBox(tr("Výsledok"), this);
     auto *lessonLayout = new QHBoxLayout(lesson);
     lessonLayout->addWidget(graph, 3);
-    lessonLayout->addWidget(resultText, 2);
+    lessonLayout->addWidget(resultBox, 2);
 
     // The status on a line of its own: beside the buttons, a long one in a
     // window narrowed to fit beside the main window would be a column of words.

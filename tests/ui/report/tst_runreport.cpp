@@ -63,7 +63,8 @@ class TestRunReport : public QObject
 
 private slots:
     // A wrapping label never breaks a formula, nor a number from its unit or
-    // its uncertainty: the places the series window's result broke.
+    // its uncertainty: the places the series window's result broke. It may
+    // break after an equals sign, so that a narrow column holds the line.
     void keptTogether_data()
     {
         QTest::addColumn<QString>("line");
@@ -71,14 +72,13 @@ private slots:
         const QString nbsp(QChar(0x00A0)), joiner(QChar(0x2060));
         QTest::addRow("a weight's formula")
             << "vážia viac (w = 1/u(T²)²):"
-            << "vážia viac (w" + nbsp + "=" + nbsp + "1/" + joiner + "u(T²)²):";
+            << "vážia viac (w" + nbsp + "= 1/" + joiner + "u(T²)²):";
         QTest::addRow("a distance in u")
             << "odchýlka -66.8 u(g) a +1.5 u od krivky"
             << "odchýlka -66.8" + nbsp + "u(g) a +1.5" + nbsp + "u od krivky";
         QTest::addRow("a value with its uncertainty and unit")
             << "g = 9.626 ± 0.012 m/s²"
-            << "g" + nbsp + "=" + nbsp + "9.626" + nbsp + "±" + nbsp + "0.012" + nbsp + "m/" +
-                   joiner + "s²";
+            << "g" + nbsp + "= 9.626" + nbsp + "±" + nbsp + "0.012" + nbsp + "m/" + joiner + "s²";
         QTest::addRow("a formula's fraction") << "1/AGM(1, cos(θₘ/2))"
                                               << "1/" + joiner + "AGM(1, cos(θₘ/" + joiner + "2))";
         QTest::addRow("per cent, degrees and ms")

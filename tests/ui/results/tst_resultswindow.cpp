@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -310,6 +311,8 @@ private slots:
             QVERIFY2(tabs->tabRect(index).width() >=
                          tabs->fontMetrics().horizontalAdvance(tabs->tabText(index)) + padding,
                      qPrintable(tabs->tabText(index)));
+        // One run in the series, so that its lesson says what one run gives.
+        QTest::keyClick(results, Qt::Key_P, Qt::AltModifier);
         QTest::keyClick(results, Qt::Key_E, Qt::ControlModifier);
         SeriesWindow *series = program.seriesWindowIfOpened();
         QVERIFY(series);
@@ -318,7 +321,14 @@ private slots:
             const QString where = window->objectName();
             QVERIFY2(!window->frameGeometry().intersects(program.mainWindow.frameGeometry()),
                      qPrintable(where));
-            QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(where));
+            QVERIFY2(screen.contains(window->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, least %6 wide")
+                                    .arg(where)
+                                    .arg(window->frameGeometry().x())
+                                    .arg(window->frameGeometry().y())
+                                    .arg(window->frameGeometry().width())
+                                    .arg(window->frameGeometry().height())
+                                    .arg(window->minimumSizeHint().width())));
             QVERIFY2(window->width() < 500, qPrintable(where)); // narrowed, not just moved
             QList<QRect> taken;
             for (const QWidget *control : window->findChildren<QWidget *>()) {
@@ -337,6 +347,10 @@ private slots:
             }
             QVERIFY2(taken.size() >= 6, qPrintable(where));
         }
+        // The series table keeps room for five runs beside its lesson's text.
+        const QTableView *runs = find<QTableView>(*series, "seriesTable");
+        QVERIFY2(runs->viewport()->height() >= 5 * runs->verticalHeader()->defaultSectionSize(),
+                 qPrintable(QString::number(runs->viewport()->height())));
     }
 
     // The log keeps Qt's own edit menu, with the new item after a separator.
