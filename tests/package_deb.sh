@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the .deb from a build tree, unpacks it and checks what a user's
-# system would get: the program, its desktop files, and dependencies that
-# bring the system's Qt instead of an RPATH to somewhere else.
+# system would get: the program, its desktop files, its manual page and
+# changelog, and dependencies that bring the system's Qt instead of an RPATH
+# to somewhere else; then has lintian look the package over.
 # Usage: package_deb.sh CPACK CPACK_CONFIG APP_ID VERSION
 set -eu
 cpack=$1
@@ -9,7 +10,7 @@ config=$2
 app_id=$3
 version=$4
 
-for tool in dpkg-deb readelf file; do
+for tool in dpkg-deb dpkg-parsechangelog readelf file lintian; do
     command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
@@ -98,6 +99,38 @@ if [ -f "$metainfo" ]; then
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $app_id.desktop"
 fi
+
+# Both are written by hand beside the version in CMakeLists.txt, so a new
+# version must not ship the old one's manual page or changelog.
+manual=$root/usr/share/man/man1/torvela.1.gz
+changelog=$root/usr/share/doc/torvela/changelog.gz
+for f in "$manual" "$changelog"; do
+    [ -f "$f" ] || fail "${f#"$root"/} is missing"
+done
+if [ -f "$manual" ]; then
+    gzip -dc "$manual" | grep -q "^\.TH TORVELA 1 .*\"Torvela $version\"" ||
+        fail "the manual page's .TH line does not name Torvela $version"
+fi
+if [ -f "$changelog" ]; then
+    gzip -dc "$changelog" >"$work/changelog"
+    logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1) || logged="unreadable: $logged"
+    [ "$logged" = "$version" ] || fail "the changelog's latest entry is $logged, not $version"
+fi
+
+# With --fail-on none lintian exits non-zero only when it could not look at
+# the package. Its findings are shown; only those about the documents a user
+# reads fail here.
+status=0
+lintian --fail-on none --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || status=$?
+echo "lintian:"
+sed 's/^/    /' "$work/lintian.log"
+[ "$status" -eq 0 ] || fail "lintian could not check the package (status $status)"
+
+for tag in no-manual-page no-changelog; do
+    if grep -q ": $tag\( \|$\)" "$work/lintian.log"; then
+        fail "lintian: $tag"
+    fi
+done
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
