@@ -12,6 +12,7 @@
 #include "ui/report/SeriesReport.h"
 #include "ui/report/SeriesRowNotes.h"
 #include "ui/report/SeriesTableText.h"
+#include "ui/report/WorkedExample.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,49 +161,8 @@ LabProtocol LabProtocol::ofSeries(const SeriesFigures &figures, const QList<Seri
         if (lesson == SeriesLesson::GravityFromLength) {
             const GravityLesson &gravity = report.gravity();
             protocol.heading(tr("Spracovanie: g z dĺžky kyvadla"));
-            if ((gravity.fits || gravity.oneLength) && !gravity.points.empty()) {
-                // One row worked through, as a student would on paper.
-                const LengthPoint &point = gravity.points.front();
-                const SeriesRowFigures &row = figures.rows[point.run];
-                //: %1: the run's number
-                protocol.paragraph(tr("Výpočet pre beh %1:").arg(point.run + 1));
-                QStringList worked;
-                if (row.real && row.real->timing == RealTiming::RepeatedPeriods &&
-                    row.meanIntervalS && row.periodS)
-                    //: A worked line: t̄ is the mean of the times of N periods
-                    worked << tr("T = t̄/N = %1 s / %2 = %3 s")
-                                  .arg(numbers(*row.meanIntervalS, 3),
-                                       QString::number(row.real->periodsTimed),
-                                       numbers(*row.periodS, 4));
-                if (row.summary.readingLine.intervalS && row.periodS)
-                    worked << QStringLiteral("T = Δt/p = %1 s / %2 = %3 s")
-                                  .arg(numbers(*row.summary.readingLine.intervalS, 4),
-                                       numbers(row.periodsPerInterval.value(),
-                                               row.periodsPerInterval.halves % 2 ? 1 : 0),
-                                       numbers(*row.periodS, 4));
-                worked << QStringLiteral("T² = (%1 s)² = %2 s²")
-                              .arg(numbers(row.periodS.value_or(0), 4),
-                                   numbers(point.periodSquaredS2, 4));
-                if (point.periodSquaredUncertaintyS2 && row.periodUncertaintyS)
-                    worked << QStringLiteral("u(T²) = 2·T·u(T) = 2 · %1 s · %2 s = %3 s²")
-                                  .arg(numbers(*row.periodS, 4),
-                                       numbers(*row.periodUncertaintyS, 4),
-                                       numbers(*point.periodSquaredUncertaintyS2, 4));
-                //: A worked line: g from this one run alone
-                worked << tr("g = 4π²·L/T² = 4π² · %1 m / %2 s² = %3 m/s² (len z tohto behu)")
-                              .arg(numbers(point.lengthM, 2), numbers(point.periodSquaredS2, 4),
-                                   numbers(4 * std::numbers::pi * std::numbers::pi * point.lengthM /
-                                               point.periodSquaredS2,
-                                           3));
-                protocol.lines(worked);
-                if (gravity.fits) {
-                    const GravityFits &fits = *gravity.fits;
-                    protocol.paragraph(tr("Všetky behy vo výpočte:"));
-                    protocol.lines({QStringLiteral("b = %1").arg(
-                        withUncertainty(fits.measured.fit.slope, fits.measured.fit.slopeSd,
-                                        QStringLiteral("s²/m"), numbers))});
-                }
-            }
+            // One row worked through, as a student would on paper.
+            protocol.lines(WorkedExample(figures, gravity, numbers).lines());
             protocol.lines(report.lessonLines(SeriesLesson::GravityFromLength));
             if (withGraphs)
                 protocol.figure(
