@@ -26,6 +26,9 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPaintDevice;
+class QTextCharFormat;
+class QTextCursor;
 class QPainter;
 class QRect;
 class QTextDocument;
@@ -56,12 +59,16 @@ public:
     QString title() const { return documentTitle; }
 
     // Graphs drawn by the plots' own painting, as vectors on a page; or as
-    // pictures, which is all an ODT can hold. Spacing for a device of that density.
+    // pictures, which is all an ODT can hold. Text measured and spaced for the
+    // device (none: a 96 dpi screen's).
     enum class Graphs { Drawn, Pictures };
-    std::unique_ptr<QTextDocument> textDocument(Graphs graphs, double dpi = 96) const;
+    std::unique_ptr<QTextDocument> textDocument(Graphs graphs,
+                                                const QPaintDevice *device = nullptr) const;
 
     // A4 pages with 2 cm margins, numbered at the foot, onto a PDF writer or a printer.
     void paintPages(QPagedPaintDevice &device) const;
+    // The document as paintPages lays it out on the device's pages.
+    std::unique_ptr<QTextDocument> pagedDocument(QPagedPaintDevice &device) const;
     QByteArray pdf() const;
     QByteArray odt() const;
 
@@ -87,6 +94,10 @@ private:
     using Block = std::variant<Heading, Paragraph, Table, Figure>;
 
     explicit LabProtocol(const QString &title);
+
+    static void measuredTable(QTextCursor &cursor, const Table &table,
+                              const QPaintDevice &measuring, double bodyWidth, double px,
+                              const QTextCharFormat &bold, const QTextCharFormat &plain);
 
     void heading(const QString &text);
     void paragraph(const QString &text);

@@ -3,7 +3,9 @@
 // or a printer, or written as an ODT.
 #include "ui/protocol/LabProtocol.h"
 
+#include "ui/protocol/OdtStyling.h"
 #include "ui/protocol/ProtocolFigure.h"
+#include "ui/protocol/ProtocolTable.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -15,15 +17,23 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 
 namespace {
 
 constexpr double MarginMm = 20;
+constexpr double BodyWidthMm = 210 - 2 * MarginMm;
+// The title heads the outline, the sections under it.
+constexpr int TitleLevel = 1;
+constexpr int SectionLevel = 2;
+constexpr double CellPadding = 3; // at 96 dpi
+constexpr double RulePx = 1;
 constexpr double MmPerInch = 25.4;
 constexpr double TitlePointSize = 16;
 constexpr double HeadingPointSize = 12.5;
@@ -35,7 +45,92 @@ QFont bodyFont()
     return font;
 }
 
+// Unlike a block's margins, a table's padding, rules, margins and fixed
+// widths are scaled to the device by the layout: given at 96 dpi.
+QTextTableFormat tableFormat(bool ruled)
+{
+    QTextTableFormat format;
+    format.setCellPadding(CellPadding);
+    format.setCellSpacing(0);
+    format.setBorder(ruled ? RulePx : 0);
+    format.setBorderBrush(Qt::black);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setTopMargin(4);
+    format.setBottomMargin(6);
+    return format;
+}
+
+void fillCell(QTextTable &table, int row, int column, const QString &text,
+              const QTextBlockFormat &block, const QTextCharFormat &chars)
+{
+    QTextCursor cell = table.cellAt(row, column).firstCursorPosition();
+    cell.setBlockFormat(block);
+    cell.insertText(text, chars);
+}
+
+// The student's header: names on the left, what was filled in on the right,
+// where a name of one long word still wraps.
+void namedTable(QTextCursor &cursor, const QList<QStringList> &rows, const QTextCharFormat &bold,
+                const QTextCharFormat &plain)
+{
+    QTextTableFormat format = tableFormat(false);
+    format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 28),
+                                      QTextLength(QTextLength::PercentageLength, 72)});
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QTextTable *made = cursor.insertTable(static_cast<int>(rows.size()), 2, format);
+    for (int row = 0; row < rows.size(); ++row)
+        for (int column = 0; column < 2; ++column)
+            fillCell(*made, row, column, rows[row].value(column), QTextBlockFormat(),
+                     column == 0 ? bold : plain);
+}
+
 } // namespace
+
+// A table of values, its columns as wide as their numbers (ProtocolTable.h).
+void LabProtocol::measuredTable(QTextCursor &cursor, const Table &table,
+                                const QPaintDevice &measuring, double bodyWidth, double px,
+                                const QTextCharFormat &bold, const QTextCharFormat &plain)
+{
+    QFont font = plain.font();
+    font.setPointSizeF(BodyPointSize);
+    const double cellExtra = (2 * CellPadding + RulePx) * px;
+    // The table's outer rules lie beyond its columns' widths.
+    const TableColumns planned = tableColumns(table.header, table.rows, font, measuring,
+                                              bodyWidth - 4 * RulePx * px, cellExtra);
+    QTextCharFormat titleChars = bold;
+    QTextCharFormat cellChars = plain;
+    titleChars.setFontPointSize(planned.pointSize);
+    cellChars.setFontPointSize(planned.pointSize);
+    for (const TablePart &part : planned.parts) {
+        QTextTableFormat format = tableFormat(true);
+        format.setHeaderRowCount(1);
+        QList<QTextLength> widths;
+        double total = 0;
+        for (const double width : part.widths) {
+            widths << QTextLength(QTextLength::FixedLength, width / px);
+            total += width / px;
+        }
+        format.setColumnWidthConstraints(widths);
+        format.setWidth(QTextLength(QTextLength::FixedLength, total));
+        cursor.movePosition(QTextCursor::End);
+        QTextTable *made = cursor.insertTable(static_cast<int>(table.rows.size()) + 1,
+                                              static_cast<int>(part.columns.size()), format);
+        for (int at = 0; at < part.columns.size(); ++at) {
+            const int column = part.columns[at];
+            QTextBlockFormat alignment;
+            alignment.setAlignment(table.numeric.value(column) ? Qt::AlignRight | Qt::AlignAbsolute
+                                                               : Qt::AlignLeft);
+            fillCell(*made, 0, at, table.header.value(column), alignment, titleChars);
+            for (int row = 0; row < table.rows.size(); ++row) {
+                const QString cell = table.rows[row].value(column);
+                QTextBlockFormat block = alignment;
+                block.setNonBreakableLines(keptOnOneLine(cell));
+                fillCell(*made, row + 1, at, cell, block, cellChars);
+            }
+        }
+    }
+}
 
 void LabProtocol::heading(const QString &text)
 {
@@ -65,10 +160,18 @@ void LabProtocol::figure(const QString &name, std::function<void(QPainter &, con
     blocks.emplace_back(Figure{tr("Graf %1: %2").arg(++figureCount).arg(name), std::move(paint)});
 }
 
-std::unique_ptr<QTextDocument> LabProtocol::textDocument(Graphs graphs, double dpi) const
+std::unique_ptr<QTextDocument> LabProtocol::textDocument(Graphs graphs,
+                                                         const QPaintDevice *device) const
 {
+    // Without a device, text is measured as a 96 dpi screen would: the ODT's.
+    QImage screen(1, 1, QImage::Format_RGB32);
+    screen.setDotsPerMeterX(std::lround(LogicalDpi / MmPerInch * 1000));
+    screen.setDotsPerMeterY(std::lround(LogicalDpi / MmPerInch * 1000));
+    const QPaintDevice &measuring = device ? *device : screen;
+    const double dpi = measuring.logicalDpiY();
     // Spacing and rules are in the paint device's pixels: given at 96 dpi.
     const double px = dpi / LogicalDpi;
+    const double bodyWidth = BodyWidthMm / MmPerInch * dpi;
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(bodyFont());
     document->setDocumentMargin(0);
@@ -91,6 +194,7 @@ std::unique_ptr<QTextDocument> LabProtocol::textDocument(Graphs graphs, double d
     QTextBlockFormat titleBlock;
     titleBlock.setAlignment(Qt::AlignHCenter);
     titleBlock.setBottomMargin(12 * px);
+    titleBlock.setHeadingLevel(TitleLevel);
     QTextCharFormat titleChar = bold;
     titleChar.setFontPointSize(TitlePointSize);
     cursor.setBlockFormat(titleBlock);
@@ -105,6 +209,7 @@ std::unique_ptr<QTextDocument> LabProtocol::textDocument(Graphs graphs, double d
             QTextBlockFormat format;
             format.setTopMargin(10 * px);
             format.setBottomMargin(4 * px);
+            format.setHeadingLevel(SectionLevel);
             QTextCharFormat chars = bold;
             chars.setFontPointSize(HeadingPointSize);
             newBlock(format, chars);
@@ -113,46 +218,11 @@ std::unique_ptr<QTextDocument> LabProtocol::textDocument(Graphs graphs, double d
             newBlock(plainBlock, plain);
             cursor.insertText(paragraph->text, plain);
         } else if (const auto *table = std::get_if<Table>(&block)) {
-            const bool named = table->header.isEmpty();
-            const int columns = static_cast<int>(named ? 2 : table->header.size());
-            const int rows = static_cast<int>(table->rows.size()) + (named ? 0 : 1);
-            QTextTableFormat format;
-            format.setCellPadding(3 * px);
-            format.setCellSpacing(0);
-            format.setBorder(named ? 0 : px);
-            format.setBorderBrush(Qt::black);
-            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            format.setBorderCollapse(true);
-            format.setHeaderRowCount(named ? 0 : 1);
-            format.setTopMargin(4 * px);
-            format.setBottomMargin(6 * px);
-            if (named)
-                format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 28),
-                                                  QTextLength(QTextLength::PercentageLength, 72)});
-            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
             cursor.movePosition(QTextCursor::End);
-            QTextTable *made = cursor.insertTable(rows, columns, format);
-            const auto fill = [&](int row, int column, const QString &text,
-                                  const QTextCharFormat &chars) {
-                QTextCursor cell = made->cellAt(row, column).firstCursorPosition();
-                QTextBlockFormat alignment;
-                alignment.setAlignment(!named && table->numeric.value(column)
-                                           ? Qt::AlignRight | Qt::AlignAbsolute
-                                           : Qt::AlignLeft);
-                cell.setBlockFormat(alignment);
-                cell.insertText(text, chars);
-            };
-            int row = 0;
-            if (!named) {
-                for (int column = 0; column < columns; ++column)
-                    fill(0, column, table->header.value(column), bold);
-                row = 1;
-            }
-            for (const QStringList &cells : table->rows) {
-                for (int column = 0; column < columns; ++column)
-                    fill(row, column, cells.value(column), named && column == 0 ? bold : plain);
-                ++row;
-            }
+            if (table->header.isEmpty())
+                namedTable(cursor, table->rows, bold, plain);
+            else
+                measuredTable(cursor, *table, measuring, bodyWidth, px, bold, plain);
         } else if (const auto *figure = std::get_if<Figure>(&block)) {
             QTextBlockFormat format;
             format.setTopMargin(8 * px);
@@ -165,8 +235,11 @@ std::unique_ptr<QTextDocument> LabProtocol::textDocument(Graphs graphs, double d
                 drawn.append({figure->caption, figure->paint});
                 cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
             } else {
+                // Caption and picture in one paragraph that is never split, so
+                // that a word processor keeps them on one page.
+                format.setNonBreakableLines(true);
                 newBlock(format, bold);
-                cursor.insertText(figure->caption, bold);
+                cursor.insertText(figure->caption + QChar(QChar::LineSeparator), bold);
                 // Twice the logical size, so the picture stays sharp on paper.
                 QImage image(GraphSize * 2, QImage::Format_RGB32);
                 image.setDevicePixelRatio(2);
@@ -183,7 +256,6 @@ std::unique_ptr<QTextDocument> LabProtocol::textDocument(Graphs graphs, double d
                 picture.setName(name.toString());
                 picture.setWidth(GraphSize.width());
                 picture.setHeight(GraphSize.height());
-                newBlock(plainBlock, plain);
                 cursor.insertImage(picture);
             }
         }
@@ -195,7 +267,50 @@ std::unique_ptr<QTextDocument> LabProtocol::textDocument(Graphs graphs, double d
     return document;
 }
 
-void LabProtocol::paintPages(QPagedPaintDevice &device) const
+namespace {
+
+// The bottom of the second line that follows `heading`, in the document's
+// coordinates; the document's end when fewer follow.
+double followingLinesBottom(const QTextBlock &heading, int lines)
+{
+    QAbstractTextDocumentLayout *layout = heading.document()->documentLayout();
+    double bottom = layout->blockBoundingRect(heading).bottom();
+    for (QTextBlock block = heading.next(); block.isValid() && lines > 0; block = block.next()) {
+        const QRectF area = layout->blockBoundingRect(block);
+        const QTextLayout *text = block.layout();
+        for (int line = 0; line < text->lineCount() && lines > 0; ++line, --lines)
+            bottom = area.top() + text->lineAt(line).rect().bottom();
+    }
+    return bottom;
+}
+
+// QTextDocument's pagination keeps no heading with its text: a heading that
+// would end a page without two lines of its section goes to the next page.
+// Each move shifts what follows, so the headings are taken in order.
+void keepHeadingsWithText(QTextDocument &document)
+{
+    const double pageHeight = document.pageSize().height();
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() != SectionLevel)
+            continue;
+        const int page = static_cast<int>(layout->blockBoundingRect(block).top() / pageHeight);
+        const double followBottom = followingLinesBottom(block, 2);
+        if (static_cast<int>((followBottom - 1) / pageHeight) == page)
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The text's rectangle on an A4 page with 2 cm margins, in the device's pixels
+// from its paintable area's corner.
+QRectF bodyRect(QPagedPaintDevice &device)
 {
     // No margins of the device's own: the 2 cm are kept here, on a printer
     // too, whose least margins the paint rectangle's offset accounts for.
@@ -206,12 +321,27 @@ void LabProtocol::paintPages(QPagedPaintDevice &device) const
     const QRectF full = layout.fullRectPixels(dpi);
     const QRectF paintable = layout.paintRectPixels(dpi);
     const double margin = MarginMm / MmPerInch * dpi;
-    const QRectF body(margin - paintable.left(), margin - paintable.top(),
-                      full.width() - 2 * margin, full.height() - 2 * margin);
+    return {margin - paintable.left(), margin - paintable.top(), full.width() - 2 * margin,
+            full.height() - 2 * margin};
+}
 
-    std::unique_ptr<QTextDocument> document = textDocument(Graphs::Drawn, dpi);
+} // namespace
+
+std::unique_ptr<QTextDocument> LabProtocol::pagedDocument(QPagedPaintDevice &device) const
+{
+    const QRectF body = bodyRect(device);
+    std::unique_ptr<QTextDocument> document = textDocument(Graphs::Drawn, &device);
     document->documentLayout()->setPaintDevice(&device);
     document->setPageSize(body.size());
+    keepHeadingsWithText(*document);
+    return document;
+}
+
+void LabProtocol::paintPages(QPagedPaintDevice &device) const
+{
+    const QRectF body = bodyRect(device);
+    const double margin = MarginMm / MmPerInch * device.logicalDpiY();
+    std::unique_ptr<QTextDocument> document = pagedDocument(device);
     const int pages = document->pageCount();
 
     QPainter painter(&device);
@@ -223,9 +353,14 @@ void LabProtocol::paintPages(QPagedPaintDevice &device) const
         painter.save();
         painter.translate(body.left(), body.top() - page * body.height());
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, page * body.height(), body.width(), body.height());
+        const QRectF pageRect(0, page * body.height(), body.width(), body.height());
+        // The layout moves a line that would cross the page's foot to the next
+        // page's very top, and draws every line that starts no lower than the
+        // clip's bottom: a pixel short, such a line is drawn on its own page
+        // only, not clipped away in this one's text as well.
+        context.clip = pageRect.adjusted(0, 0, 0, -1);
         context.palette.setColor(QPalette::Text, Qt::black);
-        painter.setClipRect(context.clip);
+        painter.setClipRect(pageRect);
         document->documentLayout()->draw(&painter, context);
         painter.restore();
         painter.setFont(footer);
@@ -261,5 +396,10 @@ QByteArray LabProtocol::odt() const
     QTextDocumentWriter writer(&buffer, "odf");
     if (!writer.write(document.get()))
         return {};
-    return bytes;
+    OdtStyling styling{displayLocale(), {}, BodyWidthMm};
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (const int level = block.blockFormat().headingLevel(); level > 0)
+            styling.headingStyles.insert(QStringLiteral("p%1").arg(block.blockFormatIndex()),
+                                         level);
+    return styledOdt(bytes, styling);
 }

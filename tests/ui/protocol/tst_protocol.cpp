@@ -12,6 +12,7 @@
 #include "ui/common/Language.h"
 #include "ui/protocol/LabProtocol.h"
 #include "ui/protocol/ProtocolDialog.h"
+#include "ui/protocol/ProtocolTable.h"
 #include "ui/report/SeriesClipboardText.h"
 #include "ui/report/SeriesReport.h"
 #include "ui/report/SeriesTableText.h"
@@ -20,22 +21,33 @@
 #include "ui/results/ResultsWindow.h"
 #include "ui/series/SeriesWindow.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDate>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 #include <QTranslator>
 #include <cmath>
 #include <csignal>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <sys/resource.h>
 
@@ -173,6 +185,52 @@ void recordSwing(RunRecorder &recorder, const RunParameters &start, int readings
         }
     }
     recorder.runStopped();
+}
+
+// A series of five lengths, four of the model and a real pendulum timed by
+// stopwatch: the widest table the protocol has.
+SeriesFigures fiveLengthSeries()
+{
+    std::vector<SeriesRun> runs = exactRuns({40, 70, 100, 130});
+    SeriesRun real{{}, {14210, 14180, 14250}, PeriodsPerInterval{}, true};
+    real.real = RealPendulum{};
+    real.real->lengthHundredthsCm = 5025;
+    real.real->group = "3.A";
+    runs.push_back(real);
+    return seriesFigures(runs);
+}
+
+LabProtocol bothLessons(const SeriesFigures &figures)
+{
+    return LabProtocol::ofSeries(
+        figures, {SeriesLesson::GravityFromLength, SeriesLesson::PeriodAgainstAmplitude}, true,
+        {QStringLiteral("Eva")});
+}
+
+QStringList headingsOf(const QTextDocument &document)
+{
+    QStringList headings;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().headingLevel() > 0)
+            headings << block.text();
+    return headings;
+}
+
+// Each page's lines as pdftotext reads them, blank lines and the page number left out.
+QList<QStringList> pageLines(const QString &pdfText)
+{
+    QList<QStringList> pages;
+    for (const QString &page : pdfText.split(QLatin1Char('\f'), Qt::SkipEmptyParts)) {
+        QStringList lines;
+        for (const QString &line : page.split(QLatin1Char('\n'))) {
+            const QString text = line.simplified();
+            if (!text.isEmpty() && !text.startsWith(QStringLiteral("Strana ")))
+                lines << text;
+        }
+        if (!lines.isEmpty())
+            pages << lines;
+    }
+    return pages;
 }
 
 // Answers the next message box with OK, keeping its text.
@@ -374,6 +432,232 @@ private slots:
             QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.mid(
                 0, series ? 2 : 3);
         QCOMPARE(captions, numbered);
+    }
+
+    // The table's numbers each on one line, its titles broken only between
+    // words, the table within the text's width: laid out on a PDF's page.
+    void tableNumbersNeverWrap_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"sk", "cs", "en"})
+            QTest::addRow("%s", language) << QString::fromLatin1(language);
+    }
+    void tableNumbersNeverWrap()
+    {
+        QFETCH(QString, language);
+        useLanguage(*qApp, language);
+        const LabProtocol protocol = bothLessons(fiveLengthSeries());
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        const std::unique_ptr<QTextDocument> document = protocol.pagedDocument(writer);
+        static const QRegularExpression digit(QStringLiteral("[0-9½]"));
+        int tables = 0;
+        for (QTextFrame *frame : document->rootFrame()->childFrames()) {
+            auto *table = qobject_cast<QTextTable *>(frame);
+            if (!table || table->format().headerRowCount() == 0)
+                continue;
+            ++tables;
+            for (int row = 0; row < table->rows(); ++row) {
+                for (int column = 0; column < table->columns(); ++column) {
+                    const QTextBlock cell =
+                        table->cellAt(row, column).firstCursorPosition().block();
+                    const QTextLayout *layout = cell.layout();
+                    QVERIFY(document->documentLayout()->blockBoundingRect(cell).right() <=
+                            document->pageSize().width());
+                    if (row > 0 && cell.text().contains(digit))
+                        QVERIFY2(layout->lineCount() == 1, qPrintable(cell.text()));
+                    for (int line = 0; line + 1 < layout->lineCount(); ++line) {
+                        const QTextLine broken = layout->lineAt(line);
+                        QVERIFY2(cell.text().at(broken.textStart() + broken.textLength() - 1) ==
+                                     QLatin1Char(' '),
+                                 qPrintable(cell.text()));
+                    }
+                }
+            }
+        }
+        QCOMPARE(tables, 2); // the runs and the real pendulum's
+    }
+
+    // A table wider than the page: set smaller down to the floor, then split
+    // into parts that each repeat the first column and fit the width.
+    void wideTablesShrinkThenSplit_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<int>("leastParts");
+        QTest::addColumn<int>("mostParts");
+        QTest::addRow("fits") << 4 << false << 1 << 1;
+        QTest::addRow("smaller") << 9 << true << 1 << 1;
+        QTest::addRow("split") << 16 << true << 2 << 2;
+        QTest::addRow("split more") << 40 << true << 3 << 40;
+    }
+    void wideTablesShrinkThenSplit()
+    {
+        QFETCH(int, columns);
+        QFETCH(bool, smaller);
+        QFETCH(int, leastParts);
+        QFETCH(int, mostParts);
+        QImage screen(1, 1, QImage::Format_RGB32);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(10.5);
+        const double width =
+            QFontMetricsF(font, &screen).horizontalAdvance(QStringLiteral("0")) * 60;
+        QStringList header;
+        QStringList cells;
+        for (int column = 0; column < columns; ++column) {
+            header << QStringLiteral("u(T) [s]");
+            cells << QStringLiteral("−1,2345");
+        }
+        const TableColumns planned = tableColumns(header, {cells}, font, screen, width, 4);
+        QCOMPARE(planned.pointSize < 10.5, smaller);
+        QVERIFY(planned.pointSize >= SmallestTablePointSize);
+        QVERIFY(planned.parts.size() >= leastParts && planned.parts.size() <= mostParts);
+        QList<int> shown;
+        for (const TablePart &part : planned.parts) {
+            QCOMPARE(part.columns.value(0), 0);
+            QVERIFY(std::accumulate(part.widths.begin(), part.widths.end(), 0.0) <= width + 0.01);
+            shown << part.columns.mid(shown.isEmpty() ? 0 : 1);
+        }
+        QCOMPARE(shown.size(), columns);
+        for (int column = 0; column < columns; ++column)
+            QCOMPARE(shown[column], column);
+    }
+
+    // No page ends with a heading, and no line of the text is on two pages,
+    // drawn whole on one and clipped away on the other.
+    void pagesKeepHeadingsAndLinesWhole_data()
+    {
+        QTest::addColumn<bool>("series");
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"sk", "cs", "en"}) {
+            QTest::addRow("series %s", language) << true << QString::fromLatin1(language);
+            QTest::addRow("run %s", language) << false << QString::fromLatin1(language);
+        }
+    }
+    void pagesKeepHeadingsAndLinesWhole()
+    {
+        QFETCH(bool, series);
+        QFETCH(QString, language);
+        if (toolMissing(QStringLiteral("pdftotext")))
+            QSKIP("needs poppler-utils (tools/packages.txt)");
+        useLanguage(*qApp, language);
+        RunRecorder recorder;
+        recordSwing(recorder, {20, 0, 70}, 12);
+        const LabProtocol protocol =
+            series ? bothLessons(fiveLengthSeries())
+                   : LabProtocol::ofRun(
+                         {recorder, true},
+                         protocolFigures({RunView::Angle, RunView::Energy, RunView::Phase}), {});
+        QTemporaryDir folder;
+        const QList<QStringList> pages =
+            pageLines(pdfText(writeFile(folder, QStringLiteral("p.pdf"), protocol.pdf())));
+        QVERIFY(pages.size() > 2);
+        const QStringList headings = headingsOf(*protocol.textDocument(LabProtocol::Graphs::Drawn));
+        QVERIFY(headings.size() > 8);
+        // The last page may end with the discussion's heading: blank lines follow it.
+        for (qsizetype page = 0; page < pages.size(); ++page) {
+            QVERIFY2(
+                page + 1 == pages.size() || !headings.contains(pages[page].last()),
+                qPrintable(
+                    QStringLiteral("page %1 ends with %2").arg(page + 1).arg(pages[page].last())));
+            if (page + 1 < pages.size())
+                QVERIFY2(pages[page].last() != pages[page + 1].first(),
+                         qPrintable(QStringLiteral("on pages %1 and %2: %3")
+                                        .arg(page + 1)
+                                        .arg(page + 2)
+                                        .arg(pages[page].last())));
+        }
+    }
+
+    // The ODT in the program's language, with headings a word processor's
+    // outline lists; LibreOffice opens it, and puts each graph's caption on
+    // its graph's page.
+    void odtHasLanguageHeadingsAndCaptionsByGraphs()
+    {
+        if (toolMissing(QStringLiteral("unzip")) || toolMissing(QStringLiteral("soffice")) ||
+            toolMissing(QStringLiteral("pdfimages")))
+            QSKIP("needs unzip, poppler-utils and LibreOffice Writer (tools/packages.txt)");
+        const QList<QPair<QString, QString>> languages{
+            {QStringLiteral("sk"), QStringLiteral("SK")},
+            {QStringLiteral("cs"), QStringLiteral("CZ")},
+            {QStringLiteral("en"), QStringLiteral("US")}};
+        QTemporaryDir folder;
+        QStringList written;
+        RunRecorder recorder;
+        recordSwing(recorder, {20, 0, 70}, 12);
+        for (const auto &[language, country] : languages) {
+            removeTranslators();
+            useLanguage(*qApp, language);
+            for (const bool series : {true, false}) {
+                const LabProtocol protocol =
+                    series ? bothLessons(fiveLengthSeries())
+                           : LabProtocol::ofRun(
+                                 {recorder, true},
+                                 protocolFigures({RunView::Angle, RunView::Energy, RunView::Phase}),
+                                 {});
+                const QString path = writeFile(
+                    folder, QStringLiteral("%1-%2.odt").arg(series ? "series" : "run", language),
+                    protocol.odt());
+                written << path;
+                const QString content =
+                    output(QStringLiteral("unzip"),
+                           {QStringLiteral("-p"), path, QStringLiteral("content.xml")});
+                const QString styles =
+                    output(QStringLiteral("unzip"),
+                           {QStringLiteral("-p"), path, QStringLiteral("styles.xml")});
+                QVERIFY2(styles.contains(QStringLiteral("fo:language=\"%1\" fo:country=\"%2\"")
+                                             .arg(language, country)),
+                         qPrintable(styles));
+                QVERIFY(styles.contains(QStringLiteral("style:name=\"Heading_20_2\"")));
+                const QStringList headings =
+                    headingsOf(*protocol.textDocument(LabProtocol::Graphs::Pictures));
+                QCOMPARE(content.count(QStringLiteral("text:outline-level=\"2\"")),
+                         headings.size() - 1);
+                QCOMPARE(content.count(QStringLiteral("text:outline-level=\"1\"")), 1);
+            }
+        }
+        // One LibreOffice for all the files: it takes seconds to start.
+        QStringList arguments{QStringLiteral("--headless"),
+                              QStringLiteral("-env:UserInstallation=file://") +
+                                  folder.filePath(QStringLiteral("lo")),
+                              QStringLiteral("--convert-to"),
+                              QStringLiteral("pdf"),
+                              QStringLiteral("--outdir"),
+                              folder.filePath(QStringLiteral("converted"))};
+        QVERIFY(!output(QStringLiteral("soffice"), arguments + written, 300000).isNull());
+        for (const QString &odt : written) {
+            const QString pdf =
+                folder.filePath(QStringLiteral("converted/") + QFileInfo(odt).completeBaseName() +
+                                QStringLiteral(".pdf"));
+            const QList<QStringList> pages = pageLines(pdfText(pdf));
+            QVERIFY2(!pages.isEmpty(), qPrintable(pdf));
+            int captions = 0;
+            for (int page = 1; page <= pages.size(); ++page) {
+                const QString text =
+                    output(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                            QString::number(page), pdf, QStringLiteral("-")});
+                const qsizetype pageCaptions =
+                    text.count(QRegularExpression(QStringLiteral("(Graf|Graph) \\d+:")));
+                const qsizetype images =
+                    output(QStringLiteral("pdfimages"),
+                           {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                            QString::number(page), QStringLiteral("-list"), pdf})
+                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                        .size() -
+                    2;
+                QVERIFY2(pageCaptions == images,
+                         qPrintable(QStringLiteral("%1, page %2: %3 captions, %4 graphs")
+                                        .arg(QFileInfo(pdf).fileName())
+                                        .arg(page)
+                                        .arg(pageCaptions)
+                                        .arg(images)));
+                captions += static_cast<int>(pageCaptions);
+            }
+            QCOMPARE(captions, odt.contains(QStringLiteral("series")) ? 2 : 3);
+        }
     }
 
     // Odd input still makes a whole protocol, which says what it cannot work out.
