@@ -51,7 +51,9 @@ PlotFrame frameFor(const QRect &area, std::uint32_t lastMs, const QFont &font)
 
 QRect noteRect(const QRect &area, const QFont &font)
 {
-    const int height = QFontMetrics(font).height() + NotePadding;
+    // Two lines: the note wraps where the graph is narrower than its sentence,
+    // in a narrowed window or a translation, rather than being cut at the edge.
+    const int height = 2 * QFontMetrics(font).lineSpacing() + NotePadding;
     return QRect(area.left(), area.bottom() + 1 - height, area.width(), height);
 }
 
@@ -61,8 +63,8 @@ void drawNote(QPainter &painter, const QRect &area, const QFont &font, const QCo
     painter.save();
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(noteRect(area, font).adjusted(PlotFrame::TopRow, 0, 0, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter, note);
+    painter.drawText(noteRect(area, font).adjusted(PlotFrame::TopRow, 0, -PlotFrame::TopRow, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, note);
     painter.restore();
 }
 
