@@ -224,7 +224,7 @@ private slots:
         const std::vector<SeriesRun> runs = exactRuns({40, 70, 100, 130});
         const SeriesFigures figures = seriesFigures(runs);
         const LabProtocol protocol = LabProtocol::ofSeries(
-            figures, {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
+            runs, figures, {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
         QTemporaryDir folder;
         QString pdfPath;
         if (odt) {
@@ -251,7 +251,8 @@ private slots:
                          qPrintable(copied.header[at] + QLatin1Char(' ') + row.value(at)));
         }
 
-        // g and its amplitude-corrected value, rounded to u's digits, as school guides round.
+        // The amplitude-corrected g, the result, then the uncorrected one beside
+        // it, rounded to u's digits, as school guides round.
         const auto rowNamed = [&copied](const QString &name) {
             return std::find_if(
                        copied.results.begin(), copied.results.end(),
@@ -267,7 +268,7 @@ private slots:
             schoolResults(text, QStringLiteral("g"), QStringLiteral("m/s²"));
         QVERIFY2(results.size() >= 2, qPrintable(text));
         for (const auto &[found, valueRow] :
-             {std::pair{results[0], gRow}, std::pair{results[1], correctedRow}}) {
+             {std::pair{results[0], correctedRow}, std::pair{results[1], gRow}}) {
             const double value = locale.toDouble(copied.results[valueRow].value(1));
             const double uncertainty = locale.toDouble(copied.results[valueRow + 1].value(1));
             bool valueRead = false;
@@ -298,20 +299,22 @@ private slots:
         real.real->lengthHundredthsCm = 5025;
         real.real->group = "3.A";
         runs.push_back(real);
-        const LabProtocol protocol = LabProtocol::ofSeries(
-            seriesFigures(runs), {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
+        const LabProtocol protocol =
+            LabProtocol::ofSeries(runs, seriesFigures(runs), {SeriesLesson::GravityFromLength},
+                                  true, {QStringLiteral("Eva")});
         QTemporaryDir folder;
         const QString text = pdfText(writeFile(folder, QStringLiteral("p.pdf"), protocol.pdf()));
-        for (const QString &part :
-             {QStringLiteral("čas meraný stopkami s krokom 0,01 s"),
-              QStringLiteral("6. Skutočné kyvadlo sme vychýlili"), QStringLiteral("skutočné: 3.A"),
-              QStringLiteral("50,25"), QStringLiteral("N = 10"), QStringLiteral("u(L) [cm]")})
+        for (const QString &part : {QStringLiteral("čas meraný stopkami s krokom 0,01 s"),
+                                    QStringLiteral("6. Kyvadlo sme vychýlili o odhadnutý uhol"),
+                                    QStringLiteral("skutočné: 3.A"), QStringLiteral("50,25"),
+                                    QStringLiteral("N = 10"), QStringLiteral("u(L) [cm]")})
             QVERIFY2(
                 text.simplified().contains(part),
                 qPrintable(part + QLatin1Char('\n') + text.mid(text.indexOf("Namerané"), 1500)));
         // Without a real pendulum, none of it.
+        const std::vector<SeriesRun> modelRuns = exactRuns({40, 100});
         const LabProtocol modelOnly =
-            LabProtocol::ofSeries(seriesFigures(exactRuns({40, 100})),
+            LabProtocol::ofSeries(modelRuns, seriesFigures(modelRuns),
                                   {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
         const QString plain = pdfText(writeFile(folder, QStringLiteral("m.pdf"), modelOnly.pdf()));
         QVERIFY(!plain.contains(QStringLiteral("stopkami")));
@@ -336,7 +339,7 @@ private slots:
         const SeriesFigures figures = seriesFigures(runs);
         const LabProtocol protocol =
             series ? LabProtocol::ofSeries(
-                         figures,
+                         runs, figures,
                          {SeriesLesson::GravityFromLength, SeriesLesson::PeriodAgainstAmplitude},
                          true, {})
                    : LabProtocol::ofRun(
@@ -416,7 +419,8 @@ private slots:
         const ProtocolHeader header{name, name, name, name};
         const LabProtocol protocol =
             runCount > 0
-                ? LabProtocol::ofSeries(figures, {SeriesLesson::GravityFromLength}, true, header)
+                ? LabProtocol::ofSeries(runs, figures, {SeriesLesson::GravityFromLength}, true,
+                                        header)
                 : LabProtocol::ofRun(
                       {recorder, false},
                       protocolFigures({RunView::Angle, RunView::Energy, RunView::Phase}), header);
@@ -435,9 +439,12 @@ private slots:
                 qPrintable(text.left(3000)));
         const int pages = static_cast<int>(text.count(QLatin1Char('\f')));
         if (runCount == 1000) {
-            QVERIFY(pages > 10);
-            // The table's header heads each page the table runs over.
-            QVERIFY(text.count(QStringLiteral("T² [s²]")) >= pages - 2);
+            // The table's header heads each page the table runs over, before
+            // the measured times' appendix.
+            const QString beforeTimes = text.left(text.indexOf(QStringLiteral("Príloha")));
+            const int tablePages = static_cast<int>(beforeTimes.count(QLatin1Char('\f')));
+            QVERIFY(tablePages > 10);
+            QVERIFY(beforeTimes.count(QStringLiteral("T² [s²]")) >= tablePages - 2);
         }
         QVERIFY(text.contains(QStringLiteral("Strana %1 z %1").arg(pages)));
     }
@@ -479,9 +486,10 @@ private slots:
         const std::vector<SeriesRun> runs = exactRuns({40, 70});
         const SeriesFigures figures = seriesFigures(runs);
         ProtocolDialog dialog(nullptr, QStringLiteral("p"), {},
-                              [&figures](const ProtocolHeader &header, const QList<bool> &) {
-                                  return LabProtocol::ofSeries(
-                                      figures, {SeriesLesson::GravityFromLength}, true, header);
+                              [&runs, &figures](const ProtocolHeader &header, const QList<bool> &) {
+                                  return LabProtocol::ofSeries(runs, figures,
+                                                               {SeriesLesson::GravityFromLength},
+                                                               true, header);
                               });
         QSignalSpy failed(&dialog, &ProtocolDialog::saveFailed);
         QString shown;
@@ -605,9 +613,10 @@ private slots:
         const std::vector<SeriesRun> runs = exactRuns({40, 70});
         const SeriesFigures figures = seriesFigures(runs);
         ProtocolDialog dialog(nullptr, QStringLiteral("p"), {},
-                              [&figures](const ProtocolHeader &header, const QList<bool> &) {
-                                  return LabProtocol::ofSeries(
-                                      figures, {SeriesLesson::GravityFromLength}, true, header);
+                              [&runs, &figures](const ProtocolHeader &header, const QList<bool> &) {
+                                  return LabProtocol::ofSeries(runs, figures,
+                                                               {SeriesLesson::GravityFromLength},
+                                                               true, header);
                               });
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
