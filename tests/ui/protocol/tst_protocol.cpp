@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
 #include <cmath>
@@ -58,6 +59,28 @@ std::vector<SeriesRun> exactRuns(const QList<int> &lengthsCm)
         runs.push_back(run);
     }
     return runs;
+}
+
+// A real pendulum timed N = 10 periods three times, each time 20 ms either
+// side of the mean, so that the group's pooled scatter of one time is 0.02 s.
+SeriesRun repeatedTimes(int lengthHundredthsCm, std::int64_t meanMs)
+{
+    SeriesRun run{{}, {meanMs, meanMs + 20, meanMs - 20}, PeriodsPerInterval{}, true};
+    run.real = RealPendulum{};
+    run.real->lengthHundredthsCm = lengthHundredthsCm;
+    return run;
+}
+
+// Laps of a stopwatch, one a period of periodMs, rounded to its hundredths.
+SeriesRun laps(int lengthHundredthsCm, double periodMs, int lapCount)
+{
+    SeriesRun run{{}, {}, PeriodsPerInterval{2}, true};
+    for (int lap = 0; lap <= lapCount; ++lap)
+        run.timesMs.push_back(std::llround(lap * periodMs / 10) * 10);
+    run.real = RealPendulum{};
+    run.real->lengthHundredthsCm = lengthHundredthsCm;
+    run.real->timing = RealTiming::SplitTimes;
+    return run;
 }
 
 void removeTranslators()
@@ -237,6 +260,11 @@ private slots:
         const QString text = pdfText(pdfPath);
         QVERIFY(!text.isEmpty());
         QVERIFY(text.simplified().contains(protocol.title()));
+        // Timed to the ms, T² has error bars of about 0.001 s², far inside
+        // their 2.5 px marks: the caption says so rather than show none.
+        if (language == QStringLiteral("sk"))
+            QVERIFY(text.simplified().contains(
+                QStringLiteral("T² v závislosti od L (neistoty sú menšie ako značky)")));
 
         const CopiedText copied =
             readCopied(SeriesClipboardText::tabSeparatedText(figures, locale));
@@ -319,6 +347,84 @@ private slots:
         const QString plain = pdfText(writeFile(folder, QStringLiteral("m.pdf"), modelOnly.pdf()));
         QVERIFY(!plain.contains(QStringLiteral("stopkami")));
         QVERIFY(!plain.contains(QStringLiteral("u(L) [cm]")));
+    }
+
+    // The protocol says only what the series holds: the simulator, the
+    // stopwatch and the hand's lag each where such runs are; it counts the
+    // lengths, not the runs; and every time measured stands in its appendix
+    // (a time left out in parentheses). Five real lengths, 99.39 cm timed
+    // twice (fifteen times and 29 laps), as a class measures them.
+    void textTrueToTheSeries_data()
+    {
+        QTest::addColumn<bool>("model");
+        QTest::addColumn<bool>("handTimedHere");
+        QTest::addColumn<bool>("real");
+        QTest::addColumn<int>("lengths"); // 70 cm is both the model's and a real one's
+        QTest::addRow("model, from a file") << true << false << false << 3;
+        QTest::addRow("model, timed here") << true << true << false << 3;
+        QTest::addRow("real only") << false << false << true << 5;
+        QTest::addRow("mixed") << true << true << true << 7;
+    }
+    void textTrueToTheSeries()
+    {
+        QFETCH(bool, model);
+        QFETCH(bool, handTimedHere);
+        QFETCH(bool, real);
+        QFETCH(int, lengths);
+        useLanguage(*qApp, QStringLiteral("sk"));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
+        std::vector<SeriesRun> runs;
+        if (model) {
+            runs = exactRuns({40, 70, 100});
+            if (handTimedHere)
+                runs[1].handLag = HandLag{0.05, 0.02};
+        }
+        if (real) {
+            runs.push_back(repeatedTimes(9939, 20000));
+            SeriesRun leftOut = repeatedTimes(5000, 14190);
+            leftOut.timesMs.push_back(14650);
+            leftOut.leftOut = {3};
+            runs.push_back(leftOut);
+            runs.push_back(repeatedTimes(7000, 16790));
+            runs.push_back(repeatedTimes(12000, 21980));
+            runs.push_back(repeatedTimes(14000, 23740));
+            runs.push_back(laps(9939, 2000.4, 29));
+        }
+        const LabProtocol protocol = LabProtocol::ofSeries(
+            runs, seriesFigures(runs), {SeriesLesson::GravityFromLength}, false, {});
+        const QString text =
+            protocol.textDocument(LabProtocol::Graphs::Pictures)->toPlainText().simplified();
+
+        QCOMPARE(text.contains(QStringLiteral("Simulované matematické kyvadlo")), model);
+        QCOMPARE(text.contains(QStringLiteral("Stlačili sme Start")), model);
+        QCOMPARE(text.contains(QStringLiteral("stopkami")), real);
+        QCOMPARE(text.contains(QStringLiteral("ostatné behy sú behy modelu")), model && real);
+        QCOMPARE(text.contains(QStringLiteral("Oneskorenie a rozptyl ruky")), handTimedHere);
+        QCOMPARE(text.contains(QStringLiteral("čas N periód")), real);
+        QCOMPARE(text.contains(QStringLiteral("medzičasy kôl")), real);
+        QVERIFY2(text.contains(QStringLiteral("pri %1 dĺžkach kyvadla sme").arg(lengths)),
+                 qPrintable(text.mid(text.indexOf(QStringLiteral("Záver")), 400)));
+
+        const QString times =
+            text.mid(text.indexOf(QStringLiteral("Príloha: namerané časy"))) + QLatin1Char(' ');
+        QVERIFY(times.size() < text.size());
+        const QLocale locale = displayLocale();
+        for (const SeriesRun &run : runs)
+            for (std::size_t i = 0; i < run.timesMs.size(); ++i) {
+                // The model's clock here in ms, a stopwatch's in hundredths.
+                const QString time =
+                    locale.toString(run.timesMs[i] / 1000.0, 'f', run.real ? 2 : 3);
+                const bool left =
+                    std::find(run.leftOut.begin(), run.leftOut.end(), i) != run.leftOut.end();
+                QVERIFY2(times.contains(left ? QStringLiteral("(%1)").arg(time) : time + ' '),
+                         qPrintable(time));
+            }
+        if (real) {
+            // T = 2.000 s, u(T) = 0.02 s / √3 / 10: u(T²) = 2·T·u(T) = 0.0046 s².
+            QVERIFY(text.contains(QStringLiteral("u(T²) [s²]")));
+            QVERIFY2(text.contains(QStringLiteral("2,0000 0,0012 4,0000 0,0046")),
+                     qPrintable(text.mid(text.indexOf(QStringLiteral("Namerané")), 900)));
+        }
     }
 
     // Every font is in the file, and the graphs are drawn, not pictures.
