@@ -12,7 +12,7 @@
 namespace {
 
 // Runs at 10 degrees from 20 cm up, each timed at eleven passes through the bottom.
-SeriesFigures series(int runCount)
+std::vector<SeriesRun> series(int runCount)
 {
     std::vector<SeriesRun> runs;
     for (int i = 0; i < runCount; ++i) {
@@ -25,16 +25,17 @@ SeriesFigures series(int runCount)
         run.periodsPerInterval = PeriodsPerInterval{1};
         runs.push_back(run);
     }
-    return seriesFigures(runs);
+    return runs;
 }
 
 void protocolOf(benchmark::State &state, bool pdf)
 {
-    const SeriesFigures figures = series(static_cast<int>(state.range(0)));
+    const std::vector<SeriesRun> runs = series(static_cast<int>(state.range(0)));
+    const SeriesFigures figures = seriesFigures(runs);
     for (auto _ : state) {
         const LabProtocol protocol = LabProtocol::ofSeries(
-            figures, {SeriesLesson::GravityFromLength, SeriesLesson::PeriodAgainstAmplitude}, true,
-            {QStringLiteral("Eva"), QStringLiteral("3.B"), QStringLiteral("1. 3. 2026"), {}});
+            runs, figures, {SeriesLesson::GravityFromLength, SeriesLesson::PeriodAgainstAmplitude},
+            true, {QStringLiteral("Eva"), QStringLiteral("3.B"), QStringLiteral("1. 3. 2026"), {}});
         benchmark::DoNotOptimize(pdf ? protocol.pdf() : protocol.odt());
     }
 }

@@ -15,7 +15,6 @@ constexpr double XLabelWidth = 80;
 // "-0.0". A label too long for its margin had better show whole.
 constexpr int TextFlags = Qt::TextDontClip;
 constexpr double CapHalfWidth = 3;
-constexpr double DotRadius = 2.5;
 
 // A pen wider than a device pixel (in print) is drawn smooth; on the screen a
 // one-pixel pen stays crisp and cheap.
@@ -201,11 +200,11 @@ void drawErrorMark(QPainter &painter, QPointF point, double lowY, double highY, 
     if (hollow) {
         // Larger than a dot, so that the ring reads as one around the bar.
         painter.setBrush(inside);
-        painter.drawEllipse(point, DotRadius + 1, DotRadius + 1);
+        painter.drawEllipse(point, ErrorMarkRadius + 1, ErrorMarkRadius + 1);
         return;
     }
     painter.setBrush(painter.pen().color());
-    painter.drawEllipse(point, DotRadius, DotRadius);
+    painter.drawEllipse(point, ErrorMarkRadius, ErrorMarkRadius);
 }
 
 void PlotPainter::drawLine(double intercept, double slope, const QPen &pen)

@@ -19,6 +19,9 @@ class QPainter;
 inline constexpr QPointF PlotBreak(std::numeric_limits<double>::quiet_NaN(),
                                    std::numeric_limits<double>::quiet_NaN());
 
+// The radius of a measured point's disc, in device pixels.
+inline constexpr double ErrorMarkRadius = 2.5;
+
 // One measured point in device coordinates, as every graph and legend marks
 // it: a small disc, and a vertical bar from lowY to highY with short caps
 // where they differ; in the painter's pen, the disc filled with its colour.

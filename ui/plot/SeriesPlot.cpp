@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -27,43 +28,28 @@ std::optional<PlotFrame> frameOn(QPainter &painter, const QRect &area, const Axi
     return std::nullopt;
 }
 
-} // namespace
-
-void paintGravityPlot(QPainter &painter, const QRect &area, const GravityLesson &lesson,
-                      const PlotStyle &style, const QFont &font)
+std::pair<AxisScale, AxisScale> gravityAxes(const GravityLesson &lesson)
 {
     double maxX = 0.1, maxY = 0.1;
     for (const LengthPoint &point : lesson.points) {
         maxX = std::max(maxX, point.lengthM);
         maxY = std::max(maxY, point.periodSquaredS2 + point.periodSquaredUncertaintyS2.value_or(0));
     }
-    const std::optional<PlotFrame> frame = frameOn(painter, area, roundAxis(0, maxX * 1.05, 5),
-                                                   roundAxis(0, maxY * 1.05, 5), style, font);
-    if (!frame)
-        return;
-    PlotPainter plot(painter, *frame, style, font);
-    // The axes' symbols and units read the same in every language.
-    plot.drawAxes(QStringLiteral("L [m]"), QStringLiteral("T² [s²]"));
-    // The fit through the origin, the line whose slope gives g; from one
-    // length, the line that g would draw, through its one mean point.
-    if (lesson.fits)
-        plot.drawLine(0, lesson.fits->measured.fit.slope, style.curvePen(2));
-    else if (lesson.oneLength)
-        plot.drawLine(0, lesson.oneLength->periodS * lesson.oneLength->periodS /
-                             lesson.oneLength->lengthM,
-                      style.curvePen(2));
+    return {roundAxis(0, maxX * 1.05, 5), roundAxis(0, maxY * 1.05, 5)};
+}
+
+std::vector<PlotErrorPoint> gravityPoints(const GravityLesson &lesson)
+{
     std::vector<PlotErrorPoint> points;
     for (const LengthPoint &point : lesson.points)
         points.push_back({point.lengthM, point.periodSquaredS2,
                           point.periodSquaredUncertaintyS2.value_or(0), point.real});
-    plot.drawErrorBars(points, style.inkPen());
+    return points;
 }
 
-void paintAmplitudePlot(QPainter &painter, const QRect &area,
-                        const std::vector<AmplitudePoint> &points, const PlotStyle &style,
-                        const QFont &font)
+std::pair<AxisScale, AxisScale> amplitudeAxes(const std::vector<AmplitudePoint> &points,
+                                              const std::vector<RatioCurveSample> &curve)
 {
-    const std::vector<RatioCurveSample> curve = periodRatioCurve(CurveSamples);
     double maxDeg = 30, low = 1, high = 1.02;
     for (const AmplitudePoint &point : points) {
         maxDeg = std::max(maxDeg, point.amplitudeDeg);
@@ -75,7 +61,66 @@ void paintAmplitudePlot(QPainter &painter, const QRect &area,
     for (const RatioCurveSample &sample : curve)
         if (sample.amplitudeDeg <= x.max)
             high = std::max(high, sample.exactRatio);
-    const AxisScale y = roundAxis(std::min(low, 1.0) - 0.005, high + 0.005, 5);
+    return {x, roundAxis(std::min(low, 1.0) - 0.005, high + 0.005, 5)};
+}
+
+std::vector<PlotErrorPoint> amplitudePoints(const std::vector<AmplitudePoint> &points)
+{
+    std::vector<PlotErrorPoint> bars;
+    for (const AmplitudePoint &point : points)
+        bars.push_back({point.amplitudeDeg, point.periodRatio,
+                        point.periodRatioUncertainty.value_or(0), point.real});
+    return bars;
+}
+
+// A bar that ends inside its point's mark does not show: what a reader of
+// the graph must be told.
+BarsInMarks barsInMarks(const QRect &area, const AxisScale &x, const AxisScale &y,
+                        const std::vector<PlotErrorPoint> &points, const QFont &font)
+{
+    const PlotFrame frame(area, PlotFrame::marginsFor(QFontMetrics(font), x, y), x, y);
+    int hidden = 0, shown = 0;
+    for (const PlotErrorPoint &point : points) {
+        if (!(point.yError > 0))
+            continue;
+        const double halfBarPx = std::abs(frame.mapY(point.y + point.yError) - frame.mapY(point.y));
+        // A real pendulum's ring is a pixel wider than a dot.
+        (halfBarPx <= ErrorMarkRadius + (point.hollow ? 1 : 0) ? hidden : shown)++;
+    }
+    if (hidden == 0)
+        return BarsInMarks::None;
+    return shown == 0 ? BarsInMarks::All : BarsInMarks::Some;
+}
+
+} // namespace
+
+void paintGravityPlot(QPainter &painter, const QRect &area, const GravityLesson &lesson,
+                      const PlotStyle &style, const QFont &font)
+{
+    const auto [x, y] = gravityAxes(lesson);
+    const std::optional<PlotFrame> frame = frameOn(painter, area, x, y, style, font);
+    if (!frame)
+        return;
+    PlotPainter plot(painter, *frame, style, font);
+    // The axes' symbols and units read the same in every language.
+    plot.drawAxes(QStringLiteral("L [m]"), QStringLiteral("T² [s²]"));
+    // The fit through the origin, the line whose slope gives g; from one
+    // length, the line that g would draw, through its one mean point.
+    if (lesson.fits)
+        plot.drawLine(0, lesson.fits->measured.fit.slope, style.curvePen(2));
+    else if (lesson.oneLength)
+        plot.drawLine(
+            0, lesson.oneLength->periodS * lesson.oneLength->periodS / lesson.oneLength->lengthM,
+            style.curvePen(2));
+    plot.drawErrorBars(gravityPoints(lesson), style.inkPen());
+}
+
+void paintAmplitudePlot(QPainter &painter, const QRect &area,
+                        const std::vector<AmplitudePoint> &points, const PlotStyle &style,
+                        const QFont &font)
+{
+    const std::vector<RatioCurveSample> curve = periodRatioCurve(CurveSamples);
+    const auto [x, y] = amplitudeAxes(points, curve);
     const std::optional<PlotFrame> frame = frameOn(painter, area, x, y, style, font);
     if (!frame)
         return;
@@ -88,11 +133,20 @@ void paintAmplitudePlot(QPainter &painter, const QRect &area,
     }
     plot.drawCurve(approximation, style.dashedCurvePen(1));
     plot.drawCurve(exact, style.curvePen(0));
-    std::vector<PlotErrorPoint> bars;
-    for (const AmplitudePoint &point : points)
-        bars.push_back({point.amplitudeDeg, point.periodRatio,
-                        point.periodRatioUncertainty.value_or(0), point.real});
-    plot.drawErrorBars(bars, style.inkPen());
+    plot.drawErrorBars(amplitudePoints(points), style.inkPen());
+}
+
+BarsInMarks gravityBarsInMarks(const QRect &area, const GravityLesson &lesson, const QFont &font)
+{
+    const auto [x, y] = gravityAxes(lesson);
+    return barsInMarks(area, x, y, gravityPoints(lesson), font);
+}
+
+BarsInMarks amplitudeBarsInMarks(const QRect &area, const std::vector<AmplitudePoint> &points,
+                                 const QFont &font)
+{
+    const auto [x, y] = amplitudeAxes(points, periodRatioCurve(CurveSamples));
+    return barsInMarks(area, x, y, amplitudePoints(points), font);
 }
 
 int SeriesLegend::height(const QFont &font)

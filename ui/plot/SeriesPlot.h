@@ -23,6 +23,14 @@ void paintAmplitudePlot(QPainter &painter, const QRect &area,
                         const std::vector<AmplitudePoint> &points, const PlotStyle &style,
                         const QFont &font);
 
+// Whether the error bars of a lesson's graph on `area` end within their
+// points' marks, where they cannot be seen: none, some or all of the bars
+// (points without an uncertainty have none). A caption then says so.
+enum class BarsInMarks { None, Some, All };
+BarsInMarks gravityBarsInMarks(const QRect &area, const GravityLesson &lesson, const QFont &font);
+BarsInMarks amplitudeBarsInMarks(const QRect &area, const std::vector<AmplitudePoint> &points,
+                                 const QFont &font);
+
 // What the marks of a lesson's graph stand for, in one row across `area`:
 // the runs' points with their error bars and each line in its pen. A picture
 // or a page that leaves the window needs it; the window's own sentences say it.

@@ -14,12 +14,13 @@ void LabProtocol::header(const ProtocolHeader &filled)
           {false, false});
 }
 
-void LabProtocol::equipment(bool realPendulum)
+void LabProtocol::equipment(bool model, bool realPendulum)
 {
     heading(tr("Pomôcky"));
-    paragraph(tr("Simulované matematické kyvadlo programu Torvela: bodové závažie na nehmotnej "
-                 "tyči bez trenia, pohybová rovnica riešená po krokoch 10 ms. Čas meraný rukou "
-                 "tlačidlom Meraj na hodinách behu s krokom 10 ms."));
+    if (model)
+        paragraph(tr("Simulované matematické kyvadlo programu Torvela: bodové závažie na nehmotnej "
+                     "tyči bez trenia, pohybová rovnica riešená po krokoch 10 ms. Čas meraný rukou "
+                     "tlačidlom Meraj na hodinách behu s krokom 10 ms."));
     if (realPendulum)
         paragraph(tr("Skutočné kyvadlo: závažie na tenkom vlákne, dĺžka od bodu závesu po "
                      "stred závažia meraná metrom, čas meraný stopkami s krokom 0,01 s."));

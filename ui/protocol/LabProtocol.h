@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -33,6 +34,7 @@ class QPainter;
 class QRect;
 class QTextDocument;
 struct SeriesFigures;
+struct SeriesRun;
 
 // What the student fills in at the top of the page.
 struct ProtocolHeader {
@@ -49,8 +51,10 @@ class LabProtocol
 public:
     // A series, with the lessons' processing in the order given (the first
     // names the protocol; none, the g lesson's title over the table alone).
-    static LabProtocol ofSeries(const SeriesFigures &figures, const QList<SeriesLesson> &lessons,
-                                bool withGraphs, const ProtocolHeader &header);
+    // The figures are the runs' (seriesFigures), whose times it lists too.
+    static LabProtocol ofSeries(std::span<const SeriesRun> runs, const SeriesFigures &figures,
+                                const QList<SeriesLesson> &lessons, bool withGraphs,
+                                const ProtocolHeader &header);
     // One run, with these of its graphs. They paint from the recorder, which
     // must outlive the protocol and not change meanwhile.
     static LabProtocol ofRun(const RunPicture &run, const QList<RunFigure> &figures,
@@ -108,8 +112,8 @@ private:
     void figure(const QString &name, std::function<void(QPainter &, const QRect &)> paint);
 
     void header(const ProtocolHeader &filled);
-    // realPendulum: a real pendulum was timed beside the model.
-    void equipment(bool realPendulum);
+    // What was timed: the program's model, a real pendulum, or both.
+    void equipment(bool model, bool realPendulum);
     void discussion();
     // The theory both protocols start from: the period of small swings, and
     // of a swing of any amplitude.

@@ -22,7 +22,7 @@ LabProtocol LabProtocol::ofRun(const RunPicture &run, const QList<RunFigure> &fi
 
     protocol.heading(tr("Úloha"));
     protocol.paragraph(tr("Zmerať periódu kyvadla a porovnať ju s teóriou."));
-    protocol.equipment(false);
+    protocol.equipment(true, false);
     protocol.heading(tr("Teória"));
     protocol.lines({smallSwingPeriod(), amplitudePeriod(),
                     tr("Perióda z meraní: T = Δt/p, kde Δt je sklon priamky t = t₀ + k·Δt "

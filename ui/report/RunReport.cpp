@@ -173,11 +173,11 @@ QString RunReport::ratioLine() const
     switch (summary.timing) {
     case RunSummary::Timing::EveryHalfPeriod:
         //: The mean interval over the period, and what it suggests the user timed.
-        return turning ? tr("Pomer  Δt̄ / T = %1  (meriaš každú polovicu otáčky)").arg(ratio)
-                       : tr("Pomer  Δt̄ / T = %1  (meriaš každú polovicu periódy)").arg(ratio);
+        return turning ? tr("Pomer  Δt̄ / T = %1  (meriame každú polovicu otáčky)").arg(ratio)
+                       : tr("Pomer  Δt̄ / T = %1  (meriame každú polovicu periódy)").arg(ratio);
     case RunSummary::Timing::EveryPeriod:
-        return turning ? tr("Pomer  Δt̄ / T = %1  (meriaš každú otáčku)").arg(ratio)
-                       : tr("Pomer  Δt̄ / T = %1  (meriaš každý celý kmit)").arg(ratio);
+        return turning ? tr("Pomer  Δt̄ / T = %1  (meriame každú otáčku)").arg(ratio)
+                       : tr("Pomer  Δt̄ / T = %1  (meriame každý celý kmit)").arg(ratio);
     case RunSummary::Timing::Unknown:
         break;
     }

@@ -19,6 +19,16 @@ int twoDigitDecimals(double value)
     return std::clamp(1 - static_cast<int>(std::floor(std::log10(value))), 0, 6);
 }
 
+// The lengths the points were timed at: a length timed twice is one.
+int distinctLengths(const std::vector<LengthPoint> &points)
+{
+    std::vector<double> lengths;
+    for (const LengthPoint &point : points)
+        lengths.push_back(point.lengthM);
+    std::sort(lengths.begin(), lengths.end());
+    return static_cast<int>(std::unique(lengths.begin(), lengths.end()) - lengths.begin());
+}
+
 } // namespace
 
 SeriesConclusion::SeriesConclusion(const SeriesReport &report, const NumberFormat &numbers)
@@ -34,10 +44,22 @@ SeriesConclusion::SeriesConclusion(const SeriesReport &report, const NumberForma
     }
     const bool oneLength = gravity.oneLength.has_value();
     if (measuredG) {
-        const GravityEstimate &g = *measuredG;
-        const QString result = schoolResult(QStringLiteral("g"), g.gMPerS2, g.uGMPerS2,
-                                            QStringLiteral("m/s²"), numbers);
-        QStringList said{result};
+        const QString measuredResult =
+            schoolResult(QStringLiteral("g"), measuredG->gMPerS2, measuredG->uGMPerS2,
+                         QStringLiteral("m/s²"), numbers);
+        const QString correctedResult =
+            schoolResult(QStringLiteral("g"), correctedG->gMPerS2, correctedG->uGMPerS2,
+                         QStringLiteral("m/s²"), numbers);
+        // The amplitude is known for every run, so the corrected g is the
+        // result; where the swings were so small that it does not move a
+        // digit shown, there is nothing to correct and g stands alone.
+        const bool corrected = correctedResult != measuredResult;
+        const GravityEstimate &g = corrected ? *correctedG : *measuredG;
+        const QString result = corrected ? correctedResult : measuredResult;
+        QStringList said{corrected
+                             //: %1: g corrected for the amplitude, as "g = (… ± …) m/s²"
+                             ? tr("%1 (s korekciou na amplitúdu)").arg(result)
+                             : result};
         if (g.uGMPerS2) {
             const double relative = 100 * *g.uGMPerS2 / g.gMPerS2;
             //: %1: the relative uncertainty of g in per cent
@@ -45,10 +67,29 @@ SeriesConclusion::SeriesConclusion(const SeriesReport &report, const NumberForma
                 << tr("relatívna neistota %1 %").arg(numbers(relative, twoDigitDecimals(relative)));
         }
         resultLines << said.join(QStringLiteral(", "));
+        if (corrected)
+            //: %1: g from the periods as timed, as "g = (… ± …) m/s²"
+            resultLines << tr("Bez korekcie na amplitúdu vychádza %1: kyvadlo kývalo s "
+                              "amplitúdou θₘ, pri ktorej je perióda dlhšia ako T₀ = 2π√(L/g), "
+                              "a g z nekorigovaných periód preto vychádza menšie.")
+                               .arg(measuredResult);
         QString comparison;
         const double difference = g.gMPerS2 - StandardGravityMPerS2;
         const QString differenceText =
             signedFixed(difference, roundingDecimals(g.uGMPerS2).value_or(4), numbers);
+        const int lengthCount = distinctLengths(gravity.points);
+        gravityLines << (oneLength ? (corrected ? tr("Meraním periódy pri jednej dĺžke kyvadla "
+                                                     "sme po korekcii na amplitúdu určili %1.")
+                                                : tr("Meraním periódy pri jednej dĺžke kyvadla "
+                                                     "sme určili %1."))
+                                   //: %n: the lengths of pendulum timed (not the runs)
+                                   : (corrected ? tr("Meraním periódy pri %n dĺžkach kyvadla "
+                                                     "sme po korekcii na amplitúdu určili %1.",
+                                                     nullptr, lengthCount)
+                                                : tr("Meraním periódy pri %n dĺžkach kyvadla "
+                                                     "sme určili %1.",
+                                                     nullptr, lengthCount)))
+                            .arg(result);
         if (g.deviationInU) {
             const bool agrees = std::abs(*g.deviationInU) <= AgreementInU;
             //: %1: g minus 9.80665 in m/s², %2: the same in uncertainties u(g)
@@ -59,53 +100,27 @@ SeriesConclusion::SeriesConclusion(const SeriesReport &report, const NumberForma
                                       "m/s², teda o %2 u(g): viac, ako neistota "
                                       "pripúšťa, s ňou sa nezhoduje."))
                              .arg(differenceText, signedFixed(*g.deviationInU, 1, numbers));
-            if (oneLength)
-                gravityLines << (agrees ? tr("Meraním periódy pri jednej dĺžke kyvadla sme "
-                                             "určili %1. S tabuľkovou hodnotou 9,80665 m/s² "
-                                             "sa zhoduje v rámci dvoch neistôt.")
-                                        : tr("Meraním periódy pri jednej dĺžke kyvadla sme "
-                                             "určili %1. Od tabuľkovej hodnoty 9,80665 m/s² "
-                                             "sa líši o %2 u(g), viac, ako neistota "
-                                             "pripúšťa: hľadajte chybu v meraní."))
-                                    .arg(result, signedFixed(*g.deviationInU, 1, numbers));
+            if (agrees)
+                gravityLines << tr("S tabuľkovou hodnotou 9,80665 m/s² sa zhoduje v rámci "
+                                   "dvoch neistôt.");
             else
-                gravityLines << (agrees ? tr("Meraním periódy pri %1 dĺžkach kyvadla sme "
-                                             "určili %2. S tabuľkovou hodnotou 9,80665 m/s² "
-                                             "sa zhoduje v rámci dvoch neistôt.")
-                                        : tr("Meraním periódy pri %1 dĺžkach kyvadla sme "
-                                             "určili %2. Od tabuľkovej hodnoty 9,80665 m/s² "
-                                             "sa líši o %3 u(g), viac, ako neistota "
-                                             "pripúšťa: hľadajte chybu v meraní."))
-                                    .arg(gravity.points.size())
-                                    .arg(result, signedFixed(*g.deviationInU, 1, numbers));
+                //: %1: g minus 9.80665 in uncertainties u(g)
+                gravityLines << tr("Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 u(g), viac, "
+                                   "ako neistota pripúšťa: v meraní je chyba, ktorú neistota "
+                                   "nezachytila.")
+                                    .arg(signedFixed(*g.deviationInU, 1, numbers));
         } else {
             //: %1: g minus 9.80665 in m/s², %2: the same in per cent
             comparison = tr("Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 m/s² (%2 "
                             "%); neistotu g sa určiť nepodarilo.")
                              .arg(differenceText, signedFixed(g.deviationPercent, 2, numbers));
-            if (oneLength)
-                gravityLines << tr("Meraním periódy pri jednej dĺžke kyvadla sme určili %1, "
-                                   "bez neistoty.")
-                                    .arg(result);
-            else
-                gravityLines << tr("Meraním periódy pri %1 dĺžkach kyvadla sme určili %2, "
-                                   "bez neistoty.")
-                                    .arg(gravity.points.size())
-                                    .arg(result);
+            gravityLines << tr("Neistotu g sa určiť nepodarilo.");
         }
         resultLines << numbers.prose(comparison);
-        const GravityEstimate &corrected = *correctedG;
-        const QString correctedResult =
-            schoolResult(QStringLiteral("g"), corrected.gMPerS2, corrected.uGMPerS2,
-                         QStringLiteral("m/s²"), numbers);
-        //: %1: g corrected for the amplitude, as "g = (… ± …) m/s²"
-        resultLines << tr("S korekciou na amplitúdu: %1.").arg(correctedResult);
-        if (corrected.deviationInU && std::abs(*corrected.deviationInU) <= AgreementInU)
-            gravityLines << tr("Po korekcii na amplitúdu vychádza %1, čo sa s tabuľkovou "
-                               "hodnotou zhoduje v rámci dvoch neistôt.")
-                                .arg(correctedResult);
-        else
-            gravityLines << tr("Po korekcii na amplitúdu vychádza %1.").arg(correctedResult);
+        // Only a line has a χ² to judge its points by.
+        if (gravity.fits && gravity.fits->weighted())
+            if (const QString verdict = SeriesReport::fitVerdict(g.fit); !verdict.isEmpty())
+                gravityLines << numbers.prose(verdict);
         if (oneLength)
             gravityLines << tr("Z jednej dĺžky sa nedá overiť, že T² rastie úmerne s L: na to "
                                "treba zmerať aspoň ešte jednu dĺžku.");

@@ -18,8 +18,10 @@ class SeriesConclusion
 public:
     SeriesConclusion(const SeriesReport &report, const NumberFormat &numbers);
 
-    // g, then how it compares with 9.80665 m/s², then g corrected for the
-    // amplitude, a paragraph each; none when the series gives no g.
+    // g corrected for the amplitude (the plain g where the correction moves
+    // no digit shown), then the uncorrected g and why it is smaller, then how
+    // the result compares with 9.80665 m/s², a paragraph each; none when the
+    // series gives no g.
     const QStringList &gravityResult() const { return resultLines; }
     const QStringList &gravityConclusion() const { return gravityLines; }
     const QStringList &amplitudeConclusion() const { return amplitudeLines; }

@@ -77,6 +77,24 @@ QString SeriesReport::resultFormula(SeriesLesson lesson) const
         .arg(withUncertainty(g.gMPerS2, g.uGMPerS2, QStringLiteral("m/s²")));
 }
 
+QString SeriesReport::fitVerdict(const LineFit &fit)
+{
+    if (!fit.reducedChiSquare)
+        return {};
+    switch (fitAgreement(*fit.reducedChiSquare, fit.degreesOfFreedom)) {
+    case FitAgreement::AsExpected:
+        break;
+    case FitAgreement::TooClose:
+        return tr("χ²/ν je oveľa menšie ako 1: body ležia bližšie pri priamke, ako ich neistoty "
+                  "hovoria, neistoty sú asi nadhodnotené.");
+    case FitAgreement::TooScattered:
+        return tr("χ²/ν je oveľa väčšie ako 1: body sa od priamky odchyľujú viac, ako ich "
+                  "neistoty vysvetlia; niektorý beh má chybu, ktorú u(T) nezachytí (dĺžka, zlé "
+                  "p, vynechané meranie).");
+    }
+    return {};
+}
+
 QString SeriesReport::deviationLine(const GravityEstimate &g)
 {
     const QString deviationPercent = signedFixed(g.deviationPercent, 2);
@@ -120,7 +138,7 @@ QStringList SeriesReport::oneLengthLines() const
     lines << amplitudeCorrectionLines(one.amplitudeCorrected, one.amplitudeEffectPercent);
     lines << realPoolLines();
     lines << tr("Či platí model, priamka T² = b·L cez počiatok, ukáže až druhá dĺžka: "
-                "zmeraj beh s inou dĺžkou kyvadla.");
+                "treba zmerať beh s inou dĺžkou kyvadla.");
     return lines;
 }
 
@@ -255,19 +273,8 @@ QStringList SeriesReport::gravityLines() const
                         "odchýlky bodu od priamky meranej jeho neistotou; okolo 1: neistoty "
                         "vysvetľujú rozptyl bodov)")
                          .arg(fixed(*chi, 2));
-            switch (fitAgreement(*chi, measuredG.fit.degreesOfFreedom)) {
-            case FitAgreement::AsExpected:
-                break;
-            case FitAgreement::TooClose:
-                lines << tr("χ²/ν je oveľa menšie ako 1: body ležia bližšie pri priamke, ako "
-                            "ich neistoty hovoria, neistoty sú asi nadhodnotené.");
-                break;
-            case FitAgreement::TooScattered:
-                lines << tr("χ²/ν je oveľa väčšie ako 1: body sa od priamky odchyľujú viac, ako "
-                            "ich neistoty vysvetlia; niektorý beh má chybu, ktorú u(T) "
-                            "nezachytí (dĺžka, zlé p, vynechané meranie).");
-                break;
-            }
+            if (const QString verdict = fitVerdict(measuredG.fit); !verdict.isEmpty())
+                lines << verdict;
         } else {
             lines << tr("u(b) z neistôt behov.");
         }

@@ -33,6 +33,9 @@ public:
     QString resultFormula(SeriesLesson lesson) const;
     // The kinds of run the lesson's graph shows, for its legend.
     SeriesRunKinds runKinds(SeriesLesson lesson) const;
+    // What χ²/ν says of a weighted fit's uncertainties, where it says
+    // something; empty where they explain the points' scatter or there is no χ².
+    static QString fitVerdict(const LineFit &fit);
 
 private:
     // g with the amplitude correction, and what the amplitude did to g.

@@ -172,3 +172,11 @@ QString SeriesTableText::periodSquaredText(const SeriesRowFigures &row, const Nu
 {
     return row.periodS ? format(*row.periodS * *row.periodS, 4) : QString();
 }
+
+QString SeriesTableText::periodSquaredUncertaintyText(const SeriesRowFigures &row,
+                                                      const NumberFormat &format)
+{
+    if (!row.periodS || !row.periodUncertaintyS)
+        return {};
+    return format(2 * *row.periodS * *row.periodUncertaintyS, 4);
+}

@@ -44,6 +44,9 @@ public:
     // and a protocol, the spreadsheet's locale in the copied table.
     static QString cellText(const SeriesRowFigures &row, int number, SeriesColumn column,
                             const NumberFormat &format);
-    // T² in s², where the row has a T.
+    // T² in s², where the row has a T; its uncertainty 2·T·u(T), to the
+    // decimals of u(T), where the row has a u(T).
     static QString periodSquaredText(const SeriesRowFigures &row, const NumberFormat &format);
+    static QString periodSquaredUncertaintyText(const SeriesRowFigures &row,
+                                                const NumberFormat &format);
 };

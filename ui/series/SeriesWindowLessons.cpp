@@ -2,6 +2,7 @@
 // saved as a picture, and the protocol of the lessons chosen.
 #include "ui/series/SeriesWindow.h"
 
+#include "lab/SeriesDocument.h"
 #include "ui/common/FileWriting.h"
 #include "ui/common/NumberFormat.h"
 #include "ui/common/SaveFlow.h"
@@ -90,7 +91,7 @@ void SeriesWindow::openProtocol()
                 if (on.value(static_cast<qsizetype>(i)))
                     lessons << lessonViews[i].lesson;
             model->follow();
-            return LabProtocol::ofSeries(model->figures(), lessons,
+            return LabProtocol::ofSeries(document.runs(), model->figures(), lessons,
                                          on.value(static_cast<qsizetype>(lessonViews.size())),
                                          header);
         });

@@ -72,6 +72,28 @@ std::vector<SeriesRun> exactRuns(const QList<int> &lengthsCm)
     return runs;
 }
 
+// A real pendulum timed N = 10 periods three times, each time 20 ms either
+// side of the mean, so that the group's pooled scatter of one time is 0.02 s.
+SeriesRun repeatedTimes(int lengthHundredthsCm, std::int64_t meanMs)
+{
+    SeriesRun run{{}, {meanMs, meanMs + 20, meanMs - 20}, PeriodsPerInterval{}, true};
+    run.real = RealPendulum{};
+    run.real->lengthHundredthsCm = lengthHundredthsCm;
+    return run;
+}
+
+// Laps of a stopwatch, one a period of periodMs, rounded to its hundredths.
+SeriesRun laps(int lengthHundredthsCm, double periodMs, int lapCount)
+{
+    SeriesRun run{{}, {}, PeriodsPerInterval{2}, true};
+    for (int lap = 0; lap <= lapCount; ++lap)
+        run.timesMs.push_back(std::llround(lap * periodMs / 10) * 10);
+    run.real = RealPendulum{};
+    run.real->lengthHundredthsCm = lengthHundredthsCm;
+    run.real->timing = RealTiming::SplitTimes;
+    return run;
+}
+
 void removeTranslators()
 {
     for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
@@ -189,7 +211,7 @@ void recordSwing(RunRecorder &recorder, const RunParameters &start, int readings
 
 // A series of five lengths, four of the model and a real pendulum timed by
 // stopwatch: the widest table the protocol has.
-SeriesFigures fiveLengthSeries()
+std::vector<SeriesRun> fiveLengthSeries()
 {
     std::vector<SeriesRun> runs = exactRuns({40, 70, 100, 130});
     SeriesRun real{{}, {14210, 14180, 14250}, PeriodsPerInterval{}, true};
@@ -197,13 +219,14 @@ SeriesFigures fiveLengthSeries()
     real.real->lengthHundredthsCm = 5025;
     real.real->group = "3.A";
     runs.push_back(real);
-    return seriesFigures(runs);
+    return runs;
 }
 
-LabProtocol bothLessons(const SeriesFigures &figures)
+LabProtocol bothLessons(const std::vector<SeriesRun> &runs)
 {
     return LabProtocol::ofSeries(
-        figures, {SeriesLesson::GravityFromLength, SeriesLesson::PeriodAgainstAmplitude}, true,
+        runs, seriesFigures(runs),
+        {SeriesLesson::GravityFromLength, SeriesLesson::PeriodAgainstAmplitude}, true,
         {QStringLiteral("Eva")});
 }
 
@@ -282,7 +305,7 @@ private slots:
         const std::vector<SeriesRun> runs = exactRuns({40, 70, 100, 130});
         const SeriesFigures figures = seriesFigures(runs);
         const LabProtocol protocol = LabProtocol::ofSeries(
-            figures, {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
+            runs, figures, {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
         QTemporaryDir folder;
         QString pdfPath;
         if (odt) {
@@ -295,6 +318,11 @@ private slots:
         const QString text = pdfText(pdfPath);
         QVERIFY(!text.isEmpty());
         QVERIFY(text.simplified().contains(protocol.title()));
+        // Timed to the ms, T² has error bars of about 0.001 s², far inside
+        // their 2.5 px marks: the caption says so rather than show none.
+        if (language == QStringLiteral("sk"))
+            QVERIFY(text.simplified().contains(
+                QStringLiteral("T² v závislosti od L (neistoty sú menšie ako značky)")));
 
         const CopiedText copied =
             readCopied(SeriesClipboardText::tabSeparatedText(figures, locale));
@@ -309,7 +337,8 @@ private slots:
                          qPrintable(copied.header[at] + QLatin1Char(' ') + row.value(at)));
         }
 
-        // g and its amplitude-corrected value, rounded to u's digits, as school guides round.
+        // The amplitude-corrected g, the result, then the uncorrected one beside
+        // it, rounded to u's digits, as school guides round.
         const auto rowNamed = [&copied](const QString &name) {
             return std::find_if(
                        copied.results.begin(), copied.results.end(),
@@ -325,7 +354,7 @@ private slots:
             schoolResults(text, QStringLiteral("g"), QStringLiteral("m/s²"));
         QVERIFY2(results.size() >= 2, qPrintable(text));
         for (const auto &[found, valueRow] :
-             {std::pair{results[0], gRow}, std::pair{results[1], correctedRow}}) {
+             {std::pair{results[0], correctedRow}, std::pair{results[1], gRow}}) {
             const double value = locale.toDouble(copied.results[valueRow].value(1));
             const double uncertainty = locale.toDouble(copied.results[valueRow + 1].value(1));
             bool valueRead = false;
@@ -356,24 +385,104 @@ private slots:
         real.real->lengthHundredthsCm = 5025;
         real.real->group = "3.A";
         runs.push_back(real);
-        const LabProtocol protocol = LabProtocol::ofSeries(
-            seriesFigures(runs), {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
+        const LabProtocol protocol =
+            LabProtocol::ofSeries(runs, seriesFigures(runs), {SeriesLesson::GravityFromLength},
+                                  true, {QStringLiteral("Eva")});
         QTemporaryDir folder;
         const QString text = pdfText(writeFile(folder, QStringLiteral("p.pdf"), protocol.pdf()));
-        for (const QString &part :
-             {QStringLiteral("čas meraný stopkami s krokom 0,01 s"),
-              QStringLiteral("6. Skutočné kyvadlo sme vychýlili"), QStringLiteral("skutočné: 3.A"),
-              QStringLiteral("50,25"), QStringLiteral("N = 10"), QStringLiteral("u(L) [cm]")})
+        for (const QString &part : {QStringLiteral("čas meraný stopkami s krokom 0,01 s"),
+                                    QStringLiteral("6. Kyvadlo sme vychýlili o odhadnutý uhol"),
+                                    QStringLiteral("skutočné: 3.A"), QStringLiteral("50,25"),
+                                    QStringLiteral("N = 10"), QStringLiteral("u(L) [cm]")})
             QVERIFY2(
                 text.simplified().contains(part),
                 qPrintable(part + QLatin1Char('\n') + text.mid(text.indexOf("Namerané"), 1500)));
         // Without a real pendulum, none of it.
+        const std::vector<SeriesRun> modelRuns = exactRuns({40, 100});
         const LabProtocol modelOnly =
-            LabProtocol::ofSeries(seriesFigures(exactRuns({40, 100})),
+            LabProtocol::ofSeries(modelRuns, seriesFigures(modelRuns),
                                   {SeriesLesson::GravityFromLength}, true, {QStringLiteral("Eva")});
         const QString plain = pdfText(writeFile(folder, QStringLiteral("m.pdf"), modelOnly.pdf()));
         QVERIFY(!plain.contains(QStringLiteral("stopkami")));
         QVERIFY(!plain.contains(QStringLiteral("u(L) [cm]")));
+    }
+
+    // The protocol says only what the series holds: the simulator, the
+    // stopwatch and the hand's lag each where such runs are; it counts the
+    // lengths, not the runs; and every time measured stands in its appendix
+    // (a time left out in parentheses). Five real lengths, 99.39 cm timed
+    // twice (fifteen times and 29 laps), as a class measures them.
+    void textTrueToTheSeries_data()
+    {
+        QTest::addColumn<bool>("model");
+        QTest::addColumn<bool>("handTimedHere");
+        QTest::addColumn<bool>("real");
+        QTest::addColumn<int>("lengths"); // 70 cm is both the model's and a real one's
+        QTest::addRow("model, from a file") << true << false << false << 3;
+        QTest::addRow("model, timed here") << true << true << false << 3;
+        QTest::addRow("real only") << false << false << true << 5;
+        QTest::addRow("mixed") << true << true << true << 7;
+    }
+    void textTrueToTheSeries()
+    {
+        QFETCH(bool, model);
+        QFETCH(bool, handTimedHere);
+        QFETCH(bool, real);
+        QFETCH(int, lengths);
+        useLanguage(*qApp, QStringLiteral("sk"));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
+        std::vector<SeriesRun> runs;
+        if (model) {
+            runs = exactRuns({40, 70, 100});
+            if (handTimedHere)
+                runs[1].handLag = HandLag{0.05, 0.02};
+        }
+        if (real) {
+            runs.push_back(repeatedTimes(9939, 20000));
+            SeriesRun leftOut = repeatedTimes(5000, 14190);
+            leftOut.timesMs.push_back(14650);
+            leftOut.leftOut = {3};
+            runs.push_back(leftOut);
+            runs.push_back(repeatedTimes(7000, 16790));
+            runs.push_back(repeatedTimes(12000, 21980));
+            runs.push_back(repeatedTimes(14000, 23740));
+            runs.push_back(laps(9939, 2000.4, 29));
+        }
+        const LabProtocol protocol = LabProtocol::ofSeries(
+            runs, seriesFigures(runs), {SeriesLesson::GravityFromLength}, false, {});
+        const QString text =
+            protocol.textDocument(LabProtocol::Graphs::Pictures)->toPlainText().simplified();
+
+        QCOMPARE(text.contains(QStringLiteral("Simulované matematické kyvadlo")), model);
+        QCOMPARE(text.contains(QStringLiteral("Stlačili sme Start")), model);
+        QCOMPARE(text.contains(QStringLiteral("stopkami")), real);
+        QCOMPARE(text.contains(QStringLiteral("ostatné behy sú behy modelu")), model && real);
+        QCOMPARE(text.contains(QStringLiteral("Oneskorenie a rozptyl ruky")), handTimedHere);
+        QCOMPARE(text.contains(QStringLiteral("čas N periód")), real);
+        QCOMPARE(text.contains(QStringLiteral("medzičasy kôl")), real);
+        QVERIFY2(text.contains(QStringLiteral("pri %1 dĺžkach kyvadla sme").arg(lengths)),
+                 qPrintable(text.mid(text.indexOf(QStringLiteral("Záver")), 400)));
+
+        const QString times =
+            text.mid(text.indexOf(QStringLiteral("Príloha: namerané časy"))) + QLatin1Char(' ');
+        QVERIFY(times.size() < text.size());
+        const QLocale locale = displayLocale();
+        for (const SeriesRun &run : runs)
+            for (std::size_t i = 0; i < run.timesMs.size(); ++i) {
+                // The model's clock here in ms, a stopwatch's in hundredths.
+                const QString time =
+                    locale.toString(run.timesMs[i] / 1000.0, 'f', run.real ? 2 : 3);
+                const bool left =
+                    std::find(run.leftOut.begin(), run.leftOut.end(), i) != run.leftOut.end();
+                QVERIFY2(times.contains(left ? QStringLiteral("(%1)").arg(time) : time + ' '),
+                         qPrintable(time));
+            }
+        if (real) {
+            // T = 2.000 s, u(T) = 0.02 s / √3 / 10: u(T²) = 2·T·u(T) = 0.0046 s².
+            QVERIFY(text.contains(QStringLiteral("u(T²) [s²]")));
+            QVERIFY2(text.contains(QStringLiteral("2,0000 0,0012 4,0000 0,0046")),
+                     qPrintable(text.mid(text.indexOf(QStringLiteral("Namerané")), 900)));
+        }
     }
 
     // Every font is in the file, and the graphs are drawn, not pictures.
@@ -394,7 +503,7 @@ private slots:
         const SeriesFigures figures = seriesFigures(runs);
         const LabProtocol protocol =
             series ? LabProtocol::ofSeries(
-                         figures,
+                         runs, figures,
                          {SeriesLesson::GravityFromLength, SeriesLesson::PeriodAgainstAmplitude},
                          true, {})
                    : LabProtocol::ofRun(
@@ -700,7 +809,8 @@ private slots:
         const ProtocolHeader header{name, name, name, name};
         const LabProtocol protocol =
             runCount > 0
-                ? LabProtocol::ofSeries(figures, {SeriesLesson::GravityFromLength}, true, header)
+                ? LabProtocol::ofSeries(runs, figures, {SeriesLesson::GravityFromLength}, true,
+                                        header)
                 : LabProtocol::ofRun(
                       {recorder, false},
                       protocolFigures({RunView::Angle, RunView::Energy, RunView::Phase}), header);
@@ -719,9 +829,12 @@ private slots:
                 qPrintable(text.left(3000)));
         const int pages = static_cast<int>(text.count(QLatin1Char('\f')));
         if (runCount == 1000) {
-            QVERIFY(pages > 10);
-            // The table's header heads each page the table runs over.
-            QVERIFY(text.count(QStringLiteral("T² [s²]")) >= pages - 2);
+            // The table's header heads each page the table runs over, before
+            // the measured times' appendix.
+            const QString beforeTimes = text.left(text.indexOf(QStringLiteral("Príloha")));
+            const int tablePages = static_cast<int>(beforeTimes.count(QLatin1Char('\f')));
+            QVERIFY(tablePages > 10);
+            QVERIFY(beforeTimes.count(QStringLiteral("T² [s²]")) >= tablePages - 2);
         }
         QVERIFY(text.contains(QStringLiteral("Strana %1 z %1").arg(pages)));
     }
@@ -763,9 +876,10 @@ private slots:
         const std::vector<SeriesRun> runs = exactRuns({40, 70});
         const SeriesFigures figures = seriesFigures(runs);
         ProtocolDialog dialog(nullptr, QStringLiteral("p"), {},
-                              [&figures](const ProtocolHeader &header, const QList<bool> &) {
-                                  return LabProtocol::ofSeries(
-                                      figures, {SeriesLesson::GravityFromLength}, true, header);
+                              [&runs, &figures](const ProtocolHeader &header, const QList<bool> &) {
+                                  return LabProtocol::ofSeries(runs, figures,
+                                                               {SeriesLesson::GravityFromLength},
+                                                               true, header);
                               });
         QSignalSpy failed(&dialog, &ProtocolDialog::saveFailed);
         QString shown;
@@ -889,9 +1003,10 @@ private slots:
         const std::vector<SeriesRun> runs = exactRuns({40, 70});
         const SeriesFigures figures = seriesFigures(runs);
         ProtocolDialog dialog(nullptr, QStringLiteral("p"), {},
-                              [&figures](const ProtocolHeader &header, const QList<bool> &) {
-                                  return LabProtocol::ofSeries(
-                                      figures, {SeriesLesson::GravityFromLength}, true, header);
+                              [&runs, &figures](const ProtocolHeader &header, const QList<bool> &) {
+                                  return LabProtocol::ofSeries(runs, figures,
+                                                               {SeriesLesson::GravityFromLength},
+                                                               true, header);
                               });
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

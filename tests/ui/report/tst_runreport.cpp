@@ -191,7 +191,7 @@ private slots:
                            "0\\.0000 s",
                            "σ pod rozlíšením hodín: ± počíta s 10 ms/√12 = 0\\.0029 s\\.",
                            "Neistotou periódy je ± z priamky, nie s/√n\\.",
-                           "Pomer  Δt̄ / T = 0\\.500  \\(meriaš každú polovicu periódy\\)",
+                           "Pomer  Δt̄ / T = 0\\.500  \\(meriame každú polovicu periódy\\)",
                            "    T = presná perióda T\\(θₘ\\), 2\\.0102 s"}
             << swingFigures;
         // A hand's scatter: one late reading (1.050 s) lengthens one interval and
@@ -229,7 +229,7 @@ private slots:
                            "Z priamky .*",
                            "σ pod rozlíšením hodín: .*",
                            "Neistotou periódy je ± z priamky, nie s/√n\\.",
-                           "Pomer  Δt̄ / T = (0\\.99\\d|1\\.00\\d)  \\(meriaš každú otáčku\\)",
+                           "Pomer  Δt̄ / T = (0\\.99\\d|1\\.00\\d)  \\(meriame každú otáčku\\)",
                            "    T = teoretický čas otáčky, \\d+\\.\\d{4} s"}
             << turnFigures;
     }

@@ -8,6 +8,7 @@
 #include "ui/report/SeriesReport.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
@@ -91,8 +92,8 @@ private slots:
         QVERIFY(!anyContains(lines, QStringLiteral("člen a ďaleko od 0")));
         const double g = 4 * M_PI * M_PI / fit.slope;
         QVERIFY2(anyContains(lines, QStringLiteral("g = 4π²/b = %1")
-                                        .arg(withUncertainty(
-                                            g, g * *fit.slopeSd / fit.slope, QStringLiteral("m/s²")))),
+                                        .arg(withUncertainty(g, g * *fit.slopeSd / fit.slope,
+                                                             QStringLiteral("m/s²")))),
                  qPrintable(lines.join('\n')));
         const QString copied = SeriesClipboardText::tabSeparatedText(figures, QLocale::c());
         QVERIFY(copied.contains(QStringLiteral("g s absolútnym členom [m/s²]\t")));
@@ -131,6 +132,68 @@ private slots:
         QVERIFY(copied.contains(QStringLiteral("u(g) [m/s²]\t0.0486\n")));
     }
 
+    // The result is g corrected for the amplitude, with the uncorrected g beside
+    // it and why it is smaller; the conclusion counts lengths, not runs (six
+    // runs, 0.8 m timed twice), and judges the fit only where χ²/ν earns it.
+    // Periods of T(θₘ) at 9.80665 m/s² correct back to exactly that g; as
+    // timed they give 9.80665 / r², r = T(θₘ)/T₀. Swings of 0° need no correction.
+    void resultIsTheCorrectedG_data()
+    {
+        QTest::addColumn<double>("amplitudeDeg");
+        QTest::addColumn<double>("offsetS"); // added to every other period
+        QTest::addRow("10°, on the line") << 10.0 << 0.0;
+        QTest::addRow("10°, scattered 10 u(T)") << 10.0 << 0.01;
+        QTest::addRow("0°, nothing to correct") << 0.0 << 0.0;
+    }
+    void resultIsTheCorrectedG()
+    {
+        QFETCH(double, amplitudeDeg);
+        QFETCH(double, offsetS);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
+        const double amplitudeRad = amplitudeDeg * M_PI / 180;
+        const double ratio = exactPeriodRatio(amplitudeRad);
+        SeriesFigures figures;
+        int index = 0;
+        for (const double lengthM : {0.4, 0.6, 0.8, 0.8, 1.0, 1.2}) {
+            SeriesRowFigures row;
+            row.lengthCm = lengthM * 100;
+            row.amplitudeRad = amplitudeRad;
+            row.swings = true;
+            row.periodS =
+                2 * M_PI * std::sqrt(lengthM / 9.80665) * ratio + (index++ % 2 ? offsetS : 0);
+            row.periodUncertaintyS = 0.001;
+            figures.rows.push_back(row);
+        }
+        const SeriesReport report(figures);
+        const SeriesConclusion said(report, NumberFormat(QLocale::c()));
+        const QStringList result = said.gravityResult();
+        const QString shown = result.join('\n');
+        const QRegularExpression form(QStringLiteral("g = \\(([0-9.]+) ± ([0-9.]+)\\) m/s²"));
+        const QRegularExpressionMatch first = form.match(result.value(0));
+        QVERIFY2(first.hasMatch(), qPrintable(shown));
+        const bool corrects = amplitudeDeg > 0;
+        QCOMPARE(result.value(0).contains(QStringLiteral("(s korekciou na amplitúdu)")), corrects);
+        QCOMPARE(shown.contains(QStringLiteral("Bez korekcie na amplitúdu vychádza g = (")),
+                 corrects);
+        if (offsetS == 0) {
+            QVERIFY2(std::abs(first.captured(1).toDouble() - 9.80665) <= 0.0006, qPrintable(shown));
+            if (corrects) {
+                const QRegularExpressionMatch plain = form.match(result.value(1));
+                QVERIFY2(plain.hasMatch(), qPrintable(shown));
+                QVERIFY2(std::abs(plain.captured(1).toDouble() - 9.80665 / (ratio * ratio)) <=
+                             0.0006,
+                         qPrintable(shown));
+            }
+        }
+        const QStringList conclusion = said.gravityConclusion();
+        QVERIFY2(anyContains(conclusion, QStringLiteral("pri 5 dĺžkach kyvadla sme")),
+                 qPrintable(conclusion.join('\n')));
+        QVERIFY(anyContains(conclusion, first.captured(0)));
+        QCOMPARE(anyContains(conclusion, QStringLiteral("po korekcii na amplitúdu")), corrects);
+        QCOMPARE(anyContains(conclusion, QStringLiteral("χ²/ν je oveľa väčšie ako 1")),
+                 offsetS > 0);
+    }
+
     // The real runs' pooled scatter is named with its value and the runs it
     // is pooled over: 14.2, 14.4, 14.3 s and 17.9, 18.1, 18.0, 18.0 s give
     // sigma = sqrt(0.04 / 5) = 0.089 s; the single time takes it.
@@ -142,9 +205,10 @@ private slots:
         const SeriesFigures figures = seriesFigures(runs);
         const QStringList lines =
             SeriesReport(figures).lessonLines(SeriesLesson::GravityFromLength);
-        QVERIFY2(anyContains(lines, QStringLiteral("(skupina A, časy 10 periód): rozptyl jedného "
-                                                   "času σ = 0.089 s, spoločný z opakovaní 2 behov")),
-                 qPrintable(lines.join('\n')));
+        QVERIFY2(
+            anyContains(lines, QStringLiteral("(skupina A, časy 10 periód): rozptyl jedného "
+                                              "času σ = 0.089 s, spoločný z opakovaní 2 behov")),
+            qPrintable(lines.join('\n')));
         QVERIFY(anyContains(lines, QStringLiteral("presnejšie behy vážia viac")));
     }
 };
