@@ -278,7 +278,7 @@ std::optional<RecordingFault> TableParser::finish()
     if (started)
         return std::nullopt;
     if (headerLine != 0)
-        return fault(headerLine + 1,
+        return fault(headerLine,
                      {SIM_TEXT("RecordingTable", "pod hlavičkou nie je žiadny riadok čísel")});
     return fault(1, {SIM_TEXT("RecordingTable", "súbor je prázdny")});
 }

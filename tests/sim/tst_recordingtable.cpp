@@ -218,7 +218,7 @@ private slots:
         for (int i = 0; i < 30; ++i)
             rows += QByteArray::number(i * 0.01) + "," + QByteArray::number(i % 5) + "\n";
         QTest::addRow("empty") << QByteArray() << 1 << "súbor je prázdny";
-        QTest::addRow("header alone") << header << 2 << "pod hlavičkou nie je žiadny riadok čísel";
+        QTest::addRow("header alone") << header << 1 << "pod hlavičkou nie je žiadny riadok čísel";
         QTest::addRow("binary") << header + "0,1\n0.01,\x01\x02\n"
                                 << 3 << "súbor obsahuje binárne dáta, nie textovú tabuľku čísel";
         QTest::addRow("NUL byte") << header + QByteArray("0,1\0\n", 5) << 2
