@@ -122,8 +122,8 @@ void answerNextMessageBox(QMessageBox::StandardButton answer, QString *text = nu
 }
 
 // The table's menu as it opens over the table: each item's text, "(off)"
-// after one that cannot be chosen. Closed, it leaves the window active again,
-// which the offscreen platform does not do itself.
+// after one that cannot be chosen, separators left out. Closed, it leaves the
+// window active again, which the offscreen platform does not do itself.
 QStringList tableMenu(QTableView *table)
 {
     QStringList items;
@@ -132,7 +132,8 @@ QStringList tableMenu(QTableView *table)
         if (!menu)
             return;
         for (const QAction *action : menu->actions())
-            items << action->text() + (action->isEnabled() ? "" : " (off)");
+            if (!action->isSeparator())
+                items << action->text() + (action->isEnabled() ? "" : " (off)");
         menu->close();
     });
     const QPoint at(5, 5);
@@ -661,7 +662,7 @@ private slots:
         const QString result = resultText(*series);
         QCOMPARE(cell(table, 1, PeriodsColumn), QStringLiteral("½"));
         // After Odstrániť: undo and redo, with nothing to do yet.
-        QCOMPARE(tableMenu(table).mid(1), (QStringList{"Späť (off)", "Znova (off)"}));
+        QCOMPARE(tableMenu(table).mid(1), (QStringList{"Späť (off)", "Znova (off)", "Pomocník"}));
 
         table->setFocus();
         table->setCurrentIndex(table->model()->index(1, PeriodsColumn));
@@ -672,14 +673,16 @@ private slots:
         QCOMPARE(cell(table, 1, PeriodsColumn), QStringLiteral("1"));
         const QStringList after = rowTexts(table);
         QVERIFY(resultText(*series) != result);
-        QCOMPARE(tableMenu(table).mid(1), (QStringList{"Späť: zmena p v riadku 2", "Znova (off)"}));
+        QCOMPARE(tableMenu(table).mid(1),
+                 (QStringList{"Späť: zmena p v riadku 2", "Znova (off)", "Pomocník"}));
 
         QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cell(table, 1, PeriodsColumn), QStringLiteral("½"));
         QCOMPARE(rowTexts(table), before);
         QCOMPARE(resultText(*series), result);
         QCOMPARE(status->text(), QStringLiteral("Vrátené späť: zmena p v riadku 2."));
-        QCOMPARE(tableMenu(table).mid(1), (QStringList{"Späť (off)", "Znova: zmena p v riadku 2"}));
+        QCOMPARE(tableMenu(table).mid(1),
+                 (QStringList{"Späť (off)", "Znova: zmena p v riadku 2", "Pomocník"}));
 
         QTest::keyClick(table, Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
         QCOMPARE(cell(table, 1, PeriodsColumn), QStringLiteral("1"));
