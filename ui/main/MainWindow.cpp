@@ -206,7 +206,6 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     menu.addAction(resultsAction);
     menu.addAction(seriesAction);
-    menu.addSeparator();
     Handbook::addMenuItem(&menu, QLatin1String(HandbookSection::MainWindow));
     menu.exec(event->globalPos());
 }
@@ -218,7 +217,6 @@ void MainWindow::showLogMenu(const QPoint &position)
     menu->addSeparator();
     menu->addAction(resultsAction);
     menu->addAction(seriesAction);
-    menu->addSeparator();
     Handbook::addMenuItem(menu.get(), QLatin1String(HandbookSection::MainWindow));
     menu->exec(log->viewport()->mapToGlobal(position));
 }

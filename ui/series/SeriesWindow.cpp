@@ -349,7 +349,6 @@ void SeriesWindow::showTableMenu(const QPoint &position)
     remove->setShortcut(QKeySequence::Delete);
     remove->setEnabled(table->selectionModel()->hasSelection());
     menu.addActions({history->undo, history->redo});
-    menu.addSeparator();
     // The table's menu: the section on the series' rows rather than the lesson's.
     Handbook::addMenuItem(&menu, QLatin1String(HandbookSection::Series));
     menu.exec(table->viewport()->mapToGlobal(position));

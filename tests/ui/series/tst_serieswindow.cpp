@@ -122,8 +122,8 @@ void answerNextMessageBox(QMessageBox::StandardButton answer, QString *text = nu
 }
 
 // The table's menu as it opens over the table: each item's text, "(off)"
-// after one that cannot be chosen, separators left out. Closed, it leaves the
-// window active again, which the offscreen platform does not do itself.
+// after one that cannot be chosen. Closed, it leaves the window active again,
+// which the offscreen platform does not do itself.
 QStringList tableMenu(QTableView *table)
 {
     QStringList items;
@@ -132,8 +132,7 @@ QStringList tableMenu(QTableView *table)
         if (!menu)
             return;
         for (const QAction *action : menu->actions())
-            if (!action->isSeparator())
-                items << action->text() + (action->isEnabled() ? "" : " (off)");
+            items << action->text() + (action->isEnabled() ? "" : " (off)");
         menu->close();
     });
     const QPoint at(5, 5);
