@@ -1,8 +1,11 @@
 #include "app/Laboratory.h"
 
+#include "ui/common/Handbook.h"
+#include "ui/common/Language.h"
 #include "ui/common/NumberFormat.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/common/Wording.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/results/ResultsWindow.h"
 #include "ui/series/SeriesWindow.h"
 
@@ -26,9 +29,13 @@ Laboratory::Laboratory(Experiment::Pacing pacing, const QString &recoveryFolder)
     QObject::connect(&mainWindow, &MainWindow::seriesRequested, &mainWindow,
                      [this] { openSeries(); });
     mainWindow.setCloseGuard([this] { return mayClose(); });
+    Handbook::setOpener([this](const QString &section) { openHandbook(section); });
 }
 
-Laboratory::~Laboratory() = default;
+Laboratory::~Laboratory()
+{
+    Handbook::setOpener({});
+}
 
 QString Laboratory::defaultRecoveryFolder()
 {
@@ -68,6 +75,14 @@ void Laboratory::openSeries()
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void Laboratory::openHandbook(const QString &section)
+{
+    // In the language the program speaks, chosen before any window was made.
+    if (!helpWindow)
+        helpWindow = std::make_unique<HelpWindow>(languageInUse());
+    helpWindow->showSection(section);
 }
 
 void Laboratory::addRunToSeries()

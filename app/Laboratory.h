@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <memory>
 
+class HelpWindow;
 class ResultsWindow;
 class SeriesWindow;
 
@@ -35,6 +36,7 @@ public:
     // Each created the first time it is opened, so start-up costs nothing for it.
     ResultsWindow *resultsWindowIfOpened() const { return resultsWindow.get(); }
     SeriesWindow *seriesWindowIfOpened() const { return seriesWindow.get(); }
+    HelpWindow *helpWindowIfOpened() const { return helpWindow.get(); }
 
     Experiment experiment;
     SeriesDocument seriesDocument;
@@ -47,10 +49,12 @@ private:
     void openResults();
     SeriesWindow &ensureSeriesWindow();
     void openSeries();
+    void openHandbook(const QString &section);
     void addRunToSeries();
     bool mayClose();
     void reportDamagedRecovery(const SeriesFileFailure &failure, const QString &setAside);
 
     std::unique_ptr<ResultsWindow> resultsWindow;
     std::unique_ptr<SeriesWindow> seriesWindow;
+    std::unique_ptr<HelpWindow> helpWindow;
 };

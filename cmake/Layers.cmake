@@ -6,7 +6,8 @@
 
 # The project's libraries whose links are the architecture.
 set(TORVELA_LAYERS sim lab torvela_common torvela_widgets torvela_plot torvela_report
-                   torvela_protocol torvela_main torvela_results torvela_series laboratory)
+                   torvela_protocol torvela_main torvela_results torvela_series torvela_help
+                   laboratory)
 
 # Depth first along the links; `path` is the chain that led here.
 function(torvela_walk_layer target path reached_var)

@@ -414,8 +414,8 @@ class Torvela(unittest.TestCase):
             self.desktop.run("xdotool", "mousemove", str(ox + LOG[0]), str(oy + LOG[1]),
                              "click", "3")
             # Up from no choice wraps round to the menu's last item, the
-            # series; the results stand just above it.
-            self.desktop.key("Up", "Up", "Return")
+            # handbook; the series stand above it and the results above them.
+            self.desktop.key("Up", "Up", "Up", "Return")
 
         self.main.click(*START)
         self.wait_moving()

@@ -9,6 +9,12 @@ namespace {
 
 const QString Slovak = QStringLiteral("sk");
 
+QString &chosenLanguage()
+{
+    static QString language = Slovak;
+    return language;
+}
+
 // Qt 6 asks for some of its texts under contexts newer than its translations,
 // Slovak among them, still file them under: without this a Slovak save dialog
 // offers an English "Cancel" and calls a folder "Folder".
@@ -84,6 +90,7 @@ QString chooseLanguage(const QStringList &uiLanguages)
 
 void useLanguage(QCoreApplication &application, const QString &language)
 {
+    chosenLanguage() = language;
     // Installed last, so asked first: the program's texts win over Qt's
     // should a context ever be shared.
     auto *qtTexts = new QTranslator(&application);
@@ -100,4 +107,9 @@ void useLanguage(QCoreApplication &application, const QString &language)
         QCoreApplication::installTranslator(ownTexts);
     else
         delete ownTexts;
+}
+
+QString languageInUse()
+{
+    return chosenLanguage();
 }

@@ -16,3 +16,7 @@ QString chooseLanguage(const QStringList &uiLanguages);
 // Installs the program's translation and Qt's own for that language; for
 // Slovak only the plural forms and Qt's texts.
 void useLanguage(QCoreApplication &application, const QString &language);
+
+// The language last given to useLanguage, for what is not a translated text
+// (the handbook); Slovak before any.
+QString languageInUse();

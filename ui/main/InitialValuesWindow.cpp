@@ -1,6 +1,7 @@
 #include "ui/main/InitialValuesWindow.h"
 
 #include "ui/common/Fonts.h"
+#include "ui/common/Handbook.h"
 #include "ui/widgets/FieldRange.h"
 #include "ui/widgets/PushButton.h"
 #include "ui/widgets/SpinField.h"
@@ -20,6 +21,7 @@ InitialValuesWindow::InitialValuesWindow()
     move(650, 217);
     setFont(sansFont(WindowFontPx));
     createControls();
+    Handbook::addShortcut(this, HandbookSection::InitialValues);
 }
 
 void InitialValuesWindow::createControls()

@@ -2,6 +2,7 @@
 
 #include "lab/Experiment.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Handbook.h"
 #include "ui/common/WindowKeys.h"
 #include "ui/main/LogView.h"
 #include "ui/widgets/FieldRange.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(Experiment &experiment) : experiment(experiment)
     measureAction->setAutoRepeat(false);
     connect(measureAction, &QAction::triggered, this, &MainWindow::measure);
     addAction(measureAction);
+    Handbook::addShortcut(this, HandbookSection::MainWindow);
     log->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(log, &QWidget::customContextMenuRequested, this, &MainWindow::showLogMenu);
 
@@ -204,6 +206,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     menu.addAction(resultsAction);
     menu.addAction(seriesAction);
+    Handbook::addMenuItem(&menu, QLatin1String(HandbookSection::MainWindow));
     menu.exec(event->globalPos());
 }
 
@@ -214,5 +217,6 @@ void MainWindow::showLogMenu(const QPoint &position)
     menu->addSeparator();
     menu->addAction(resultsAction);
     menu->addAction(seriesAction);
+    Handbook::addMenuItem(menu.get(), QLatin1String(HandbookSection::MainWindow));
     menu->exec(log->viewport()->mapToGlobal(position));
 }

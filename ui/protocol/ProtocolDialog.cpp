@@ -1,6 +1,7 @@
 #include "ui/protocol/ProtocolDialog.h"
 
 #include "ui/common/FileWriting.h"
+#include "ui/common/Handbook.h"
 #include "ui/common/NumberFormat.h"
 #include "ui/common/SaveFlow.h"
 #include "ui/protocol/PrintPreview.h"
@@ -32,6 +33,7 @@ ProtocolDialog::ProtocolDialog(QWidget *parent, const QString &fileStem,
     setObjectName(QStringLiteral("protocolDialog"));
     setWindowTitle(tr("Protokol"));
     createControls(choices);
+    Handbook::addShortcut(this, HandbookSection::Protocol);
 }
 
 ProtocolDialog::~ProtocolDialog()

@@ -17,7 +17,7 @@ const std::array Views{
                 //: A tab's name; it also begins the title line of a saved graph.
                 QT_TRANSLATE_NOOP("ResultsWindow", "Uhol θ v čase"), Qt::Key_1,
                 //: Ends the file name of a saved angle graph: one word, no spaces or slashes.
-                QT_TRANSLATE_NOOP("ResultsWindow", "uhol"), "thetaGraph",
+                QT_TRANSLATE_NOOP("ResultsWindow", "uhol"), "thetaGraph", "view-angle",
                 [](const RunRecorder &recorder, QWidget *parent) -> RunGraph * {
                     return new ThetaGraph(recorder, parent);
                 },
@@ -30,7 +30,7 @@ const std::array Views{
                 //: A tab's name; it also begins the title line of a saved graph.
                 QT_TRANSLATE_NOOP("ResultsWindow", "Energia"), Qt::Key_2,
                 //: Ends the file name of a saved energy graph: one word, no spaces or slashes.
-                QT_TRANSLATE_NOOP("ResultsWindow", "energia"), "energyGraph",
+                QT_TRANSLATE_NOOP("ResultsWindow", "energia"), "energyGraph", "view-energy",
                 [](const RunRecorder &recorder, QWidget *parent) -> RunGraph * {
                     return new EnergyGraph(recorder, parent);
                 },
@@ -43,7 +43,7 @@ const std::array Views{
                 //: A tab's name; it also begins the title line of a saved graph.
                 QT_TRANSLATE_NOOP("ResultsWindow", "Fázový portrét"), Qt::Key_3,
                 //: Ends the file name of a saved phase portrait: one word, no spaces or slashes.
-                QT_TRANSLATE_NOOP("ResultsWindow", "faza"), "phaseGraph",
+                QT_TRANSLATE_NOOP("ResultsWindow", "faza"), "phaseGraph", "view-phase",
                 [](const RunRecorder &recorder, QWidget *parent) -> RunGraph * {
                     return new PhaseGraph(recorder, parent);
                 },
@@ -57,7 +57,7 @@ const std::array Views{
                 //: A tab's name; it also begins the title line of a saved graph.
                 QT_TRANSLATE_NOOP("ResultsWindow", "Presnosť merania"), Qt::Key_4,
                 //: Ends the file name of a saved accuracy graph: one word, no spaces or slashes.
-                QT_TRANSLATE_NOOP("ResultsWindow", "presnost"), "accuracyGraph",
+                QT_TRANSLATE_NOOP("ResultsWindow", "presnost"), "accuracyGraph", "view-accuracy",
                 [](const RunRecorder &recorder, QWidget *parent) -> RunGraph * {
                     return new AccuracyGraph(recorder, parent);
                 },

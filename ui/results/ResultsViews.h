@@ -26,6 +26,7 @@ struct ResultsView {
     Qt::Key key;          // with Alt, from anywhere in the window
     const char *fileWord; // ends the file name of its saved picture
     const char *objectName;
+    const char *handbookSection; // its anchor in the handbook, where F1 opens
     RunGraph *(*create)(const RunRecorder &recorder, QWidget *parent);
     PaintRunFigure paint; // for a saved picture and the protocol alike
     ProtocolOffer offer;

@@ -4,11 +4,13 @@
 #include "sim/RunRecorder.h"
 #include "sim/RunSummary.h"
 #include "ui/common/FileWriting.h"
+#include "ui/common/Handbook.h"
 #include "ui/common/SaveFlow.h"
 #include "ui/common/WindowKeys.h"
 #include "ui/report/RunReport.h"
 #include "ui/results/EnergyGraph.h"
 #include "ui/results/ReadingsTableModel.h"
+#include "ui/results/ResultsViews.h"
 #include "ui/widgets/ButtonRows.h"
 #include "ui/widgets/PushButton.h"
 
@@ -107,6 +109,8 @@ void ResultsWindow::createControls()
     addCopyShortcut(
         this, [this] { copyToClipboard(); }, table);
     closeOnEscape(this);
+    Handbook::addShortcut(this,
+                          [this] { return QString::fromLatin1(shownView().handbookSection); });
     protocolButton = new QPushButton(tr("Protokol…"), this);
     protocolButton->setObjectName(QStringLiteral("protocolButton"));
     protocolButton->setToolTip(tr("Laboratórny protokol ako ODT, PDF alebo na papier (Ctrl+P)"));

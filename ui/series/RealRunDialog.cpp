@@ -2,6 +2,7 @@
 
 #include "sim/TypedQuantity.h"
 #include "sim/TypedTimes.h"
+#include "ui/common/Handbook.h"
 #include "ui/common/NumberFormat.h"
 #include "ui/common/Wording.h"
 
@@ -86,6 +87,7 @@ RealRunDialog::RealRunDialog(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("realRunDialog"));
     setWindowTitle(tr("Pridať skutočné meranie"));
     createControls();
+    Handbook::addShortcut(this, HandbookSection::RealPendulum);
     showTiming();
     refresh();
 }

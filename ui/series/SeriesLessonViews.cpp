@@ -7,16 +7,17 @@ namespace {
 
 // The texts keep the window's context, where they were translated.
 const std::array Lessons{
-    SeriesLessonView{SeriesLesson::GravityFromLength,
-                     QT_TRANSLATE_NOOP("SeriesWindow", "g z dĺžky kyvadla"),
-                     //: The file name the save dialog proposes: ASCII letters only.
-                     QT_TRANSLATE_NOOP("SeriesWindow", "seria-g.png"), "gravityLessonBox",
-                     QT_TRANSLATE_NOOP("SeriesWindow", "Úloha g z dĺžky &kyvadla")},
+    SeriesLessonView{
+        SeriesLesson::GravityFromLength, QT_TRANSLATE_NOOP("SeriesWindow", "g z dĺžky kyvadla"),
+        //: The file name the save dialog proposes: ASCII letters only.
+        QT_TRANSLATE_NOOP("SeriesWindow", "seria-g.png"), "gravityLessonBox",
+        QT_TRANSLATE_NOOP("SeriesWindow", "Úloha g z dĺžky &kyvadla"), "lesson-gravity"},
     SeriesLessonView{SeriesLesson::PeriodAgainstAmplitude,
                      QT_TRANSLATE_NOOP("SeriesWindow", "Perióda a amplitúda"),
                      //: The file name the save dialog proposes: ASCII letters only.
                      QT_TRANSLATE_NOOP("SeriesWindow", "seria-amplituda.png"), "amplitudeLessonBox",
-                     QT_TRANSLATE_NOOP("SeriesWindow", "Úloha perióda a &amplitúda")},
+                     QT_TRANSLATE_NOOP("SeriesWindow", "Úloha perióda a &amplitúda"),
+                     "lesson-amplitude"},
 };
 
 QString windowText(const char *text)

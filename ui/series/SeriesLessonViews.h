@@ -15,6 +15,7 @@ struct SeriesLessonView {
     const char *graphFileName; // the name a saved picture of its graph is proposed
     const char *choiceName;    // the protocol dialog's check box
     const char *choiceText;
+    const char *handbookSection; // its anchor in the handbook, where F1 opens
 
     QString nameText() const;
     QString graphFileNameText() const;

@@ -2,6 +2,7 @@
 
 #include "lab/SeriesDocument.h"
 #include "ui/common/FileWriting.h"
+#include "ui/common/Handbook.h"
 #include "ui/common/SaveFlow.h"
 #include "ui/common/WindowKeys.h"
 #include "ui/common/Wording.h"
@@ -133,6 +134,8 @@ void SeriesWindow::createControls()
     history = new HistoryActions(this, document.undoStack());
     connect(history, &HistoryActions::done, this, &SeriesWindow::showStatus);
     closeOnEscape(this);
+    Handbook::addShortcut(
+        this, [this] { return QString::fromLatin1(shownLessonView().handbookSection); });
 
     auto *lessonRow = new ButtonRows(this);
     auto *lessonLabel = new QLabel(tr("Ú&loha:"), this);
@@ -357,5 +360,7 @@ void SeriesWindow::showTableMenu(const QPoint &position)
     remove->setShortcut(QKeySequence::Delete);
     remove->setEnabled(table->selectionModel()->hasSelection());
     menu.addActions({history->undo, history->redo});
+    // The table's menu: the section on the series' rows rather than the lesson's.
+    Handbook::addMenuItem(&menu, QLatin1String(HandbookSection::Series));
     menu.exec(table->viewport()->mapToGlobal(position));
 }

@@ -237,8 +237,8 @@ private slots:
                                   ? find<LogView>(mainWindow, "log")->viewport()
                                   : static_cast<QWidget *>(&mainWindow);
             const QPoint at = opening == Opening::LogMenu ? QPoint(20, 20) : QPoint(200, 300);
-            // The series window's item comes last, after this one.
-            chooseMenuItemWhenShown(1, &lastItem);
+            // The series window's item and the handbook's come after this one.
+            chooseMenuItemWhenShown(2, &lastItem);
             QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
             QApplication::sendEvent(target, &event);
             QCOMPARE(lastItem, QStringLiteral("Výsledky merania…|Ctrl+R"));
@@ -353,7 +353,7 @@ private slots:
                  qPrintable(QString::number(runs->viewport()->height())));
     }
 
-    // The log keeps Qt's own edit menu, with the new item after a separator.
+    // The log keeps Qt's own edit menu, with the new items after a separator.
     void logMenuKeepsTheEditItems()
     {
         Program program;
@@ -371,9 +371,9 @@ private slots:
                                 viewport->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(viewport, &event);
         QVERIFY2(texts.size() > 4, qPrintable(texts.join(", ")));
-        QCOMPARE(texts.mid(texts.size() - 3),
+        QCOMPARE(texts.mid(texts.size() - 4),
                  (QStringList{QStringLiteral("|"), QStringLiteral("Výsledky merania…"),
-                              QStringLiteral("Séria meraní…")}));
+                              QStringLiteral("Séria meraní…"), QStringLiteral("Pomocník")}));
         QVERIFY(texts.join(",").remove(QLatin1Char('&')).contains(QStringLiteral("Kopírovať")));
     }
 

@@ -662,7 +662,7 @@ private slots:
         const QString result = resultText(*series);
         QCOMPARE(cell(table, 1, PeriodsColumn), QStringLiteral("½"));
         // After Odstrániť: undo and redo, with nothing to do yet.
-        QCOMPARE(tableMenu(table).mid(1), (QStringList{"Späť (off)", "Znova (off)"}));
+        QCOMPARE(tableMenu(table).mid(1), (QStringList{"Späť (off)", "Znova (off)", "Pomocník"}));
 
         table->setFocus();
         table->setCurrentIndex(table->model()->index(1, PeriodsColumn));
@@ -673,14 +673,16 @@ private slots:
         QCOMPARE(cell(table, 1, PeriodsColumn), QStringLiteral("1"));
         const QStringList after = rowTexts(table);
         QVERIFY(resultText(*series) != result);
-        QCOMPARE(tableMenu(table).mid(1), (QStringList{"Späť: zmena p v riadku 2", "Znova (off)"}));
+        QCOMPARE(tableMenu(table).mid(1),
+                 (QStringList{"Späť: zmena p v riadku 2", "Znova (off)", "Pomocník"}));
 
         QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cell(table, 1, PeriodsColumn), QStringLiteral("½"));
         QCOMPARE(rowTexts(table), before);
         QCOMPARE(resultText(*series), result);
         QCOMPARE(status->text(), QStringLiteral("Vrátené späť: zmena p v riadku 2."));
-        QCOMPARE(tableMenu(table).mid(1), (QStringList{"Späť (off)", "Znova: zmena p v riadku 2"}));
+        QCOMPARE(tableMenu(table).mid(1),
+                 (QStringList{"Späť (off)", "Znova: zmena p v riadku 2", "Pomocník"}));
 
         QTest::keyClick(table, Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
         QCOMPARE(cell(table, 1, PeriodsColumn), QStringLiteral("1"));
