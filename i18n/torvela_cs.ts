@@ -12,17 +12,17 @@
     <name>AccuracyPlot</name>
     <message>
         <source>odchýlka [s]</source>
-        <extracomment>The accuracy graph's upward axis: each reading less the moment it was meant to catch.</extracomment>
+        <extracomment>The accuracy graph&apos;s upward axis: each reading less the moment it was meant to catch.</extracomment>
         <translation>odchylka [s]</translation>
     </message>
     <message>
         <source>oneskorenie</source>
-        <extracomment>The graph's legend: the mean offset of the readings, the hand's lag.</extracomment>
+        <extracomment>The graph&apos;s legend: the mean offset of the readings, the hand&apos;s lag.</extracomment>
         <translation>zpoždění</translation>
     </message>
     <message>
         <source>± s</source>
-        <extracomment>The graph's legend: one standard deviation either side of the lag.</extracomment>
+        <extracomment>The graph&apos;s legend: one standard deviation either side of the lag.</extracomment>
         <translation>± s</translation>
     </message>
 </context>
@@ -45,17 +45,17 @@
     </message>
     <message>
         <source>celková  E / E₀</source>
-        <extracomment>The graph's legend: the total energy as a share of its value at the start.</extracomment>
+        <extracomment>The graph&apos;s legend: the total energy as a share of its value at the start.</extracomment>
         <translation>celková  E / E₀</translation>
     </message>
     <message>
         <source>kinetická</source>
-        <extracomment>The graph's legend: the kinetic energy's share.</extracomment>
+        <extracomment>The graph&apos;s legend: the kinetic energy&apos;s share.</extracomment>
         <translation>kinetická</translation>
     </message>
     <message>
         <source>potenciálna</source>
-        <extracomment>The graph's legend: the potential energy's share.</extracomment>
+        <extracomment>The graph&apos;s legend: the potential energy&apos;s share.</extracomment>
         <translation>potenciální</translation>
     </message>
 </context>
@@ -63,12 +63,12 @@
     <name>FieldRange</name>
     <message>
         <source>Od %1 do %2</source>
-        <extracomment>A field's range, e.g. "From −90 to 90°"; %2 carries the unit.</extracomment>
+        <extracomment>A field&apos;s range, e.g. &quot;From −90 to 90°&quot;; %2 carries the unit.</extracomment>
         <translation>Od %1 do %2</translation>
     </message>
     <message>
         <source>Od %1 do %2, po %3</source>
-        <extracomment>A field's range and step, e.g. "From 10 to 130 cm, in steps of 10"; %2 carries the unit.</extracomment>
+        <extracomment>A field&apos;s range and step, e.g. &quot;From 10 to 130 cm, in steps of 10&quot;; %2 carries the unit.</extracomment>
         <translation>Od %1 do %2, po %3</translation>
     </message>
 </context>
@@ -92,24 +92,24 @@
     </message>
     <message>
         <source>Systém hlási: %1</source>
-        <extracomment>%1 is the operating system's own words for the failure.</extracomment>
+        <extracomment>%1 is the operating system&apos;s own words for the failure.</extracomment>
         <translation>Systém hlásí: %1</translation>
     </message>
     <message>
         <source>Súbor %1 sa nepodarilo uložiť.
 %2</source>
-        <extracomment>%1 is the file's path; %2, on the line below, says why.</extracomment>
+        <extracomment>%1 is the file&apos;s path; %2, on the line below, says why.</extracomment>
         <translation>Soubor %1 se nepodařilo uložit.
 %2</translation>
     </message>
     <message>
         <source>CSV (čiarka, desatinná bodka) (*.csv)</source>
-        <extracomment>A file type in the save dialog; keep "(*.csv)" at the end as it is.</extracomment>
+        <extracomment>A file type in the save dialog; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
         <translation>CSV (čárka, desetinná tečka) (*.csv)</translation>
     </message>
     <message>
         <source>CSV pre tabuľkový procesor (bodkočiarka, desatinná čiarka) (*.csv)</source>
-        <extracomment>A file type in the save dialog, for a spreadsheet set up for a language whose decimal mark is a comma; keep "(*.csv)" at the end as it is.</extracomment>
+        <extracomment>A file type in the save dialog, for a spreadsheet set up for a language whose decimal mark is a comma; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
         <translation>CSV pro tabulkový procesor (středník, desetinná čárka) (*.csv)</translation>
     </message>
     <message>
@@ -124,6 +124,49 @@
     <message>
         <source>Súbor by bol väčší, ako systém dovoľuje zapísať.</source>
         <translation>Soubor by byl větší, než systém dovoluje zapsat.</translation>
+    </message>
+</context>
+<context>
+    <name>Handbook</name>
+    <message>
+        <source>Pomocník</source>
+        <translation>Nápověda</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Torvela – príručka</source>
+        <translation>Torvela – příručka</translation>
+    </message>
+    <message>
+        <source>Príručka</source>
+        <translation>Příručka</translation>
+    </message>
+    <message>
+        <source>Obsah</source>
+        <translation>Obsah</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Dopredu</source>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>Hľadať (Ctrl+F)</source>
+        <translation>Hledat (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Hľadať v príručke</source>
+        <translation>Hledat v příručce</translation>
+    </message>
+    <message>
+        <source>„%1“ sa v príručke nenachádza.</source>
+        <extracomment>%1: the words looked for</extracomment>
+        <translation>„%1“ v příručce není.</translation>
     </message>
 </context>
 <context>
@@ -146,12 +189,12 @@
     </message>
     <message>
         <source>Vrátené späť: %1.</source>
-        <extracomment>%1: what was undone, e.g. "zmena p v riadku 3"</extracomment>
+        <extracomment>%1: what was undone, e.g. &quot;zmena p v riadku 3&quot;</extracomment>
         <translation>Vráceno zpět: %1.</translation>
     </message>
     <message>
         <source>Znova urobené: %1.</source>
-        <extracomment>%1: what was done again, e.g. "zmena p v riadku 3"</extracomment>
+        <extracomment>%1: what was done again, e.g. &quot;zmena p v riadku 3&quot;</extracomment>
         <translation>Znovu provedeno: %1.</translation>
     </message>
 </context>
@@ -182,7 +225,7 @@
     <name>LabProtocol</name>
     <message>
         <source>Graf %1: %2</source>
-        <extracomment>A graph's caption above it: %1 its number in the protocol, %2 what it shows</extracomment>
+        <extracomment>A graph&apos;s caption above it: %1 its number in the protocol, %2 what it shows</extracomment>
         <translation>Graf %1: %2</translation>
     </message>
     <message>
@@ -254,32 +297,8 @@
         <translation>Postup</translation>
     </message>
     <message>
-        <source>1. V okne Nastavenia sme nastavili uhol do 10°, rýchlosť 0 a prvú dĺžku kyvadla.</source>
-        <translation>1. V okně Nastavenia jsme nastavili úhel do 10°, rychlost 0 a první délku kyvadla.</translation>
-    </message>
-    <message>
-        <source>1. V okne Nastavenia sme nastavili jednu dĺžku kyvadla, rýchlosť 0 a prvý z uhlov (napríklad 10°, 30°, 60°, 90°).</source>
-        <translation>1. V okně Nastavenia jsme nastavili jednu délku kyvadla, rychlost 0 a první z úhlů (například 10°, 30°, 60°, 90°).</translation>
-    </message>
-    <message>
         <source>2. Stlačili sme Start a tlačidlo Meraj pri každom prechode závažia najnižším bodom (alebo po každom celom kmite).</source>
         <translation>2. Stiskli jsme Start a tlačítko Meraj při každém průchodu závaží nejnižším bodem (nebo po každém celém kmitu).</translation>
-    </message>
-    <message>
-        <source>3. V okne výsledkov sme beh pridali do série (Pridať do série).</source>
-        <translation>3. V okně výsledků jsme běh přidali do série (Pridať do série).</translation>
-    </message>
-    <message>
-        <source>4. V tabuľke série sme skontrolovali p, počet celých periód v jednom meranom intervale: ½ pri každom prechode najnižším bodom, 1 pri každom celom kmite.</source>
-        <translation>4. V tabulce série jsme zkontrolovali p, počet celých period v jednom měřeném intervalu: ½ při každém průchodu nejnižším bodem, 1 při každém celém kmitu.</translation>
-    </message>
-    <message>
-        <source>5. Meranie sme zopakovali pre ďalšie dĺžky.</source>
-        <translation>5. Měření jsme zopakovali pro další délky.</translation>
-    </message>
-    <message>
-        <source>5. Meranie sme zopakovali pre ďalšie uhly.</source>
-        <translation>5. Měření jsme zopakovali pro další úhly.</translation>
     </message>
     <message>
         <source>Namerané hodnoty</source>
@@ -299,7 +318,7 @@
     </message>
     <message>
         <source>Výpočet pre beh %1:</source>
-        <extracomment>%1: the run's number</extracomment>
+        <extracomment>%1: the run&apos;s number</extracomment>
         <translation>Výpočet pro běh %1:</translation>
     </message>
     <message>
@@ -334,34 +353,9 @@
         <translation>Od tabulkové hodnoty 9,80665 m/s² se liší o %1 m/s², tedy o %2 u(g): víc, než nejistota připouští, s ní se neshoduje.</translation>
     </message>
     <message>
-        <source>Meraním periódy pri %1 dĺžkach kyvadla sme určili %2. S tabuľkovou hodnotou 9,80665 m/s² sa zhoduje v rámci dvoch neistôt.</source>
-        <translation>Měřením periody při %1 délkách kyvadla jsme určili %2. S tabulkovou hodnotou 9,80665 m/s² se shoduje v rámci dvou nejistot.</translation>
-    </message>
-    <message>
-        <source>Meraním periódy pri %1 dĺžkach kyvadla sme určili %2. Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %3 u(g), viac, ako neistota pripúšťa: hľadajte chybu v meraní.</source>
-        <translation>Měřením periody při %1 délkách kyvadla jsme určili %2. Od tabulkové hodnoty 9,80665 m/s² se liší o %3 u(g), víc, než nejistota připouští: hledejte chybu v měření.</translation>
-    </message>
-    <message>
         <source>Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 m/s² (%2 %); neistotu g sa určiť nepodarilo.</source>
         <extracomment>%1: g minus 9.80665 in m/s², %2: the same in per cent</extracomment>
         <translation>Od tabulkové hodnoty 9,80665 m/s² se liší o %1 m/s² (%2 %); nejistotu g se určit nepodařilo.</translation>
-    </message>
-    <message>
-        <source>Meraním periódy pri %1 dĺžkach kyvadla sme určili %2, bez neistoty.</source>
-        <translation>Měřením periody při %1 délkách kyvadla jsme určili %2, bez nejistoty.</translation>
-    </message>
-    <message>
-        <source>S korekciou na amplitúdu: %1.</source>
-        <extracomment>%1: g corrected for the amplitude, as "g = (… ± …) m/s²"</extracomment>
-        <translation>S korekcí na amplitudu: %1.</translation>
-    </message>
-    <message>
-        <source>Po korekcii na amplitúdu vychádza %1, čo sa s tabuľkovou hodnotou zhoduje v rámci dvoch neistôt.</source>
-        <translation>Po korekci na amplitudu vychází %1, což se s tabulkovou hodnotou shoduje v rámci dvou nejistot.</translation>
-    </message>
-    <message>
-        <source>Po korekcii na amplitúdu vychádza %1.</source>
-        <translation>Po korekci na amplitudu vychází %1.</translation>
     </message>
     <message>
         <source>Tiažové zrýchlenie sa z tejto série určiť nedá.</source>
@@ -430,12 +424,12 @@
     </message>
     <message>
         <source>p = %1, teda %2</source>
-        <extracomment>%1: p as a number, %2: T with its uncertainty as "T = (… ± …) s"</extracomment>
+        <extracomment>%1: p as a number, %2: T with its uncertainty as &quot;T = (… ± …) s&quot;</extracomment>
         <translation>p = %1, tedy %2</translation>
     </message>
     <message>
         <source>oproti %1 = %2 s: %3 %, %4 u</source>
-        <extracomment>%1: a period's name, %2: its length in s, %3: T's difference from it in per cent, %4: the same in T's uncertainties u</extracomment>
+        <extracomment>%1: a period&apos;s name, %2: its length in s, %3: T&apos;s difference from it in per cent, %4: the same in T&apos;s uncertainties u</extracomment>
         <translation>oproti %1 = %2 s: %3 %, %4 u</translation>
     </message>
     <message>
@@ -444,12 +438,12 @@
     </message>
     <message>
         <source>perióde modelu</source>
-        <extracomment>The model's own period, as the comparison names it</extracomment>
+        <extracomment>The model&apos;s own period, as the comparison names it</extracomment>
         <translation>periodě modelu</translation>
     </message>
     <message>
         <source>Nameraná perióda %1 sa od presnej periódy T(θₘ) = %2 s líši o %3 %, v rámci dvoch neistôt: meranie teóriu potvrdzuje.</source>
-        <extracomment>%1: the measured period as "T = (… ± …) s", %2: the exact period in s, %3: the difference in per cent</extracomment>
+        <extracomment>%1: the measured period as &quot;T = (… ± …) s&quot;, %2: the exact period in s, %3: the difference in per cent</extracomment>
         <translation>Naměřená perioda %1 se od přesné periody T(θₘ) = %2 s liší o %3 %, v rámci dvou nejistot: měření teorii potvrzuje.</translation>
     </message>
     <message>
@@ -491,26 +485,17 @@
     </message>
     <message>
         <source>Strana %1 z %2</source>
-        <extracomment>The page number at a protocol page's foot: %1 this page, %2 of how many</extracomment>
+        <extracomment>The page number at a protocol page&apos;s foot: %1 this page, %2 of how many</extracomment>
         <translation>Strana %1 z %2</translation>
     </message>
     <message>
         <source>Presnosť merania</source>
-        <extracomment>A heading: how accurately the hand timed, as the results window's view is named</extracomment>
+        <extracomment>A heading: how accurately the hand timed, as the results window&apos;s view is named</extracomment>
         <translation>Přesnost měření</translation>
     </message>
     <message>
         <source>Skutočné kyvadlo: závažie na tenkom vlákne, dĺžka od bodu závesu po stred závažia meraná metrom, čas meraný stopkami s krokom 0,01 s.</source>
         <translation>Skutečné kyvadlo: závaží na tenkém vlákně, délka od bodu závěsu ke středu závaží měřená metrem, čas měřený stopkami s krokem 0,01 s.</translation>
-    </message>
-    <message>
-        <source>6. Skutočné kyvadlo sme vychýlili o odhadnutý uhol a pustili; stopkami sme merali čas N periód, niekoľkokrát (alebo medzičasy kôl), a časy s dĺžkou a jej neistotou sme zapísali v okne Pridať skutočné meranie.</source>
-        <translation>6. Skutečné kyvadlo jsme vychýlili o odhadnutý úhel a pustili; stopkami jsme měřili čas N period, několikrát (nebo mezičasy kol), a časy s délkou a její nejistotou jsme zapsali v okně Přidat skutečné měření.</translation>
-    </message>
-    <message>
-        <source>T = t̄/N = %1 s / %2 = %3 s</source>
-        <extracomment>A worked line: t̄ is the mean of the times of N periods</extracomment>
-        <translation>T = t̄/N = %1 s / %2 = %3 s</translation>
     </message>
     <message>
         <source>Skutočné kyvadlá, merané stopkami (ostatné behy sú behy modelu; θₘ skutočného kyvadla je odhad):</source>
@@ -521,20 +506,206 @@
         <translation>Dělením T poměrem T(θₘ)/T₀ se měření opraví na malé kmity.</translation>
     </message>
     <message>
-        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1. S tabuľkovou hodnotou 9,80665 m/s² sa zhoduje v rámci dvoch neistôt.</source>
-        <translation>Měřením periody při jedné délce kyvadla jsme určili %1. S tabulkovou hodnotou 9,80665 m/s² se shoduje v rámci dvou nejistot.</translation>
-    </message>
-    <message>
-        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1. Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %2 u(g), viac, ako neistota pripúšťa: hľadajte chybu v meraní.</source>
-        <translation>Měřením periody při jedné délce kyvadla jsme určili %1. Od tabulkové hodnoty 9,80665 m/s² se liší o %2 u(g), více, než nejistota připouští: hledejte chybu v měření.</translation>
-    </message>
-    <message>
-        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1, bez neistoty.</source>
-        <translation>Měřením periody při jedné délce kyvadla jsme určili %1, bez nejistoty.</translation>
-    </message>
-    <message>
         <source>Z jednej dĺžky sa nedá overiť, že T² rastie úmerne s L: na to treba zmerať aspoň ešte jednu dĺžku.</source>
         <translation>Z jedné délky nelze ověřit, že T² roste úměrně s L: k tomu je třeba změřit alespoň ještě jednu délku.</translation>
+    </message>
+    <message>
+        <source>V okne Nastavenia sme nastavili uhol do 10°, rýchlosť 0 a prvú dĺžku kyvadla.</source>
+        <translation>V okně Nastavení jsme nastavili úhel do 10°, rychlost 0 a první délku kyvadla.</translation>
+    </message>
+    <message>
+        <source>V okne Nastavenia sme nastavili jednu dĺžku kyvadla, rýchlosť 0 a prvý z uhlov (napríklad 10°, 30°, 60°, 90°).</source>
+        <translation>V okně Nastavení jsme nastavili jednu délku kyvadla, rychlost 0 a první z úhlů (například 10°, 30°, 60°, 90°).</translation>
+    </message>
+    <message>
+        <source>Stlačili sme Start a tlačidlo Meraj pri každom prechode závažia najnižším bodom (alebo po každom celom kmite).</source>
+        <translation>Stiskli jsme Start a tlačítko Měř při každém průchodu závaží nejnižším bodem (nebo po každém celém kmitu).</translation>
+    </message>
+    <message>
+        <source>V okne výsledkov sme beh pridali do série (Pridať do série).</source>
+        <translation>V okně výsledků jsme běh přidali do série (Přidat do série).</translation>
+    </message>
+    <message>
+        <source>V tabuľke série sme skontrolovali p, počet celých periód v jednom meranom intervale: ½ pri každom prechode najnižším bodom, 1 pri každom celom kmite.</source>
+        <translation>V tabulce série jsme zkontrolovali p, počet celých period v jednom měřeném intervalu: ½ při každém průchodu nejnižším bodem, 1 při každém celém kmitu.</translation>
+    </message>
+    <message>
+        <source>Dĺžku skutočného kyvadla od bodu závesu po stred závažia sme zmerali metrom a odhadli jej neistotu.</source>
+        <translation>Délku skutečného kyvadla od bodu závěsu ke středu závaží jsme změřili metrem a odhadli její nejistotu.</translation>
+    </message>
+    <message>
+        <source>Kyvadlo sme vychýlili o odhadnutý uhol a pustili.</source>
+        <translation>Kyvadlo jsme vychýlili o odhadnutý úhel a pustili.</translation>
+    </message>
+    <message>
+        <source>Stopkami sme merali čas N periód, niekoľkokrát za sebou.</source>
+        <translation>Stopkami jsme měřili dobu N period, několikrát za sebou.</translation>
+    </message>
+    <message>
+        <source>Stopkami sme merali medzičasy kôl, vždy po p periódach, bez zastavenia stopiek.</source>
+        <translation>Stopkami jsme měřili mezičasy kol, vždy po p periodách, bez zastavení stopek.</translation>
+    </message>
+    <message>
+        <source>Časy, dĺžku s jej neistotou a odhadnutý uhol sme zapísali v okne Pridať skutočné meranie.</source>
+        <translation>Časy, délku s její nejistotou a odhadnutý úhel jsme zapsali v okně Přidat skutečné měření.</translation>
+    </message>
+    <message>
+        <source>Meranie sme zopakovali pre ďalšie dĺžky.</source>
+        <translation>Měření jsme zopakovali pro další délky.</translation>
+    </message>
+    <message>
+        <source>Meranie sme zopakovali pre ďalšie uhly.</source>
+        <translation>Měření jsme zopakovali pro další úhly.</translation>
+    </message>
+    <message>
+        <source>%1 (niektoré neistoty sú menšie ako značky)</source>
+        <extracomment>%1: what the graph shows</extracomment>
+        <translation>%1 (některé nejistoty jsou menší než značky)</translation>
+    </message>
+    <message>
+        <source>%1 (neistoty sú menšie ako značky)</source>
+        <extracomment>%1: what the graph shows</extracomment>
+        <translation>%1 (nejistoty jsou menší než značky)</translation>
+    </message>
+    <message>
+        <source>* Beh sme do výpočtu nezahrnuli.</source>
+        <translation>* Běh jsme do výpočtu nezahrnuli.</translation>
+    </message>
+    <message>
+        <source>Kyvadlá merané stopkami (θₘ je odhad):</source>
+        <translation>Kyvadla měřená stopkami (θₘ je odhad):</translation>
+    </message>
+    <message>
+        <source>Príloha: namerané časy</source>
+        <translation>Příloha: naměřené časy</translation>
+    </message>
+    <message>
+        <source>%1 (s korekciou na amplitúdu)</source>
+        <extracomment>%1: g corrected for the amplitude, as &quot;g = (… ± …) m/s²&quot;</extracomment>
+        <translation>%1 (s korekcí na amplitudu)</translation>
+    </message>
+    <message>
+        <source>Bez korekcie na amplitúdu vychádza %1: kyvadlo kývalo s amplitúdou θₘ, pri ktorej je perióda dlhšia ako T₀ = 2π√(L/g), a g z nekorigovaných periód preto vychádza menšie.</source>
+        <extracomment>%1: g from the periods as timed, as &quot;g = (… ± …) m/s²&quot;</extracomment>
+        <translation>Bez korekce na amplitudu vychází %1: kyvadlo kývalo s amplitudou θₘ, při které je perioda delší než T₀ = 2π√(L/g), a g z nekorigovaných period proto vychází menší.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri jednej dĺžke kyvadla sme po korekcii na amplitúdu určili %1.</source>
+        <translation>Měřením periody při jedné délce kyvadla jsme po korekci na amplitudu určili %1.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1.</source>
+        <translation>Měřením periody při jedné délce kyvadla jsme určili %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Meraním periódy pri %n dĺžkach kyvadla sme po korekcii na amplitúdu určili %1.</source>
+        <translation>
+            <numerusform>Měřením periody při %n délce kyvadla jsme po korekci na amplitudu určili %1.</numerusform>
+            <numerusform>Měřením periody při %n délkách kyvadla jsme po korekci na amplitudu určili %1.</numerusform>
+            <numerusform>Měřením periody při %n délkách kyvadla jsme po korekci na amplitudu určili %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meraním periódy pri %n dĺžkach kyvadla sme určili %1.</source>
+        <translation>
+            <numerusform>Měřením periody při %n délce kyvadla jsme určili %1.</numerusform>
+            <numerusform>Měřením periody při %n délkách kyvadla jsme určili %1.</numerusform>
+            <numerusform>Měřením periody při %n délkách kyvadla jsme určili %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>S tabuľkovou hodnotou 9,80665 m/s² sa zhoduje v rámci dvoch neistôt.</source>
+        <translation>S tabulkovou hodnotou 9,80665 m/s² se shoduje v rámci dvou nejistot.</translation>
+    </message>
+    <message>
+        <source>Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 u(g), viac, ako neistota pripúšťa: v meraní je chyba, ktorú neistota nezachytila.</source>
+        <extracomment>%1: g minus 9.80665 in uncertainties u(g)</extracomment>
+        <translation>Od tabulkové hodnoty 9,80665 m/s² se liší o %1 u(g), více, než nejistota připouští: v měření je chyba, kterou nejistota nezachytila.</translation>
+    </message>
+    <message>
+        <source>Neistotu g sa určiť nepodarilo.</source>
+        <translation>Nejistotu g se určit nepodařilo.</translation>
+    </message>
+    <message>
+        <source>(%1 z nezaokrúhlených hodnôt: %2)</source>
+        <extracomment>After a worked line whose result, worked out from the rounded values printed, differs from the program&apos;s own figure. %1: the quantity&apos;s symbol, %2: the program&apos;s figure with its unit</extracomment>
+        <translation>(%1 z nezaokrouhlených hodnot: %2)</translation>
+    </message>
+    <message>
+        <source>g = 4π²·L/T₀² = 4π² · %1 m / (%2 s)² = %3 m/s² (len z tohto behu, s korekciou na amplitúdu)</source>
+        <extracomment>A worked line: g from this one run alone, its period corrected for the amplitude</extracomment>
+        <translation>g = 4π²·L/T₀² = 4π² · %1 m / (%2 s)² = %3 m/s² (jen z tohoto běhu, s korekcí na amplitudu)</translation>
+    </message>
+    <message numerus="yes">
+        <source>t̄ = %1: priemer %n časov, z ktorých každý trvá N = %2 periód</source>
+        <extracomment>t̄: the mean of the times of N periods; %1: its value with its unit, %2: N, %n: how many times were taken</extracomment>
+        <translation>
+            <numerusform>t̄ = %1: průměr %n času, z nichž každý trvá N = %2 period</numerusform>
+            <numerusform>t̄ = %1: průměr %n časů, z nichž každý trvá N = %2 period</numerusform>
+            <numerusform>t̄ = %1: průměr %n časů, z nichž každý trvá N = %2 period</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Δt = %1: sklon priamky t = t₀ + k·Δt, ktorú metóda najmenších štvorcov preloží časmi meraní (k je poradie merania)</source>
+        <extracomment>Δt: the interval between two readings; %1: its value with its unit</extracomment>
+        <translation>Δt = %1: směrnice přímky t = t₀ + k·Δt, kterou metoda nejmenších čtverců proloží časy měření (k je pořadí měření)</translation>
+    </message>
+    <message>
+        <source>nie menší ako krok stopiek %1 s/√6</source>
+        <extracomment>%1: the stopwatch&apos;s step, 0.01 s</extracomment>
+        <translation>ne menší než krok stopek %1 s/√6</translation>
+    </message>
+    <message>
+        <source>nie menší ako krok hodín behu %1 s/√12</source>
+        <extracomment>%1: the step of the run&apos;s clock, 0.01 s</extracomment>
+        <translation>ne menší než krok hodin běhu %1 s/√12</translation>
+    </message>
+    <message>
+        <source>z tohto behu</source>
+        <translation>z tohoto běhu</translation>
+    </message>
+    <message>
+        <source>spoločný pre skutočné behy merané rovnako</source>
+        <translation>společný pro skutečné běhy měřené stejně</translation>
+    </message>
+    <message numerus="yes">
+        <source>spoločný za %n behov modelu</source>
+        <extracomment>%n: the model&apos;s runs the scatter of one reading is pooled over</extracomment>
+        <translation>
+            <numerusform>společný za %n běh modelu</numerusform>
+            <numerusform>společný za %n běhy modelu</numerusform>
+            <numerusform>společný za %n běhů modelu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>σ = %1: rozptyl jedného času, %2</source>
+        <extracomment>σ: the scatter of one time of N periods; %1: its value, %2: where it comes from</extracomment>
+        <translation>σ = %1: rozptyl jednoho času, %2</translation>
+    </message>
+    <message>
+        <source>σ = %1: rozptyl jedného merania okolo priamky, %2</source>
+        <extracomment>σ: the scatter of one reading about the readings&apos; line; %1: its value, %2: where it comes from</extracomment>
+        <translation>σ = %1: rozptyl jednoho měření kolem přímky, %2</translation>
+    </message>
+    <message>
+        <source>b = %1, u(b) = %2: smernica priamky T² = b·L metódou najmenších štvorcov</source>
+        <extracomment>%1: the slope b, %2: its uncertainty, each with its unit</extracomment>
+        <translation>b = %1, u(b) = %2: směrnice přímky T² = b·L metodou nejmenších čtverců</translation>
+    </message>
+    <message>
+        <source>b = %1: smernica priamky T² = b·L metódou najmenších štvorcov</source>
+        <extracomment>%1: the slope b with its unit</extracomment>
+        <translation>b = %1: směrnice přímky T² = b·L metodou nejmenších čtverců</translation>
+    </message>
+    <message>
+        <source>L = %1; %2: priemer periód behov vážený 1/u(T)²</source>
+        <extracomment>%1: the length, %2: the period (and its uncertainty) of the runs at that length</extracomment>
+        <translation>L = %1; %2: průměr period běhů vážený 1/u(T)²</translation>
+    </message>
+    <message>
+        <source>L = %1; %2: priemer periód behov</source>
+        <extracomment>%1: the length, %2: the period (and its uncertainty) of the runs at that length</extracomment>
+        <translation>L = %1; %2: průměr period běhů</translation>
     </message>
 </context>
 <context>
@@ -660,7 +831,7 @@
     <name>NumberFormat</name>
     <message>
         <source>sk</source>
-        <extracomment>The code of this translation's language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language's decimal mark.</extracomment>
+        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language&apos;s decimal mark.</extracomment>
         <translation>cs</translation>
     </message>
     <message>
@@ -689,12 +860,12 @@
     </message>
     <message>
         <source>model</source>
-        <extracomment>The graph's legend: the path the simulated pendulum took.</extracomment>
+        <extracomment>The graph&apos;s legend: the path the simulated pendulum took.</extracomment>
         <translation>model</translation>
     </message>
     <message>
         <source>separatrica</source>
-        <extracomment>The graph's legend: the curve that parts swinging from going round.</extracomment>
+        <extracomment>The graph&apos;s legend: the curve that parts swinging from going round.</extracomment>
         <translation>separatrix</translation>
     </message>
 </context>
@@ -786,18 +957,18 @@
     </message>
     <message>
         <source>Protokol uložený do %1.</source>
-        <extracomment>%1: the file's name</extracomment>
+        <extracomment>%1: the file&apos;s name</extracomment>
         <translation>Protokol uložen do %1.</translation>
     </message>
     <message>
         <source>Náhľad tlače</source>
-        <extracomment>The print preview's window title</extracomment>
+        <extracomment>The print preview&apos;s window title</extracomment>
         <translation>Náhled tisku</translation>
     </message>
     <message>
         <source>Tlač sa nepodarilo pripraviť.
 %1</source>
-        <extracomment>%1: the system's reason, as it gives it</extracomment>
+        <extracomment>%1: the system&apos;s reason, as it gives it</extracomment>
         <translation>Tisk se nepodařilo připravit.
 %1</translation>
     </message>
@@ -900,7 +1071,7 @@
     </message>
     <message>
         <source>nepovinné</source>
-        <extracomment>The bob's diameter may be left empty: L is then the length typed</extracomment>
+        <extracomment>The bob&apos;s diameter may be left empty: L is then the length typed</extracomment>
         <translation>nepovinné</translation>
     </message>
     <message>
@@ -924,7 +1095,7 @@
     </message>
     <message>
         <source>L s polovicou priemeru guľôčky je dlhšia ako 100 m.</source>
-        <extracomment>L is the string's length and half the bob's diameter</extracomment>
+        <extracomment>L is the string&apos;s length and half the bob&apos;s diameter</extracomment>
         <translation>L s polovinou průměru kuličky je delší než 100 m.</translation>
     </message>
     <message>
@@ -933,7 +1104,7 @@
     </message>
     <message>
         <source>L = %1 cm + %2 cm / 2 = %3 cm</source>
-        <extracomment>L from the string's length (%1) and the bob's diameter (%2), %3: L; all in cm</extracomment>
+        <extracomment>L from the string&apos;s length (%1) and the bob&apos;s diameter (%2), %3: L; all in cm</extracomment>
         <translation>L = %1 cm + %2 cm / 2 = %3 cm</translation>
     </message>
     <message>
@@ -951,6 +1122,87 @@
     <message>
         <source>Zadaj časy zo stopiek.</source>
         <translation>Zadej časy ze stopek.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingAnalysis</name>
+    <message>
+        <source>ustálených polkmitov nad šumom: %1, treba aspoň %2</source>
+        <extracomment>%1: how many steady half swings above the noise the recording has; %2: the fewest needed.</extracomment>
+        <translation>ustálených půlkmitů nad šumem: %1, je třeba aspoň %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSignal</name>
+    <message>
+        <source>nie je určené, ktorý stĺpec je čas a ktorý kmity</source>
+        <translation>není určeno, který sloupec je čas a který kmity</translation>
+    </message>
+    <message>
+        <source>čas %1 nie je neskôr ako %2 na riadku vyššie</source>
+        <extracomment>%1: the time on this row; %2: the time on the row above, both as the file has them.</extracomment>
+        <translation>čas %1 není později než %2 na řádku výše</translation>
+    </message>
+    <message>
+        <source>riadkov čísel v zázname: %1, treba aspoň %2</source>
+        <extracomment>%1: the rows of numbers in the file; %2: the fewest the program analyses.</extracomment>
+        <translation>řádků čísel v záznamu: %1, je třeba aspoň %2</translation>
+    </message>
+    <message>
+        <source>z polôh sa nedá určiť bod závesu: neležia na oblúku; zadaj ho</source>
+        <translation>z poloh nelze určit bod závěsu: neleží na oblouku; zadej ho</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingTable</name>
+    <message>
+        <source>súbor obsahuje binárne dáta, nie textovú tabuľku čísel</source>
+        <translation>soubor obsahuje binární data, ne textovou tabulku čísel</translation>
+    </message>
+    <message>
+        <source>prázdny riadok uprostred tabuľky</source>
+        <translation>prázdný řádek uprostřed tabulky</translation>
+    </message>
+    <message>
+        <source>tabuľka má len jeden stĺpec; treba čas a aspoň jednu meranú veličinu</source>
+        <translation>tabulka má jen jeden sloupec; je třeba čas a aspoň jedna měřená veličina</translation>
+    </message>
+    <message>
+        <source>%1. stĺpec je prázdny</source>
+        <extracomment>%1: the column&apos;s number, 1 for the first.</extracomment>
+        <translation>%1. sloupec je prázdný</translation>
+    </message>
+    <message>
+        <source>%1. stĺpec: „%2“ nie je číslo</source>
+        <extracomment>%1: the column&apos;s number, 1 for the first; %2: the field as the file has it.</extracomment>
+        <translation>%1. sloupec: „%2“ není číslo</translation>
+    </message>
+    <message>
+        <source>%1. stĺpec: „%2“ nie je konečné číslo</source>
+        <extracomment>%1: the column&apos;s number, 1 for the first; %2: the field, such as NaN or inf.</extracomment>
+        <translation>%1. sloupec: „%2“ není konečné číslo</translation>
+    </message>
+    <message>
+        <source>pod hlavičkou nie je žiadny riadok čísel</source>
+        <translation>pod hlavičkou není žádný řádek čísel</translation>
+    </message>
+    <message>
+        <source>súbor je prázdny</source>
+        <translation>soubor je prázdný</translation>
+    </message>
+    <message>
+        <source>súbor sa nedá otvoriť na čítanie</source>
+        <translation>soubor nelze otevřít pro čtení</translation>
+    </message>
+    <message>
+        <source>polí v riadku: %1, stĺpcov tabuľky: %2</source>
+        <extracomment>%1: how many fields this row has; %2: how many columns the table has.</extracomment>
+        <translation>polí v řádku: %1, sloupců tabulky: %2</translation>
+    </message>
+    <message>
+        <source>súbor má %1 B, viac ako najviac %2 B</source>
+        <extracomment>%1: the file&apos;s size in bytes; %2: the most the program reads, in bytes.</extracomment>
+        <translation>soubor má %1 B, více než nejvíce %2 B</translation>
     </message>
 </context>
 <context>
@@ -977,7 +1229,7 @@
     </message>
     <message>
         <source>&amp;Pridať do série</source>
-        <extracomment>The &amp; marks the access key (Alt with that letter); the button's tooltip names it, so keep the two alike.</extracomment>
+        <extracomment>The &amp; marks the access key (Alt with that letter); the button&apos;s tooltip names it, so keep the two alike.</extracomment>
         <translation>&amp;Přidat do série</translation>
     </message>
     <message>
@@ -986,7 +1238,7 @@
     </message>
     <message>
         <source>Merania tohto behu ako jeden riadok série (Alt+P)</source>
-        <extracomment>The key in brackets is the access key marked with &amp; in "&amp;Pridať do série".</extracomment>
+        <extracomment>The key in brackets is the access key marked with &amp; in &quot;&amp;Pridať do série&quot;.</extracomment>
         <translation>Měření tohoto běhu jako jeden řádek série (Alt+P)</translation>
     </message>
     <message>
@@ -1007,19 +1259,19 @@
     </message>
     <message>
         <source>Uhol θ v čase</source>
-        <extracomment>A tab's name; it also begins the title line of a saved graph.</extracomment>
+        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
         <translation>Úhel θ v čase</translation>
     </message>
     <message>
         <source>Energia</source>
-        <extracomment>A tab's name; it also begins the title line of a saved graph.
+        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.
 ----------
-The tab's name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
+The tab&apos;s name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
         <translation>Energie</translation>
     </message>
     <message>
         <source>Fázový portrét</source>
-        <extracomment>A tab's name; it also begins the title line of a saved graph.</extracomment>
+        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
         <translation>Fázový portrét</translation>
     </message>
     <message>
@@ -1038,7 +1290,7 @@ The tab's name in a narrow window, its whole name in its tooltip: a word or two.
     </message>
     <message>
         <source>PNG (*.png)</source>
-        <extracomment>A file type in the save dialog; keep "(*.png)" at the end as it is.</extracomment>
+        <extracomment>A file type in the save dialog; keep &quot;(*.png)&quot; at the end as it is.</extracomment>
         <translation>PNG (*.png)</translation>
     </message>
     <message>
@@ -1066,7 +1318,7 @@ The tab's name in a narrow window, its whole name in its tooltip: a word or two.
     </message>
     <message>
         <source>Presnosť merania</source>
-        <extracomment>A tab's name; it also begins the title line of a saved graph.</extracomment>
+        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
         <translation>Přesnost měření</translation>
     </message>
     <message>
@@ -1101,22 +1353,22 @@ The tab's name in a narrow window, its whole name in its tooltip: a word or two.
     </message>
     <message>
         <source>θ(t)</source>
-        <extracomment>The tab's name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
+        <extracomment>The tab&apos;s name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
         <translation>θ(t)</translation>
     </message>
     <message>
         <source>Fáza</source>
-        <extracomment>The tab's name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
+        <extracomment>The tab&apos;s name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
         <translation>Fáze</translation>
     </message>
     <message>
         <source>Presnosť</source>
-        <extracomment>The tab's name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
+        <extracomment>The tab&apos;s name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
         <translation>Přesnost</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tab's tooltip: %1 the view's whole name, %2 its key</extracomment>
+        <extracomment>A tab&apos;s tooltip: %1 the view&apos;s whole name, %2 its key</extracomment>
         <translation>%1 (%2)</translation>
     </message>
 </context>
@@ -1275,7 +1527,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % dlhšia, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
-        <extracomment>%2 is the share of the energy lost since the values were set, %3 the exact period at the energy the model has now, %4 the swing's amplitude.</extracomment>
+        <extracomment>%2 is the share of the energy lost since the values were set, %3 the exact period at the energy the model has now, %4 the swing&apos;s amplitude.</extracomment>
         <translation>Perioda modelu je o %1 % delší, protože výpočet po krocích ztrácí energii (od nastavení ztratil %2 % energie; při současné energii je perioda přesně %3 s), a čím blíže k hornímu bodu kyvadlo kmitá (θₘ = %4°), tím víc perioda závisí na energii.</translation>
     </message>
     <message>
@@ -1296,7 +1548,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>po zastavení</source>
-        <extracomment>In the table's Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
+        <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
         <translation>po zastavení</translation>
     </message>
     <message>
@@ -1317,7 +1569,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čiarkovane presný pohyb</source>
-        <extracomment>The title line over a saved graph: %1 is the graph's tab name, then the run's values.</extracomment>
+        <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s values.</extracomment>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čárkovaně přesný pohyb</translation>
     </message>
     <message>
@@ -1326,7 +1578,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Δt z priamky [s]</source>
-        <extracomment>The copied figures: the slope of the line through the readings' times</extracomment>
+        <extracomment>The copied figures: the slope of the line through the readings&apos; times</extracomment>
         <translation>Δt z přímky [s]</translation>
     </message>
     <message>
@@ -1339,12 +1591,12 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Z priamky t = t₀ + k·Δt:  Δt = %1 ± %2 s, σ merania %3 s</source>
-        <extracomment>The slope of the least-squares line through each reading's time against its number, its uncertainty, and the scatter of one reading about the line</extracomment>
+        <extracomment>The slope of the least-squares line through each reading&apos;s time against its number, its uncertainty, and the scatter of one reading about the line</extracomment>
         <translation>Z přímky t = t₀ + k·Δt:  Δt = %1 ± %2 s, σ měření %3 s</translation>
     </message>
     <message>
         <source>σ pod rozlíšením hodín: ± počíta s 10 ms/√12 = %1 s.</source>
-        <extracomment>%1: the floor the clock's 10 ms ticks set on the scatter of one reading</extracomment>
+        <extracomment>%1: the floor the clock&apos;s 10 ms ticks set on the scatter of one reading</extracomment>
         <translation>σ pod rozlišením hodin: ± počítá s 10 ms/√12 = %1 s.</translation>
     </message>
     <message>
@@ -1374,7 +1626,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Zmena hodnôt v čase %1 s:  L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</source>
-        <extracomment>%1: the run's clock in s when the initial values were applied while the run went on (the swing started over from them); %2 to %4: the new values</extracomment>
+        <extracomment>%1: the run&apos;s clock in s when the initial values were applied while the run went on (the swing started over from them); %2 to %4: the new values</extracomment>
         <translation>Změna hodnot v čase %1 s:  L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
     </message>
     <message>
@@ -1399,29 +1651,12 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>%1 — L = %2 cm, pokračovanie kyvu: θ = %3°, ω = %4 rad/s pri štarte; čiarkovane presný pohyb</source>
-        <extracomment>The title line over a saved graph: %1 is the graph's tab name, then the run's length and its state at Start, as it went on from the swing before.</extracomment>
+        <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s length and its state at Start, as it went on from the swing before.</extracomment>
         <translation>%1 — L = %2 cm, pokračování kyvu: θ = %3°, ω = %4 rad/s při startu; čárkovaně přesný pohyb</translation>
     </message>
     <message>
         <source>%1 — L = %2 cm, pokračovanie kyvu: θ = %3°, ω = %4 rad/s pri štarte</source>
         <translation>%1 — L = %2 cm, pokračování kyvu: θ = %3°, ω = %4 rad/s při startu</translation>
-    </message>
-    <message>
-        <source>Pomer  Δt̄ / T = %1  (meriaš každú polovicu otáčky)</source>
-        <extracomment>The mean interval over the period, and what it suggests the user timed.</extracomment>
-        <translation>Poměr  Δt̄ / T = %1  (měříš každou polovinu otáčky)</translation>
-    </message>
-    <message>
-        <source>Pomer  Δt̄ / T = %1  (meriaš každú polovicu periódy)</source>
-        <translation>Poměr  Δt̄ / T = %1  (měříš každý kyv, tj. půl periody)</translation>
-    </message>
-    <message>
-        <source>Pomer  Δt̄ / T = %1  (meriaš každú otáčku)</source>
-        <translation>Poměr  Δt̄ / T = %1  (měříš každou otáčku)</translation>
-    </message>
-    <message>
-        <source>Pomer  Δt̄ / T = %1  (meriaš každý celý kmit)</source>
-        <translation>Poměr  Δt̄ / T = %1  (měříš každý celý kmit)</translation>
     </message>
     <message>
         <source>Strata energie za otáčku — (ešte neprebehla celá otáčka), od nastavenia spolu %1 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</source>
@@ -1450,22 +1685,39 @@ perioda je nekonečná.</translation>
             <numerusform>Ztráta energie za periodu %1 % (průměr za %n period), od nastavení celkem %2 %; přesný pohyb neztrácí nic, ztrátu působí výpočet po krocích.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pomer  Δt̄ / T = %1  (meriame každú polovicu otáčky)</source>
+        <extracomment>The mean interval over the period, and what it suggests the user timed.</extracomment>
+        <translation>Poměr  Δt̄ / T = %1  (měříme každou polovinu otáčky)</translation>
+    </message>
+    <message>
+        <source>Pomer  Δt̄ / T = %1  (meriame každú polovicu periódy)</source>
+        <translation>Poměr  Δt̄ / T = %1  (měříme každý kyv, tj. půl periody)</translation>
+    </message>
+    <message>
+        <source>Pomer  Δt̄ / T = %1  (meriame každú otáčku)</source>
+        <translation>Poměr  Δt̄ / T = %1  (měříme každou otáčku)</translation>
+    </message>
+    <message>
+        <source>Pomer  Δt̄ / T = %1  (meriame každý celý kmit)</source>
+        <translation>Poměr  Δt̄ / T = %1  (měříme každý celý kmit)</translation>
+    </message>
 </context>
 <context>
     <name>SeriesCommands</name>
     <message>
         <source>pridanie behu %1</source>
-        <extracomment>What Undo takes back, after "Undo:"; %1: the run's row</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the run&apos;s row</extracomment>
         <translation>přidání běhu %1</translation>
     </message>
     <message>
         <source>pridanie skutočného merania (beh %1)</source>
-        <extracomment>What Undo takes back, after "Undo:"; %1: the run's row</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the run&apos;s row</extracomment>
         <translation>přidání skutečného měření (běh %1)</translation>
     </message>
     <message numerus="yes">
         <source>pridanie behov zo súborov: %n</source>
-        <extracomment>What Undo takes back, after "Undo:"; %n: how many runs came from the files</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs came from the files</extracomment>
         <translation>
             <numerusform>přidání %n běhu ze souborů</numerusform>
             <numerusform>přidání %n běhů ze souborů</numerusform>
@@ -1474,7 +1726,7 @@ perioda je nekonečná.</translation>
     </message>
     <message numerus="yes">
         <source>odstránenie behov: %n</source>
-        <extracomment>What Undo takes back, after "Undo:"; %n: how many runs were deleted</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs were deleted</extracomment>
         <translation>
             <numerusform>odstranění %n běhu</numerusform>
             <numerusform>odstranění %n běhů</numerusform>
@@ -1483,17 +1735,17 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>zmena p v riadku %1</source>
-        <extracomment>What Undo takes back, after "Undo:"; %1: the row whose p was chosen</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row whose p was chosen</extracomment>
         <translation>změna p v řádku %1</translation>
     </message>
     <message>
         <source>zaradenie riadku %1 do výpočtu</source>
-        <extracomment>What Undo takes back, after "Undo:"; %1: the row ticked in the column "vo výpočte"</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row ticked in the column &quot;vo výpočte&quot;</extracomment>
         <translation>zařazení řádku %1 do výpočtu</translation>
     </message>
     <message>
         <source>vyradenie riadku %1 z výpočtu</source>
-        <extracomment>What Undo takes back, after "Undo:"; %1: the row unticked in the column "vo výpočte"</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row unticked in the column &quot;vo výpočte&quot;</extracomment>
         <translation>vyřazení řádku %1 z výpočtu</translation>
     </message>
 </context>
@@ -1521,52 +1773,52 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je kladné celé číslo</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ není kladné celé číslo</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je celé číslo</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ není celé číslo</translation>
     </message>
     <message>
         <source>pole %1 „%2“ je záporné</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ je záporné</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je z ponúkaných hodnôt ½, 1, 2, 3 … 50</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ není z nabízených hodnot ½, 1, 2, 3 … 50</translation>
     </message>
     <message>
         <source>pole %1 „%2“ má byť 1 alebo 0</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ má být 1 nebo 0</translation>
     </message>
     <message>
         <source>pole %1 je prázdne</source>
-        <extracomment>%1: a column's name in the file</extracomment>
+        <extracomment>%1: a column&apos;s name in the file</extracomment>
         <translation>pole %1 je prázdné</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo (v tomto súbore je desatinná bodka)</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ není číslo (v tomto souboru je desetinná tečka)</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo (v tomto súbore je desatinná čiarka)</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ není číslo (v tomto souboru je desetinná čárka)</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ není číslo</translation>
     </message>
     <message>
         <source>pole %1 „%2“ je mimo rozsahu</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>pole %1 „%2“ je mimo rozsah</translation>
     </message>
     <message>
@@ -1576,7 +1828,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>beh %1 má viac ako %2 meraní</source>
-        <extracomment>%1: the run's number, %2: the largest number of readings a run may have (100 000)</extracomment>
+        <extracomment>%1: the run&apos;s number, %2: the largest number of readings a run may have (100 000)</extracomment>
         <translation>běh %1 má více než %2 měření</translation>
     </message>
     <message>
@@ -1590,7 +1842,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>číslo behu ide späť (%1 po %2)</source>
-        <extracomment>%1: the run's number on this line, %2: the one on the line before</extracomment>
+        <extracomment>%1: the run&apos;s number on this line, %2: the one on the line before</extracomment>
         <translation>číslo běhu jde zpět (%1 po %2)</translation>
     </message>
     <message>
@@ -1625,7 +1877,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>beh %1 má len jedno meranie; do série treba aspoň dve</source>
-        <extracomment>%1: the run's number</extracomment>
+        <extracomment>%1: the run&apos;s number</extracomment>
         <translation>běh %1 má jen jedno měření; do série jsou třeba alespoň dvě</translation>
     </message>
     <message>
@@ -1652,7 +1904,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Riadok %1: %2.</source>
-        <extracomment>%1: the line's number, %2: why the file is refused (lower case, no full stop)</extracomment>
+        <extracomment>%1: the line&apos;s number, %2: why the file is refused (lower case, no full stop)</extracomment>
         <translation>Řádek %1: %2.</translation>
     </message>
     <message>
@@ -1661,7 +1913,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>pole %1 „%2“ má byť pri behu druhu %3 prázdne</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it, %3: the run's kind as the file has it (model or real)</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it, %3: the run&apos;s kind as the file has it (model or real)</extracomment>
         <translation>pole %1 „%2“ má být u běhu druhu %3 prázdné</translation>
     </message>
     <message>
@@ -1671,7 +1923,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>beh %1 má viac ako %2 časov</source>
-        <extracomment>%1: the run's number, %2: the most times a real pendulum's run may have (1 000)</extracomment>
+        <extracomment>%1: the run&apos;s number, %2: the most times a real pendulum&apos;s run may have (1 000)</extracomment>
         <translation>běh %1 má více než %2 časů</translation>
     </message>
     <message>
@@ -1684,7 +1936,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>neistota dĺžky %1 cm je väčšia ako dĺžka %2 cm</source>
-        <extracomment>%1: the length's uncertainty, %2: the length, both in cm as the file has them</extracomment>
+        <extracomment>%1: the length&apos;s uncertainty, %2: the length, both in cm as the file has them</extracomment>
         <translation>nejistota délky %1 cm je větší než délka %2 cm</translation>
     </message>
     <message>
@@ -1699,7 +1951,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>skupina „%1“ je dlhšia ako %2 znakov alebo má riadiace znaky</source>
-        <extracomment>%1: the group's name as the file has it, %2: the most characters it may have</extracomment>
+        <extracomment>%1: the group&apos;s name as the file has it, %2: the most characters it may have</extracomment>
         <translation>skupina „%1“ je delší než %2 znaků nebo má řídicí znaky</translation>
     </message>
     <message>
@@ -1709,7 +1961,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>skupina „%1“ sa začína znakom, ktorý tabuľkový procesor číta ako vzorec</source>
-        <extracomment>%1: the group's name as the file has it</extracomment>
+        <extracomment>%1: the group&apos;s name as the file has it</extracomment>
         <translation>skupina „%1“ začíná znakem, který tabulkový procesor čte jako vzorec</translation>
     </message>
     <message>
@@ -1722,7 +1974,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>beh %1 vynecháva všetky svoje časy</source>
-        <extracomment>%1: the run's number</extracomment>
+        <extracomment>%1: the run&apos;s number</extracomment>
         <translation>běh %1 vynechává všechny své časy</translation>
     </message>
 </context>
@@ -1783,27 +2035,27 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>beh</source>
-        <extracomment>The table's column of the runs' numbers</extracomment>
+        <extracomment>The table&apos;s column of the runs&apos; numbers</extracomment>
         <translation>běh</translation>
     </message>
     <message>
         <source>odchýlka [%]</source>
-        <extracomment>The table's column of T's deviation from T(θₘ), in per cent</extracomment>
+        <extracomment>The table&apos;s column of T&apos;s deviation from T(θₘ), in per cent</extracomment>
         <translation>odchylka [%]</translation>
     </message>
     <message>
         <source>vo výpočte</source>
-        <extracomment>The table's column of check boxes: the run takes part in the fits</extracomment>
+        <extracomment>The table&apos;s column of check boxes: the run takes part in the fits</extracomment>
         <translation>ve výpočtu</translation>
     </message>
     <message>
         <source>áno</source>
-        <extracomment>The copied table's word for a run in the fits</extracomment>
+        <extracomment>The copied table&apos;s word for a run in the fits</extracomment>
         <translation>ano</translation>
     </message>
     <message>
         <source>nie</source>
-        <extracomment>The copied table's word for a run left out of the fits</extracomment>
+        <extracomment>The copied table&apos;s word for a run left out of the fits</extracomment>
         <translation>ne</translation>
     </message>
     <message>
@@ -1828,12 +2080,12 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Beh %1: θₘ = %2°, T/T₀ = %3, od krivky %4 u</source>
-        <extracomment>%1: the run's number, %4: the point's distance from the curve in multiples of its uncertainty u</extracomment>
+        <extracomment>%1: the run&apos;s number, %4: the point&apos;s distance from the curve in multiples of its uncertainty u</extracomment>
         <translation>Běh %1: θₘ = %2°, T/T₀ = %3, od křivky %4 u</translation>
     </message>
     <message>
         <source>Beh %1: θₘ = %2°, T/T₀ = %3</source>
-        <extracomment>%1: the run's number</extracomment>
+        <extracomment>%1: the run&apos;s number</extracomment>
         <translation>Běh %1: θₘ = %2°, T/T₀ = %3</translation>
     </message>
     <message>
@@ -1854,7 +2106,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>Odchýlka od 9.80665 m/s²: %1 % = %2 u(g)</source>
-        <extracomment>%1: in per cent, %2: in multiples of g's uncertainty u(g)</extracomment>
+        <extracomment>%1: in per cent, %2: in multiples of g&apos;s uncertainty u(g)</extracomment>
         <translation>Odchylka od 9.80665 m/s²: %1 % = %2 u(g)</translation>
     </message>
     <message>
@@ -1891,7 +2143,7 @@ perioda je nekonečná.</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>The copied results: the fit's row and whether it is weighted
+        <extracomment>The copied results: the fit&apos;s row and whether it is weighted
 ----------
 The copied results: g from one length, g = 4π²L/T², with no line</extracomment>
         <translation>fit</translation>
@@ -1940,12 +2192,12 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>T = %1 s sa od T(θₘ) = %2 s líši o %3 %, viac ako %4 %: kyvadlo s touto dĺžkou a amplitúdou tak nekmitá. Chýba asi meranie alebo je zlé p.</source>
-        <extracomment>%1: the run's period T in s, %2: the period T(θₘ) its pendulum has, %3: how far T is from it in per cent (signed), %4: the limit in per cent</extracomment>
+        <extracomment>%1: the run&apos;s period T in s, %2: the period T(θₘ) its pendulum has, %3: how far T is from it in per cent (signed), %4: the limit in per cent</extracomment>
         <translation>T = %1 s se od T(θₘ) = %2 s liší o %3 %, více než %4 %: kyvadlo s touto délkou a amplitudou tak nekmitá. Asi chybí měření, nebo je špatné p.</translation>
     </message>
     <message>
         <source>Medzi dvoma meraniami je %1 dňa, dlhšie, ako hodiny behu vôbec namerajú (%2 dňa): súbor bol asi upravený.</source>
-        <extracomment>%1: the longest time between two readings in days, %2: the most the run's clock can count between two readings, in days</extracomment>
+        <extracomment>%1: the longest time between two readings in days, %2: the most the run&apos;s clock can count between two readings, in days</extracomment>
         <translation>Mezi dvěma měřeními je %1 dne, déle, než hodiny běhu vůbec naměří (%2 dne): soubor byl asi upraven.</translation>
     </message>
     <message>
@@ -1979,12 +2231,12 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>oneskorenie [s]</source>
-        <extracomment>The table's column of the hand's mean lag behind the bob's real moments</extracomment>
+        <extracomment>The table&apos;s column of the hand&apos;s mean lag behind the bob&apos;s real moments</extracomment>
         <translation>zpoždění [s]</translation>
     </message>
     <message>
         <source>rozptyl [s]</source>
-        <extracomment>The table's column of the scatter of the hand's lag</extracomment>
+        <extracomment>The table&apos;s column of the scatter of the hand&apos;s lag</extracomment>
         <translation>rozptyl [s]</translation>
     </message>
     <message>
@@ -2001,12 +2253,12 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>σ merania ruky [s]</source>
-        <extracomment>The copied results: the hand's scatter of one reading, pooled over the runs</extracomment>
+        <extracomment>The copied results: the hand&apos;s scatter of one reading, pooled over the runs</extracomment>
         <translation>σ měření ruky [s]</translation>
     </message>
     <message>
         <source>druh</source>
-        <extracomment>The table's column that says whether a run is the model's or a real pendulum's</extracomment>
+        <extracomment>The table&apos;s column that says whether a run is the model&apos;s or a real pendulum&apos;s</extracomment>
         <translation>druh</translation>
     </message>
     <message>
@@ -2019,12 +2271,12 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>N = %1</source>
-        <extracomment>A real pendulum's p cell: each time spans N periods (%1)</extracomment>
+        <extracomment>A real pendulum&apos;s p cell: each time spans N periods (%1)</extracomment>
         <translation>N = %1</translation>
     </message>
     <message>
         <source>model</source>
-        <extracomment>The kind of a run timed in the program's model</extracomment>
+        <extracomment>The kind of a run timed in the program&apos;s model</extracomment>
         <translation>model</translation>
     </message>
     <message>
@@ -2048,7 +2300,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message numerus="yes">
         <source>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</source>
-        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model's</extracomment>
+        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model&apos;s</extracomment>
         <translation>
             <numerusform>Ve výpočtu jsou spolu běhy modelu (plné body) a %n skutečné měření (prázdný kroužek); výpočet jen z jednoho druhu: odškrtněte druhý ve výpočtu.</numerusform>
             <numerusform>Ve výpočtu jsou spolu běhy modelu (plné body) a %n skutečná měření (prázdné kroužky); výpočet jen z jednoho druhu: odškrtněte druhý ve výpočtu.</numerusform>
@@ -2083,7 +2335,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>σ stopiek: %1, %2 [s]</source>
-        <extracomment>The copied results: a real pendulum's scatter of one time, pooled over the runs of a group timed alike; %1: the group, %2: how (N periods or laps)</extracomment>
+        <extracomment>The copied results: a real pendulum&apos;s scatter of one time, pooled over the runs of a group timed alike; %1: the group, %2: how (N periods or laps)</extracomment>
         <translation>σ stopek: %1, %2 [s]</translation>
     </message>
     <message>
@@ -2174,12 +2426,40 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
         <translation>Rozptyl jednoho času σ = %1 s je společný pro běhy této skupiny měřené stejně (jedna ruka, jedny stopky), ne jen z vlastních časů běhu.</translation>
     </message>
     <message>
-        <source>Či platí model, priamka T² = b·L cez počiatok, ukáže až druhá dĺžka: zmeraj beh s inou dĺžkou kyvadla.</source>
-        <translation>Zda platí model, přímka T² = b·L procházející počátkem, ukáže až druhá délka: změř běh s jinou délkou kyvadla.</translation>
-    </message>
-    <message>
         <source>Preto sa pri otváraní súboru nezaradí do výpočtu; zaškrtni ho, len ak sú jeho časy naozaj správne.</source>
         <translation>Proto se při otevírání souboru nezařadí do výpočtu; zaškrtni ho, jen pokud jsou jeho časy opravdu správné.</translation>
+    </message>
+    <message>
+        <source>Či platí model, priamka T² = b·L cez počiatok, ukáže až druhá dĺžka: treba zmerať beh s inou dĺžkou kyvadla.</source>
+        <translation>Zda platí model, přímka T² = b·L procházející počátkem, ukáže až druhá délka: je třeba změřit běh s jinou délkou kyvadla.</translation>
+    </message>
+    <message>
+        <source>Beh %1, model, L = %2 cm: časy stlačení Meraj od prvého, t [s]</source>
+        <extracomment>%1: the run&apos;s number, %2: its length in cm</extracomment>
+        <translation>Běh %1, model, L = %2 cm: časy stisknutí Měř od prvního, t [s]</translation>
+    </message>
+    <message>
+        <source>Beh %1, skutočné kyvadlo, L = %2 cm: časy %3 periód zo stopiek [s]</source>
+        <extracomment>%1: the run&apos;s number, %2: its length in cm, %3: the periods one time spans (N)</extracomment>
+        <translation>Běh %1, skutečné kyvadlo, L = %2 cm: časy %3 period ze stopek [s]</translation>
+    </message>
+    <message>
+        <source>Beh %1, skutočné kyvadlo, L = %2 cm: medzičasy stopiek [s]</source>
+        <extracomment>%1: the run&apos;s number, %2: its length in cm</extracomment>
+        <translation>Běh %1, skutečné kyvadlo, L = %2 cm: mezičasy stopek [s]</translation>
+    </message>
+    <message>
+        <source>(v zátvorkách čas, ktorý sme vynechali z výpočtu)</source>
+        <translation>(v závorkách čas, který jsme vynechali z výpočtu)</translation>
+    </message>
+    <message>
+        <source>(v zátvorkách medzičas, ktorým končí interval, ktorý sme vynechali z výpočtu)</source>
+        <translation>(v závorkách mezičas, kterým končí interval, který jsme vynechali z výpočtu)</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <extracomment>The column of a times table&apos;s rows: which times of the run each row holds</extracomment>
+        <translation>č.</translation>
     </message>
 </context>
 <context>
@@ -2263,7 +2543,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>Séria uložená do %1.</source>
-        <extracomment>%1: the file's name</extracomment>
+        <extracomment>%1: the file&apos;s name</extracomment>
         <translation>Série uložena do %1.</translation>
     </message>
     <message>
@@ -2364,7 +2644,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>Skutočné meranie je v sérii ako beh %1.</source>
-        <extracomment>%1: the new run's number in the table</extracomment>
+        <extracomment>%1: the new run&apos;s number in the table</extracomment>
         <translation>Skutečné měření je v sérii jako běh %1.</translation>
     </message>
     <message>
@@ -2382,12 +2662,12 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     <name>SpinField</name>
     <message>
         <source>%1: zvýšiť</source>
-        <extracomment>A screen reader's name for the field's up arrow; %1 is the field's name.</extracomment>
+        <extracomment>A screen reader&apos;s name for the field&apos;s up arrow; %1 is the field&apos;s name.</extracomment>
         <translation>%1: zvýšit</translation>
     </message>
     <message>
         <source>%1: znížiť</source>
-        <extracomment>A screen reader's name for the field's down arrow; %1 is the field's name.</extracomment>
+        <extracomment>A screen reader&apos;s name for the field&apos;s down arrow; %1 is the field&apos;s name.</extracomment>
         <translation>%1: snížit</translation>
     </message>
 </context>
@@ -2407,17 +2687,17 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>%1. čas %2 s je ďaleko od ostatných (priemer %3 s; Grubbsov test, 5 %)</source>
-        <extracomment>%1: the time's place in the list, %2: the time in s, %3: the others' mean in s</extracomment>
+        <extracomment>%1: the time&apos;s place in the list, %2: the time in s, %3: the others&apos; mean in s</extracomment>
         <translation>%1. čas %2 s je daleko od ostatních (průměr %3 s; Grubbsův test, 5 %)</translation>
     </message>
     <message>
         <source>%1. interval %2 s je asi %3 × obvyklý %4 s: vynechané stlačenie?</source>
-        <extracomment>%1: the interval's place (1 for the first), %2: its length in s, %3: how many usual intervals it spans (2, 3 …), %4: the usual interval in s</extracomment>
+        <extracomment>%1: the interval&apos;s place (1 for the first), %2: its length in s, %3: how many usual intervals it spans (2, 3 …), %4: the usual interval in s</extracomment>
         <translation>%1. interval %2 s je asi %3 × obvyklý %4 s: vynechané stisknutí?</translation>
     </message>
     <message>
         <source>%1. interval %2 s je kratší ako obvyklý %3 s: dvojité stlačenie?</source>
-        <extracomment>%1: the interval's place (1 for the first), %2: its length in s, %3: the usual interval in s</extracomment>
+        <extracomment>%1: the interval&apos;s place (1 for the first), %2: its length in s, %3: the usual interval in s</extracomment>
         <translation>%1. interval %2 s je kratší než obvyklý %3 s: dvojité stisknutí?</translation>
     </message>
 </context>
@@ -2510,7 +2790,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>Merania sú okolo toho rozptýlené so smerodajnou odchýlkou σ = %1 s; %2 % z nich prišlo skôr ako kyvadlo.</source>
-        <extracomment>%1 is the standard deviation of the readings' offsets in seconds, %2 a percentage.</extracomment>
+        <extracomment>%1 is the standard deviation of the readings&apos; offsets in seconds, %2 a percentage.</extracomment>
         <translation>Měření jsou kolem toho rozptýlena se směrodatnou odchylkou σ = %1 s; %2 % z nich přišlo dříve než kyvadlo.</translation>
     </message>
 </context>
@@ -2518,39 +2798,39 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     <name>TypedQuantity</name>
     <message>
         <source>%1 „%2“ nie je číslo.</source>
-        <extracomment>%1: the field's symbol (θₘ, N), %2: the text as typed</extracomment>
+        <extracomment>%1: the field&apos;s symbol (θₘ, N), %2: the text as typed</extracomment>
         <translation>%1 „%2“ není číslo.</translation>
     </message>
     <message>
         <source>%1 musí byť od %2 do %3; %4 vyzerá ako metre — %5?</source>
-        <extracomment>%1: the field's symbol (L), %2 and %3: its shortest and longest length, %4: the number as typed, %5: that number in metres, as a length in cm</extracomment>
+        <extracomment>%1: the field&apos;s symbol (L), %2 and %3: its shortest and longest length, %4: the number as typed, %5: that number in metres, as a length in cm</extracomment>
         <translation>%1 musí být od %2 do %3; %4 vypadá jako metry — %5?</translation>
     </message>
     <message>
         <source>%1 musí byť od %2 do %3; zadané je %4.</source>
-        <extracomment>%1: the field's symbol (L, u(L)), %2 and %3: its shortest and longest length, %4: the length as read from the text, in cm
+        <extracomment>%1: the field&apos;s symbol (L, u(L)), %2 and %3: its shortest and longest length, %4: the length as read from the text, in cm
 ----------
-%1: the field's symbol (θₘ, N), %2 and %3: the least and the most it may be, %4: the number as typed</extracomment>
+%1: the field&apos;s symbol (θₘ, N), %2 and %3: the least and the most it may be, %4: the number as typed</extracomment>
         <translation>%1 musí být od %2 do %3; zadáno je %4.</translation>
     </message>
     <message>
         <source>%1 musí byť celé číslo, nie %2.</source>
-        <extracomment>%1: the field's symbol (N), %2: the number as typed</extracomment>
+        <extracomment>%1: the field&apos;s symbol (N), %2: the number as typed</extracomment>
         <translation>%1 musí být celé číslo, ne %2.</translation>
     </message>
     <message>
         <source>%1 = 0: čas nuly periód nič nemeria; %1 musí byť od 1 do %2.</source>
-        <extracomment>%1: the field's symbol (N): a count of periods, %2: the most it may be (1 000)</extracomment>
+        <extracomment>%1: the field&apos;s symbol (N): a count of periods, %2: the most it may be (1 000)</extracomment>
         <translation>%1 = 0: čas nula period nic neměří; %1 musí být od 1 do %2.</translation>
     </message>
     <message>
         <source>%1 „%2“ nie je číslo: zadaj číslo, prípadne s jednotkou mm, cm alebo m.</source>
-        <extracomment>%1: the field's symbol (L, u(L)), %2: the text as typed</extracomment>
+        <extracomment>%1: the field&apos;s symbol (L, u(L)), %2: the text as typed</extracomment>
         <translation>%1 „%2“ není číslo: zadej číslo, případně s jednotkou mm, cm nebo m.</translation>
     </message>
     <message>
         <source>Zadaj %1.</source>
-        <extracomment>%1: the field's symbol (L, u(L))</extracomment>
+        <extracomment>%1: the field&apos;s symbol (L, u(L))</extracomment>
         <translation>Zadej %1.</translation>
     </message>
 </context>
@@ -2563,27 +2843,27 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>%1. čas „%2“ nie je číslo</source>
-        <extracomment>%1: the time's place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
         <translation>%1. čas „%2“ není číslo</translation>
     </message>
     <message>
         <source>%1. čas „%2“ je mimo rozsahu</source>
-        <extracomment>%1: the time's place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
         <translation>%1. čas „%2“ je mimo rozsah</translation>
     </message>
     <message>
         <source>%1. čas „%2“ nie je kladný</source>
-        <extracomment>%1: the time's place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
         <translation>%1. čas „%2“ není kladný</translation>
     </message>
     <message>
         <source>%1. čas „%2“ je záporný</source>
-        <extracomment>A stopwatch's lap time below zero. %1: the time's place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <extracomment>A stopwatch&apos;s lap time below zero. %1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
         <translation>%1. čas „%2“ je záporný</translation>
     </message>
     <message>
         <source>%1. čas „%2“ nie je neskôr ako predchádzajúci „%3“</source>
-        <extracomment>Stopwatch laps, each read later than the one before. %1: the time's place in the list (2, 3, 4 …), %2: the time as typed, %3: the time before it as typed</extracomment>
+        <extracomment>Stopwatch laps, each read later than the one before. %1: the time&apos;s place in the list (2, 3, 4 …), %2: the time as typed, %3: the time before it as typed</extracomment>
         <translation>%1. čas „%2“ není pozdější než předchozí „%3“</translation>
     </message>
     <message>
@@ -2614,21 +2894,21 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     <message>
         <source>Súbor %1 sa nepodarilo otvoriť.
 Systém hlási: %2</source>
-        <extracomment>%1: the file's path, %2: the system's reason</extracomment>
+        <extracomment>%1: the file&apos;s path, %2: the system&apos;s reason</extracomment>
         <translation>Soubor %1 se nepodařilo otevřít.
 Systém hlásí: %2</translation>
     </message>
     <message>
         <source>Súbor %1 sa nedá otvoriť ako séria meraní.
 Súbor je príliš veľký.</source>
-        <extracomment>%1: the file's path</extracomment>
+        <extracomment>%1: the file&apos;s path</extracomment>
         <translation>Soubor %1 nelze otevřít jako sérii měření.
 Soubor je příliš velký.</translation>
     </message>
     <message>
         <source>Súbor %1 sa nedá otvoriť ako séria meraní.
 %2</source>
-        <extracomment>%1: the file's path, %2: why, a sentence of its own</extracomment>
+        <extracomment>%1: the file&apos;s path, %2: why, a sentence of its own</extracomment>
         <translation>Soubor %1 nelze otevřít jako sérii měření.
 %2</translation>
     </message>

@@ -12,17 +12,17 @@
     <name>AccuracyPlot</name>
     <message>
         <source>odchýlka [s]</source>
-        <extracomment>The accuracy graph's upward axis: each reading less the moment it was meant to catch.</extracomment>
+        <extracomment>The accuracy graph&apos;s upward axis: each reading less the moment it was meant to catch.</extracomment>
         <translation>offset [s]</translation>
     </message>
     <message>
         <source>oneskorenie</source>
-        <extracomment>The graph's legend: the mean offset of the readings, the hand's lag.</extracomment>
+        <extracomment>The graph&apos;s legend: the mean offset of the readings, the hand&apos;s lag.</extracomment>
         <translation>lag</translation>
     </message>
     <message>
         <source>± s</source>
-        <extracomment>The graph's legend: one standard deviation either side of the lag.</extracomment>
+        <extracomment>The graph&apos;s legend: one standard deviation either side of the lag.</extracomment>
         <translation>± s</translation>
     </message>
 </context>
@@ -45,17 +45,17 @@
     </message>
     <message>
         <source>celková  E / E₀</source>
-        <extracomment>The graph's legend: the total energy as a share of its value at the start.</extracomment>
+        <extracomment>The graph&apos;s legend: the total energy as a share of its value at the start.</extracomment>
         <translation>total  E / E₀</translation>
     </message>
     <message>
         <source>kinetická</source>
-        <extracomment>The graph's legend: the kinetic energy's share.</extracomment>
+        <extracomment>The graph&apos;s legend: the kinetic energy&apos;s share.</extracomment>
         <translation>kinetic</translation>
     </message>
     <message>
         <source>potenciálna</source>
-        <extracomment>The graph's legend: the potential energy's share.</extracomment>
+        <extracomment>The graph&apos;s legend: the potential energy&apos;s share.</extracomment>
         <translation>potential</translation>
     </message>
 </context>
@@ -63,12 +63,12 @@
     <name>FieldRange</name>
     <message>
         <source>Od %1 do %2</source>
-        <extracomment>A field's range, e.g. "From −90 to 90°"; %2 carries the unit.</extracomment>
+        <extracomment>A field&apos;s range, e.g. &quot;From −90 to 90°&quot;; %2 carries the unit.</extracomment>
         <translation>From %1 to %2</translation>
     </message>
     <message>
         <source>Od %1 do %2, po %3</source>
-        <extracomment>A field's range and step, e.g. "From 10 to 130 cm, in steps of 10"; %2 carries the unit.</extracomment>
+        <extracomment>A field&apos;s range and step, e.g. &quot;From 10 to 130 cm, in steps of 10&quot;; %2 carries the unit.</extracomment>
         <translation>From %1 to %2, in steps of %3</translation>
     </message>
 </context>
@@ -92,24 +92,24 @@
     </message>
     <message>
         <source>Systém hlási: %1</source>
-        <extracomment>%1 is the operating system's own words for the failure.</extracomment>
+        <extracomment>%1 is the operating system&apos;s own words for the failure.</extracomment>
         <translation>The system reports: %1</translation>
     </message>
     <message>
         <source>Súbor %1 sa nepodarilo uložiť.
 %2</source>
-        <extracomment>%1 is the file's path; %2, on the line below, says why.</extracomment>
+        <extracomment>%1 is the file&apos;s path; %2, on the line below, says why.</extracomment>
         <translation>The file %1 could not be saved.
 %2</translation>
     </message>
     <message>
         <source>CSV (čiarka, desatinná bodka) (*.csv)</source>
-        <extracomment>A file type in the save dialog; keep "(*.csv)" at the end as it is.</extracomment>
+        <extracomment>A file type in the save dialog; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
         <translation>CSV (comma, decimal point) (*.csv)</translation>
     </message>
     <message>
         <source>CSV pre tabuľkový procesor (bodkočiarka, desatinná čiarka) (*.csv)</source>
-        <extracomment>A file type in the save dialog, for a spreadsheet set up for a language whose decimal mark is a comma; keep "(*.csv)" at the end as it is.</extracomment>
+        <extracomment>A file type in the save dialog, for a spreadsheet set up for a language whose decimal mark is a comma; keep &quot;(*.csv)&quot; at the end as it is.</extracomment>
         <translation>CSV for a spreadsheet (semicolon, decimal comma) (*.csv)</translation>
     </message>
     <message>
@@ -124,6 +124,49 @@
     <message>
         <source>Súbor by bol väčší, ako systém dovoľuje zapísať.</source>
         <translation>The file would be larger than the system allows to be written.</translation>
+    </message>
+</context>
+<context>
+    <name>Handbook</name>
+    <message>
+        <source>Pomocník</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Torvela – príručka</source>
+        <translation>Torvela – handbook</translation>
+    </message>
+    <message>
+        <source>Príručka</source>
+        <translation>Handbook</translation>
+    </message>
+    <message>
+        <source>Obsah</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Dopredu</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Hľadať (Ctrl+F)</source>
+        <translation>Find (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Hľadať v príručke</source>
+        <translation>Find in the handbook</translation>
+    </message>
+    <message>
+        <source>„%1“ sa v príručke nenachádza.</source>
+        <extracomment>%1: the words looked for</extracomment>
+        <translation>“%1” is not in the handbook.</translation>
     </message>
 </context>
 <context>
@@ -146,12 +189,12 @@
     </message>
     <message>
         <source>Vrátené späť: %1.</source>
-        <extracomment>%1: what was undone, e.g. "zmena p v riadku 3"</extracomment>
+        <extracomment>%1: what was undone, e.g. &quot;zmena p v riadku 3&quot;</extracomment>
         <translation>Undone: %1.</translation>
     </message>
     <message>
         <source>Znova urobené: %1.</source>
-        <extracomment>%1: what was done again, e.g. "zmena p v riadku 3"</extracomment>
+        <extracomment>%1: what was done again, e.g. &quot;zmena p v riadku 3&quot;</extracomment>
         <translation>Redone: %1.</translation>
     </message>
 </context>
@@ -182,7 +225,7 @@
     <name>LabProtocol</name>
     <message>
         <source>Graf %1: %2</source>
-        <extracomment>A graph's caption above it: %1 its number in the protocol, %2 what it shows</extracomment>
+        <extracomment>A graph&apos;s caption above it: %1 its number in the protocol, %2 what it shows</extracomment>
         <translation>Graph %1: %2</translation>
     </message>
     <message>
@@ -207,7 +250,7 @@
     </message>
     <message>
         <source>Simulované matematické kyvadlo programu Torvela: bodové závažie na nehmotnej tyči bez trenia, pohybová rovnica riešená po krokoch 10 ms. Čas meraný rukou tlačidlom Meraj na hodinách behu s krokom 10 ms.</source>
-        <translation>The simulated mathematical pendulum of Torvela: a point bob on a weightless rod without friction, its equation of motion solved in steps of 10 ms. Time taken by hand with the Meraj button on the run's clock, which ticks every 10 ms.</translation>
+        <translation>The simulated mathematical pendulum of Torvela: a point bob on a weightless rod without friction, its equation of motion solved in steps of 10 ms. Time taken by hand with the Meraj button on the run&apos;s clock, which ticks every 10 ms.</translation>
     </message>
     <message>
         <source>Diskusia</source>
@@ -254,32 +297,8 @@
         <translation>Procedure</translation>
     </message>
     <message>
-        <source>1. V okne Nastavenia sme nastavili uhol do 10°, rýchlosť 0 a prvú dĺžku kyvadla.</source>
-        <translation>1. In the Nastavenia window we set an angle of at most 10°, the speed 0 and the first length of the pendulum.</translation>
-    </message>
-    <message>
-        <source>1. V okne Nastavenia sme nastavili jednu dĺžku kyvadla, rýchlosť 0 a prvý z uhlov (napríklad 10°, 30°, 60°, 90°).</source>
-        <translation>1. In the Nastavenia window we set one length of the pendulum, the speed 0 and the first of the angles (say 10°, 30°, 60°, 90°).</translation>
-    </message>
-    <message>
         <source>2. Stlačili sme Start a tlačidlo Meraj pri každom prechode závažia najnižším bodom (alebo po každom celom kmite).</source>
         <translation>2. We pressed Start, and Meraj at every pass of the bob through the bottom (or after every full swing).</translation>
-    </message>
-    <message>
-        <source>3. V okne výsledkov sme beh pridali do série (Pridať do série).</source>
-        <translation>3. In the results window we added the run to the series (Pridať do série).</translation>
-    </message>
-    <message>
-        <source>4. V tabuľke série sme skontrolovali p, počet celých periód v jednom meranom intervale: ½ pri každom prechode najnižším bodom, 1 pri každom celom kmite.</source>
-        <translation>4. In the series table we checked p, the full periods one timed interval spans: ½ for every pass through the bottom, 1 for every full swing.</translation>
-    </message>
-    <message>
-        <source>5. Meranie sme zopakovali pre ďalšie dĺžky.</source>
-        <translation>5. We repeated the measurement for other lengths.</translation>
-    </message>
-    <message>
-        <source>5. Meranie sme zopakovali pre ďalšie uhly.</source>
-        <translation>5. We repeated the measurement for other angles.</translation>
     </message>
     <message>
         <source>Namerané hodnoty</source>
@@ -291,15 +310,15 @@
     </message>
     <message>
         <source>Oneskorenie a rozptyl ruky</source>
-        <translation>The hand's lag and scatter</translation>
+        <translation>The hand&apos;s lag and scatter</translation>
     </message>
     <message>
         <source>Spracovanie: g z dĺžky kyvadla</source>
-        <translation>Processing: g from the pendulum's length</translation>
+        <translation>Processing: g from the pendulum&apos;s length</translation>
     </message>
     <message>
         <source>Výpočet pre beh %1:</source>
-        <extracomment>%1: the run's number</extracomment>
+        <extracomment>%1: the run&apos;s number</extracomment>
         <translation>Worked for run %1:</translation>
     </message>
     <message>
@@ -334,34 +353,9 @@
         <translation>It differs from the tabulated value 9.80665 m/s² by %1 m/s², that is by %2 u(g): more than the uncertainty allows, it does not agree with it.</translation>
     </message>
     <message>
-        <source>Meraním periódy pri %1 dĺžkach kyvadla sme určili %2. S tabuľkovou hodnotou 9,80665 m/s² sa zhoduje v rámci dvoch neistôt.</source>
-        <translation>Timing the period at %1 lengths of the pendulum we found %2. It agrees with the tabulated value 9.80665 m/s² within two uncertainties.</translation>
-    </message>
-    <message>
-        <source>Meraním periódy pri %1 dĺžkach kyvadla sme určili %2. Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %3 u(g), viac, ako neistota pripúšťa: hľadajte chybu v meraní.</source>
-        <translation>Timing the period at %1 lengths of the pendulum we found %2. It differs from the tabulated value 9.80665 m/s² by %3 u(g), more than the uncertainty allows: look for an error in the measurement.</translation>
-    </message>
-    <message>
         <source>Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 m/s² (%2 %); neistotu g sa určiť nepodarilo.</source>
         <extracomment>%1: g minus 9.80665 in m/s², %2: the same in per cent</extracomment>
         <translation>It differs from the tabulated value 9.80665 m/s² by %1 m/s² (%2 %); the uncertainty of g could not be found.</translation>
-    </message>
-    <message>
-        <source>Meraním periódy pri %1 dĺžkach kyvadla sme určili %2, bez neistoty.</source>
-        <translation>Timing the period at %1 lengths of the pendulum we found %2, without an uncertainty.</translation>
-    </message>
-    <message>
-        <source>S korekciou na amplitúdu: %1.</source>
-        <extracomment>%1: g corrected for the amplitude, as "g = (… ± …) m/s²"</extracomment>
-        <translation>Corrected for the amplitude: %1.</translation>
-    </message>
-    <message>
-        <source>Po korekcii na amplitúdu vychádza %1, čo sa s tabuľkovou hodnotou zhoduje v rámci dvoch neistôt.</source>
-        <translation>Corrected for the amplitude it comes out as %1, which agrees with the tabulated value within two uncertainties.</translation>
-    </message>
-    <message>
-        <source>Po korekcii na amplitúdu vychádza %1.</source>
-        <translation>Corrected for the amplitude it comes out as %1.</translation>
     </message>
     <message>
         <source>Tiažové zrýchlenie sa z tejto série určiť nedá.</source>
@@ -406,7 +400,7 @@
     </message>
     <message>
         <source>Perióda z meraní: T = Δt/p, kde Δt je sklon priamky t = t₀ + k·Δt preloženej časmi meraní a p počet periód v jednom intervale.</source>
-        <translation>The period from the readings: T = Δt/p, where Δt is the slope of the line t = t₀ + k·Δt fitted to the readings' times and p the periods in one interval.</translation>
+        <translation>The period from the readings: T = Δt/p, where Δt is the slope of the line t = t₀ + k·Δt fitted to the readings&apos; times and p the periods in one interval.</translation>
     </message>
     <message>
         <source>1. V okne Nastavenia sme nastavili dĺžku kyvadla, počiatočný uhol a rýchlosť.</source>
@@ -430,12 +424,12 @@
     </message>
     <message>
         <source>p = %1, teda %2</source>
-        <extracomment>%1: p as a number, %2: T with its uncertainty as "T = (… ± …) s"</extracomment>
+        <extracomment>%1: p as a number, %2: T with its uncertainty as &quot;T = (… ± …) s&quot;</extracomment>
         <translation>p = %1, so %2</translation>
     </message>
     <message>
         <source>oproti %1 = %2 s: %3 %, %4 u</source>
-        <extracomment>%1: a period's name, %2: its length in s, %3: T's difference from it in per cent, %4: the same in T's uncertainties u</extracomment>
+        <extracomment>%1: a period&apos;s name, %2: its length in s, %3: T&apos;s difference from it in per cent, %4: the same in T&apos;s uncertainties u</extracomment>
         <translation>against %1 = %2 s: %3 %, %4 u</translation>
     </message>
     <message>
@@ -444,12 +438,12 @@
     </message>
     <message>
         <source>perióde modelu</source>
-        <extracomment>The model's own period, as the comparison names it</extracomment>
-        <translation>the model's period</translation>
+        <extracomment>The model&apos;s own period, as the comparison names it</extracomment>
+        <translation>the model&apos;s period</translation>
     </message>
     <message>
         <source>Nameraná perióda %1 sa od presnej periódy T(θₘ) = %2 s líši o %3 %, v rámci dvoch neistôt: meranie teóriu potvrdzuje.</source>
-        <extracomment>%1: the measured period as "T = (… ± …) s", %2: the exact period in s, %3: the difference in per cent</extracomment>
+        <extracomment>%1: the measured period as &quot;T = (… ± …) s&quot;, %2: the exact period in s, %3: the difference in per cent</extracomment>
         <translation>The measured period %1 differs from the exact period T(θₘ) = %2 s by %3 %, within two uncertainties: the measurement bears the theory out.</translation>
     </message>
     <message>
@@ -491,26 +485,17 @@
     </message>
     <message>
         <source>Strana %1 z %2</source>
-        <extracomment>The page number at a protocol page's foot: %1 this page, %2 of how many</extracomment>
+        <extracomment>The page number at a protocol page&apos;s foot: %1 this page, %2 of how many</extracomment>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
         <source>Presnosť merania</source>
-        <extracomment>A heading: how accurately the hand timed, as the results window's view is named</extracomment>
+        <extracomment>A heading: how accurately the hand timed, as the results window&apos;s view is named</extracomment>
         <translation>Timing accuracy</translation>
     </message>
     <message>
         <source>Skutočné kyvadlo: závažie na tenkom vlákne, dĺžka od bodu závesu po stred závažia meraná metrom, čas meraný stopkami s krokom 0,01 s.</source>
         <translation>Real pendulum: a bob on a thin string, its length from the pivot to the centre of the bob measured with a tape measure, the time measured with a stopwatch reading to 0.01 s.</translation>
-    </message>
-    <message>
-        <source>6. Skutočné kyvadlo sme vychýlili o odhadnutý uhol a pustili; stopkami sme merali čas N periód, niekoľkokrát (alebo medzičasy kôl), a časy s dĺžkou a jej neistotou sme zapísali v okne Pridať skutočné meranie.</source>
-        <translation>6. We pulled the real pendulum aside by an estimated angle and let it go; with a stopwatch we timed N periods several times (or took lap times), and entered the times with the length and its uncertainty in the window Add a real measurement.</translation>
-    </message>
-    <message>
-        <source>T = t̄/N = %1 s / %2 = %3 s</source>
-        <extracomment>A worked line: t̄ is the mean of the times of N periods</extracomment>
-        <translation>T = t̄/N = %1 s / %2 = %3 s</translation>
     </message>
     <message>
         <source>Skutočné kyvadlá, merané stopkami (ostatné behy sú behy modelu; θₘ skutočného kyvadla je odhad):</source>
@@ -521,20 +506,202 @@
         <translation>Dividing T by the ratio T(θₘ)/T₀ corrects a measurement to small swings.</translation>
     </message>
     <message>
-        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1. S tabuľkovou hodnotou 9,80665 m/s² sa zhoduje v rámci dvoch neistôt.</source>
-        <translation>By measuring the period at one length of the pendulum we determined %1. It agrees with the standard value 9.80665 m/s² within two uncertainties.</translation>
-    </message>
-    <message>
-        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1. Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %2 u(g), viac, ako neistota pripúšťa: hľadajte chybu v meraní.</source>
-        <translation>By measuring the period at one length of the pendulum we determined %1. It differs from the standard value 9.80665 m/s² by %2 u(g), more than the uncertainty allows: look for an error in the measurement.</translation>
-    </message>
-    <message>
-        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1, bez neistoty.</source>
-        <translation>By measuring the period at one length of the pendulum we determined %1, without an uncertainty.</translation>
-    </message>
-    <message>
         <source>Z jednej dĺžky sa nedá overiť, že T² rastie úmerne s L: na to treba zmerať aspoň ešte jednu dĺžku.</source>
         <translation>One length cannot show that T² grows in proportion to L: that needs at least one more length measured.</translation>
+    </message>
+    <message>
+        <source>V okne Nastavenia sme nastavili uhol do 10°, rýchlosť 0 a prvú dĺžku kyvadla.</source>
+        <translation>In the Settings window we set an angle of up to 10°, a speed of 0 and the first length of the pendulum.</translation>
+    </message>
+    <message>
+        <source>V okne Nastavenia sme nastavili jednu dĺžku kyvadla, rýchlosť 0 a prvý z uhlov (napríklad 10°, 30°, 60°, 90°).</source>
+        <translation>In the Settings window we set one length of the pendulum, a speed of 0 and the first of the angles (for example 10°, 30°, 60°, 90°).</translation>
+    </message>
+    <message>
+        <source>Stlačili sme Start a tlačidlo Meraj pri každom prechode závažia najnižším bodom (alebo po každom celom kmite).</source>
+        <translation>We pressed Start, then the Measure button each time the bob passed its lowest point (or after each whole swing).</translation>
+    </message>
+    <message>
+        <source>V okne výsledkov sme beh pridali do série (Pridať do série).</source>
+        <translation>In the results window we added the run to the series (Add to Series).</translation>
+    </message>
+    <message>
+        <source>V tabuľke série sme skontrolovali p, počet celých periód v jednom meranom intervale: ½ pri každom prechode najnižším bodom, 1 pri každom celom kmite.</source>
+        <translation>In the series table we checked p, the number of whole periods in one timed interval: ½ at each pass through the lowest point, 1 at each whole swing.</translation>
+    </message>
+    <message>
+        <source>Dĺžku skutočného kyvadla od bodu závesu po stred závažia sme zmerali metrom a odhadli jej neistotu.</source>
+        <translation>We measured the real pendulum&apos;s length from the pivot to the centre of the bob with a tape measure and estimated its uncertainty.</translation>
+    </message>
+    <message>
+        <source>Kyvadlo sme vychýlili o odhadnutý uhol a pustili.</source>
+        <translation>We pulled the pendulum aside by an estimated angle and let it go.</translation>
+    </message>
+    <message>
+        <source>Stopkami sme merali čas N periód, niekoľkokrát za sebou.</source>
+        <translation>With a stopwatch we timed N periods, several times in a row.</translation>
+    </message>
+    <message>
+        <source>Stopkami sme merali medzičasy kôl, vždy po p periódach, bez zastavenia stopiek.</source>
+        <translation>With a stopwatch we took lap times, every p periods, without stopping the watch.</translation>
+    </message>
+    <message>
+        <source>Časy, dĺžku s jej neistotou a odhadnutý uhol sme zapísali v okne Pridať skutočné meranie.</source>
+        <translation>We entered the times, the length with its uncertainty and the estimated angle in the Add Real Measurement window.</translation>
+    </message>
+    <message>
+        <source>Meranie sme zopakovali pre ďalšie dĺžky.</source>
+        <translation>We repeated the measurement for further lengths.</translation>
+    </message>
+    <message>
+        <source>Meranie sme zopakovali pre ďalšie uhly.</source>
+        <translation>We repeated the measurement for further angles.</translation>
+    </message>
+    <message>
+        <source>%1 (niektoré neistoty sú menšie ako značky)</source>
+        <extracomment>%1: what the graph shows</extracomment>
+        <translation>%1 (some uncertainties are smaller than the marks)</translation>
+    </message>
+    <message>
+        <source>%1 (neistoty sú menšie ako značky)</source>
+        <extracomment>%1: what the graph shows</extracomment>
+        <translation>%1 (the uncertainties are smaller than the marks)</translation>
+    </message>
+    <message>
+        <source>* Beh sme do výpočtu nezahrnuli.</source>
+        <translation>* We left this run out of the calculation.</translation>
+    </message>
+    <message>
+        <source>Kyvadlá merané stopkami (θₘ je odhad):</source>
+        <translation>Pendulums timed with a stopwatch (θₘ is an estimate):</translation>
+    </message>
+    <message>
+        <source>Príloha: namerané časy</source>
+        <translation>Appendix: the measured times</translation>
+    </message>
+    <message>
+        <source>%1 (s korekciou na amplitúdu)</source>
+        <extracomment>%1: g corrected for the amplitude, as &quot;g = (… ± …) m/s²&quot;</extracomment>
+        <translation>%1 (corrected for the amplitude)</translation>
+    </message>
+    <message>
+        <source>Bez korekcie na amplitúdu vychádza %1: kyvadlo kývalo s amplitúdou θₘ, pri ktorej je perióda dlhšia ako T₀ = 2π√(L/g), a g z nekorigovaných periód preto vychádza menšie.</source>
+        <extracomment>%1: g from the periods as timed, as &quot;g = (… ± …) m/s²&quot;</extracomment>
+        <translation>Without the correction for the amplitude it comes out as %1: the pendulum swung with the amplitude θₘ, at which the period is longer than T₀ = 2π√(L/g), so g from the uncorrected periods comes out smaller.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri jednej dĺžke kyvadla sme po korekcii na amplitúdu určili %1.</source>
+        <translation>By timing the period at one length of the pendulum we found, after the correction for the amplitude, %1.</translation>
+    </message>
+    <message>
+        <source>Meraním periódy pri jednej dĺžke kyvadla sme určili %1.</source>
+        <translation>By timing the period at one length of the pendulum we found %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Meraním periódy pri %n dĺžkach kyvadla sme po korekcii na amplitúdu určili %1.</source>
+        <translation>
+            <numerusform>By timing the period at %n length of the pendulum we found, after the correction for the amplitude, %1.</numerusform>
+            <numerusform>By timing the period at %n lengths of the pendulum we found, after the correction for the amplitude, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meraním periódy pri %n dĺžkach kyvadla sme určili %1.</source>
+        <translation>
+            <numerusform>By timing the period at %n length of the pendulum we found %1.</numerusform>
+            <numerusform>By timing the period at %n lengths of the pendulum we found %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>S tabuľkovou hodnotou 9,80665 m/s² sa zhoduje v rámci dvoch neistôt.</source>
+        <translation>It agrees with the tabulated value 9.80665 m/s² within two uncertainties.</translation>
+    </message>
+    <message>
+        <source>Od tabuľkovej hodnoty 9,80665 m/s² sa líši o %1 u(g), viac, ako neistota pripúšťa: v meraní je chyba, ktorú neistota nezachytila.</source>
+        <extracomment>%1: g minus 9.80665 in uncertainties u(g)</extracomment>
+        <translation>It differs from the tabulated value 9.80665 m/s² by %1 u(g), more than the uncertainty allows: the measurement has an error the uncertainty did not capture.</translation>
+    </message>
+    <message>
+        <source>Neistotu g sa určiť nepodarilo.</source>
+        <translation>The uncertainty of g could not be found.</translation>
+    </message>
+    <message>
+        <source>(%1 z nezaokrúhlených hodnôt: %2)</source>
+        <extracomment>After a worked line whose result, worked out from the rounded values printed, differs from the program&apos;s own figure. %1: the quantity&apos;s symbol, %2: the program&apos;s figure with its unit</extracomment>
+        <translation>(%1 from the unrounded values: %2)</translation>
+    </message>
+    <message>
+        <source>g = 4π²·L/T₀² = 4π² · %1 m / (%2 s)² = %3 m/s² (len z tohto behu, s korekciou na amplitúdu)</source>
+        <extracomment>A worked line: g from this one run alone, its period corrected for the amplitude</extracomment>
+        <translation>g = 4π²·L/T₀² = 4π² · %1 m / (%2 s)² = %3 m/s² (from this run alone, corrected for the amplitude)</translation>
+    </message>
+    <message numerus="yes">
+        <source>t̄ = %1: priemer %n časov, z ktorých každý trvá N = %2 periód</source>
+        <extracomment>t̄: the mean of the times of N periods; %1: its value with its unit, %2: N, %n: how many times were taken</extracomment>
+        <translation>
+            <numerusform>t̄ = %1: the mean of %n time, each lasting N = %2 periods</numerusform>
+            <numerusform>t̄ = %1: the mean of %n times, each lasting N = %2 periods</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Δt = %1: sklon priamky t = t₀ + k·Δt, ktorú metóda najmenších štvorcov preloží časmi meraní (k je poradie merania)</source>
+        <extracomment>Δt: the interval between two readings; %1: its value with its unit</extracomment>
+        <translation>Δt = %1: the slope of the line t = t₀ + k·Δt that least squares fit through the readings&apos; times (k is the reading&apos;s number)</translation>
+    </message>
+    <message>
+        <source>nie menší ako krok stopiek %1 s/√6</source>
+        <extracomment>%1: the stopwatch&apos;s step, 0.01 s</extracomment>
+        <translation>no less than the stopwatch&apos;s step %1 s/√6</translation>
+    </message>
+    <message>
+        <source>nie menší ako krok hodín behu %1 s/√12</source>
+        <extracomment>%1: the step of the run&apos;s clock, 0.01 s</extracomment>
+        <translation>no less than the run clock&apos;s step %1 s/√12</translation>
+    </message>
+    <message>
+        <source>z tohto behu</source>
+        <translation>from this run</translation>
+    </message>
+    <message>
+        <source>spoločný pre skutočné behy merané rovnako</source>
+        <translation>shared by the real runs timed the same way</translation>
+    </message>
+    <message numerus="yes">
+        <source>spoločný za %n behov modelu</source>
+        <extracomment>%n: the model&apos;s runs the scatter of one reading is pooled over</extracomment>
+        <translation>
+            <numerusform>pooled over %n model run</numerusform>
+            <numerusform>pooled over %n model runs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>σ = %1: rozptyl jedného času, %2</source>
+        <extracomment>σ: the scatter of one time of N periods; %1: its value, %2: where it comes from</extracomment>
+        <translation>σ = %1: the scatter of one time, %2</translation>
+    </message>
+    <message>
+        <source>σ = %1: rozptyl jedného merania okolo priamky, %2</source>
+        <extracomment>σ: the scatter of one reading about the readings&apos; line; %1: its value, %2: where it comes from</extracomment>
+        <translation>σ = %1: the scatter of one reading about the line, %2</translation>
+    </message>
+    <message>
+        <source>b = %1, u(b) = %2: smernica priamky T² = b·L metódou najmenších štvorcov</source>
+        <extracomment>%1: the slope b, %2: its uncertainty, each with its unit</extracomment>
+        <translation>b = %1, u(b) = %2: the slope of the line T² = b·L by least squares</translation>
+    </message>
+    <message>
+        <source>b = %1: smernica priamky T² = b·L metódou najmenších štvorcov</source>
+        <extracomment>%1: the slope b with its unit</extracomment>
+        <translation>b = %1: the slope of the line T² = b·L by least squares</translation>
+    </message>
+    <message>
+        <source>L = %1; %2: priemer periód behov vážený 1/u(T)²</source>
+        <extracomment>%1: the length, %2: the period (and its uncertainty) of the runs at that length</extracomment>
+        <translation>L = %1; %2: the runs&apos; mean period weighted by 1/u(T)²</translation>
+    </message>
+    <message>
+        <source>L = %1; %2: priemer periód behov</source>
+        <extracomment>%1: the length, %2: the period (and its uncertainty) of the runs at that length</extracomment>
+        <translation>L = %1; %2: the runs&apos; mean period</translation>
     </message>
 </context>
 <context>
@@ -636,7 +803,7 @@
     </message>
     <message>
         <source>Namerané časy: poradové číslo merania a sekundy od prvého merania</source>
-        <translation>Measured times: the reading's number and the seconds since the first reading</translation>
+        <translation>Measured times: the reading&apos;s number and the seconds since the first reading</translation>
     </message>
     <message>
         <source>&amp;Nastavenia</source>
@@ -659,7 +826,7 @@
     <name>NumberFormat</name>
     <message>
         <source>sk</source>
-        <extracomment>The code of this translation's language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language's decimal mark.</extracomment>
+        <extracomment>The code of this translation&apos;s language (ISO 639: en, cs, ...): the windows and the protocol write their numbers with that language&apos;s decimal mark.</extracomment>
         <translation>en</translation>
     </message>
     <message>
@@ -688,12 +855,12 @@
     </message>
     <message>
         <source>model</source>
-        <extracomment>The graph's legend: the path the simulated pendulum took.</extracomment>
+        <extracomment>The graph&apos;s legend: the path the simulated pendulum took.</extracomment>
         <translation>model</translation>
     </message>
     <message>
         <source>separatrica</source>
-        <extracomment>The graph's legend: the curve that parts swinging from going round.</extracomment>
+        <extracomment>The graph&apos;s legend: the curve that parts swinging from going round.</extracomment>
         <translation>separatrix</translation>
     </message>
 </context>
@@ -785,18 +952,18 @@
     </message>
     <message>
         <source>Protokol uložený do %1.</source>
-        <extracomment>%1: the file's name</extracomment>
+        <extracomment>%1: the file&apos;s name</extracomment>
         <translation>Lab report saved to %1.</translation>
     </message>
     <message>
         <source>Náhľad tlače</source>
-        <extracomment>The print preview's window title</extracomment>
+        <extracomment>The print preview&apos;s window title</extracomment>
         <translation>Print Preview</translation>
     </message>
     <message>
         <source>Tlač sa nepodarilo pripraviť.
 %1</source>
-        <extracomment>%1: the system's reason, as it gives it</extracomment>
+        <extracomment>%1: the system&apos;s reason, as it gives it</extracomment>
         <translation>Printing could not be prepared.
 %1</translation>
     </message>
@@ -899,7 +1066,7 @@
     </message>
     <message>
         <source>nepovinné</source>
-        <extracomment>The bob's diameter may be left empty: L is then the length typed</extracomment>
+        <extracomment>The bob&apos;s diameter may be left empty: L is then the length typed</extracomment>
         <translation>optional</translation>
     </message>
     <message>
@@ -909,7 +1076,7 @@
     </message>
     <message>
         <source>Priemer &amp;guľôčky d [cm]:</source>
-        <translation>Bob's &amp;diameter d [cm]:</translation>
+        <translation>Bob&apos;s &amp;diameter d [cm]:</translation>
     </message>
     <message>
         <source>vynechať: %1</source>
@@ -923,8 +1090,8 @@
     </message>
     <message>
         <source>L s polovicou priemeru guľôčky je dlhšia ako 100 m.</source>
-        <extracomment>L is the string's length and half the bob's diameter</extracomment>
-        <translation>L with half the bob's diameter is longer than 100 m.</translation>
+        <extracomment>L is the string&apos;s length and half the bob&apos;s diameter</extracomment>
+        <translation>L with half the bob&apos;s diameter is longer than 100 m.</translation>
     </message>
     <message>
         <source>Všetky časy sú vynechané: T nemá z čoho vzniknúť.</source>
@@ -932,7 +1099,7 @@
     </message>
     <message>
         <source>L = %1 cm + %2 cm / 2 = %3 cm</source>
-        <extracomment>L from the string's length (%1) and the bob's diameter (%2), %3: L; all in cm</extracomment>
+        <extracomment>L from the string&apos;s length (%1) and the bob&apos;s diameter (%2), %3: L; all in cm</extracomment>
         <translation>L = %1 cm + %2 cm / 2 = %3 cm</translation>
     </message>
     <message>
@@ -945,11 +1112,92 @@
     </message>
     <message>
         <source>Zadaj medzičasy zo stopiek.</source>
-        <translation>Enter the stopwatch's split times.</translation>
+        <translation>Enter the stopwatch&apos;s split times.</translation>
     </message>
     <message>
         <source>Zadaj časy zo stopiek.</source>
-        <translation>Enter the stopwatch's times.</translation>
+        <translation>Enter the stopwatch&apos;s times.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingAnalysis</name>
+    <message>
+        <source>ustálených polkmitov nad šumom: %1, treba aspoň %2</source>
+        <extracomment>%1: how many steady half swings above the noise the recording has; %2: the fewest needed.</extracomment>
+        <translation>steady half swings above the noise: %1, at least %2 are needed</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSignal</name>
+    <message>
+        <source>nie je určené, ktorý stĺpec je čas a ktorý kmity</source>
+        <translation>it is not settled which column is the time and which the swing</translation>
+    </message>
+    <message>
+        <source>čas %1 nie je neskôr ako %2 na riadku vyššie</source>
+        <extracomment>%1: the time on this row; %2: the time on the row above, both as the file has them.</extracomment>
+        <translation>the time %1 is not later than %2 on the row above</translation>
+    </message>
+    <message>
+        <source>riadkov čísel v zázname: %1, treba aspoň %2</source>
+        <extracomment>%1: the rows of numbers in the file; %2: the fewest the program analyses.</extracomment>
+        <translation>rows of numbers in the recording: %1, at least %2 are needed</translation>
+    </message>
+    <message>
+        <source>z polôh sa nedá určiť bod závesu: neležia na oblúku; zadaj ho</source>
+        <translation>the pivot cannot be found from the positions: they do not lie on an arc; enter it</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingTable</name>
+    <message>
+        <source>súbor obsahuje binárne dáta, nie textovú tabuľku čísel</source>
+        <translation>the file holds binary data, not a text table of numbers</translation>
+    </message>
+    <message>
+        <source>prázdny riadok uprostred tabuľky</source>
+        <translation>an empty line in the middle of the table</translation>
+    </message>
+    <message>
+        <source>tabuľka má len jeden stĺpec; treba čas a aspoň jednu meranú veličinu</source>
+        <translation>the table has only one column; it needs the time and at least one measured quantity</translation>
+    </message>
+    <message>
+        <source>%1. stĺpec je prázdny</source>
+        <extracomment>%1: the column&apos;s number, 1 for the first.</extracomment>
+        <translation>column %1 is empty</translation>
+    </message>
+    <message>
+        <source>%1. stĺpec: „%2“ nie je číslo</source>
+        <extracomment>%1: the column&apos;s number, 1 for the first; %2: the field as the file has it.</extracomment>
+        <translation>column %1: “%2” is not a number</translation>
+    </message>
+    <message>
+        <source>%1. stĺpec: „%2“ nie je konečné číslo</source>
+        <extracomment>%1: the column&apos;s number, 1 for the first; %2: the field, such as NaN or inf.</extracomment>
+        <translation>column %1: “%2” is not a finite number</translation>
+    </message>
+    <message>
+        <source>pod hlavičkou nie je žiadny riadok čísel</source>
+        <translation>there is no row of numbers under the header</translation>
+    </message>
+    <message>
+        <source>súbor je prázdny</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>súbor sa nedá otvoriť na čítanie</source>
+        <translation>the file cannot be opened for reading</translation>
+    </message>
+    <message>
+        <source>polí v riadku: %1, stĺpcov tabuľky: %2</source>
+        <extracomment>%1: how many fields this row has; %2: how many columns the table has.</extracomment>
+        <translation>fields in the row: %1, columns in the table: %2</translation>
+    </message>
+    <message>
+        <source>súbor má %1 B, viac ako najviac %2 B</source>
+        <extracomment>%1: the file&apos;s size in bytes; %2: the most the program reads, in bytes.</extracomment>
+        <translation>the file has %1 B, more than the most, %2 B</translation>
     </message>
 </context>
 <context>
@@ -960,7 +1208,7 @@
     </message>
     <message>
         <source>Merania behu</source>
-        <translation>The run's readings</translation>
+        <translation>The run&apos;s readings</translation>
     </message>
     <message>
         <source>Kopírovať</source>
@@ -976,7 +1224,7 @@
     </message>
     <message>
         <source>&amp;Pridať do série</source>
-        <extracomment>The &amp; marks the access key (Alt with that letter); the button's tooltip names it, so keep the two alike.</extracomment>
+        <extracomment>The &amp; marks the access key (Alt with that letter); the button&apos;s tooltip names it, so keep the two alike.</extracomment>
         <translation>&amp;Add to Series</translation>
     </message>
     <message>
@@ -985,8 +1233,8 @@
     </message>
     <message>
         <source>Merania tohto behu ako jeden riadok série (Alt+P)</source>
-        <extracomment>The key in brackets is the access key marked with &amp; in "&amp;Pridať do série".</extracomment>
-        <translation>This run's readings as one row of the series (Alt+A)</translation>
+        <extracomment>The key in brackets is the access key marked with &amp; in &quot;&amp;Pridať do série&quot;.</extracomment>
+        <translation>This run&apos;s readings as one row of the series (Alt+A)</translation>
     </message>
     <message>
         <source>Otvorí okno série meraní (Ctrl+E)</source>
@@ -1002,23 +1250,23 @@
     </message>
     <message>
         <source>Pohyb kyvadla bez trenia z tých istých počiatočných hodnôt, vypočítaný presne (Jacobiho eliptické funkcie): kde sa od neho model vzďaľuje, vidno, čo stráca výpočet po krokoch.</source>
-        <translation>The frictionless pendulum's motion from the same initial values, computed exactly (Jacobi elliptic functions): where the model drifts away from it shows what the step-by-step computation loses.</translation>
+        <translation>The frictionless pendulum&apos;s motion from the same initial values, computed exactly (Jacobi elliptic functions): where the model drifts away from it shows what the step-by-step computation loses.</translation>
     </message>
     <message>
         <source>Uhol θ v čase</source>
-        <extracomment>A tab's name; it also begins the title line of a saved graph.</extracomment>
+        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
         <translation>Angle θ over Time</translation>
     </message>
     <message>
         <source>Energia</source>
-        <extracomment>A tab's name; it also begins the title line of a saved graph.
+        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.
 ----------
-The tab's name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
+The tab&apos;s name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
         <translation>Energy</translation>
     </message>
     <message>
         <source>Fázový portrét</source>
-        <extracomment>A tab's name; it also begins the title line of a saved graph.</extracomment>
+        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
         <translation>Phase Portrait</translation>
     </message>
     <message>
@@ -1037,7 +1285,7 @@ The tab's name in a narrow window, its whole name in its tooltip: a word or two.
     </message>
     <message>
         <source>PNG (*.png)</source>
-        <extracomment>A file type in the save dialog; keep "(*.png)" at the end as it is.</extracomment>
+        <extracomment>A file type in the save dialog; keep &quot;(*.png)&quot; at the end as it is.</extracomment>
         <translation>PNG (*.png)</translation>
     </message>
     <message>
@@ -1065,7 +1313,7 @@ The tab's name in a narrow window, its whole name in its tooltip: a word or two.
     </message>
     <message>
         <source>Presnosť merania</source>
-        <extracomment>A tab's name; it also begins the title line of a saved graph.</extracomment>
+        <extracomment>A tab&apos;s name; it also begins the title line of a saved graph.</extracomment>
         <translation>Timing Accuracy</translation>
     </message>
     <message>
@@ -1100,22 +1348,22 @@ The tab's name in a narrow window, its whole name in its tooltip: a word or two.
     </message>
     <message>
         <source>θ(t)</source>
-        <extracomment>The tab's name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
+        <extracomment>The tab&apos;s name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
         <translation>θ(t)</translation>
     </message>
     <message>
         <source>Fáza</source>
-        <extracomment>The tab's name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
+        <extracomment>The tab&apos;s name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
         <translation>Phase</translation>
     </message>
     <message>
         <source>Presnosť</source>
-        <extracomment>The tab's name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
+        <extracomment>The tab&apos;s name in a narrow window, its whole name in its tooltip: a word or two.</extracomment>
         <translation>Accuracy</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tab's tooltip: %1 the view's whole name, %2 its key</extracomment>
+        <extracomment>A tab&apos;s tooltip: %1 the view&apos;s whole name, %2 its key</extracomment>
         <translation>%1 (%2)</translation>
     </message>
 </context>
@@ -1184,12 +1432,12 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Perióda modelu (z prechodov θ = 0):  %1 s</source>
-        <translation>Model's period (from θ = 0 crossings):  %1 s</translation>
+        <translation>Model&apos;s period (from θ = 0 crossings):  %1 s</translation>
     </message>
     <message>
         <source>Perióda modelu (z prechodov θ = 0):  —</source>
         <extracomment>The model has not yet gone through a whole period: the dash stands for its length.</extracomment>
-        <translation>Model's period (from θ = 0 crossings):  —</translation>
+        <translation>Model&apos;s period (from θ = 0 crossings):  —</translation>
     </message>
     <message>
         <source>Štatistika sa zobrazí od dvoch meraní.</source>
@@ -1234,11 +1482,11 @@ the period is infinite.</translation>
     <message>
         <source>T = čas poslednej otáčky modelu, %1 s</source>
         <extracomment>Under the ratio: which period T it was taken against, and its length.</extracomment>
-        <translation>T = time of the model's last revolution, %1 s</translation>
+        <translation>T = time of the model&apos;s last revolution, %1 s</translation>
     </message>
     <message>
         <source>T = posledná perióda modelu, %1 s</source>
-        <translation>T = the model's last period, %1 s</translation>
+        <translation>T = the model&apos;s last period, %1 s</translation>
     </message>
     <message>
         <source>T = teoretický čas otáčky, %1 s</source>
@@ -1250,36 +1498,36 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Otáčka modelu trvá o %1 % dlhšie, lebo výpočet po krokoch stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation>The model's revolution takes %1 % longer, because the step-by-step computation loses energy, and the more narrowly the pendulum clears the top, the more the time of a revolution depends on the energy.</translation>
+        <translation>The model&apos;s revolution takes %1 % longer, because the step-by-step computation loses energy, and the more narrowly the pendulum clears the top, the more the time of a revolution depends on the energy.</translation>
     </message>
     <message>
         <source>Otáčka modelu trvá o %1 % kratšie, lebo výpočet po krokoch stráca energiu, a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation>The model's revolution takes %1 % less time, because the step-by-step computation loses energy, and the more narrowly the pendulum clears the top, the more the time of a revolution depends on the energy.</translation>
+        <translation>The model&apos;s revolution takes %1 % less time, because the step-by-step computation loses energy, and the more narrowly the pendulum clears the top, the more the time of a revolution depends on the energy.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % dlhšia, lebo výpočet po krokoch stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
-        <translation>The model's period is %1 % longer, because the step-by-step computation loses energy, and the closer to the top the pendulum swings (θₘ = %2°), the more the period depends on the energy.</translation>
+        <translation>The model&apos;s period is %1 % longer, because the step-by-step computation loses energy, and the closer to the top the pendulum swings (θₘ = %2°), the more the period depends on the energy.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % kratšia, lebo výpočet po krokoch stráca energiu, a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %2°), tým viac perióda od energie závisí.</source>
-        <translation>The model's period is %1 % shorter, because the step-by-step computation loses energy, and the closer to the top the pendulum swings (θₘ = %2°), the more the period depends on the energy.</translation>
+        <translation>The model&apos;s period is %1 % shorter, because the step-by-step computation loses energy, and the closer to the top the pendulum swings (θₘ = %2°), the more the period depends on the energy.</translation>
     </message>
     <message>
         <source>Otáčka modelu trvá o %1 % dlhšie, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation>The model's revolution takes %1 % longer, because the step-by-step computation loses energy (%2 % of the energy lost since the values were set; at the present energy a revolution takes exactly %3 s), and the more narrowly the pendulum clears the top, the more the time of a revolution depends on the energy.</translation>
+        <translation>The model&apos;s revolution takes %1 % longer, because the step-by-step computation loses energy (%2 % of the energy lost since the values were set; at the present energy a revolution takes exactly %3 s), and the more narrowly the pendulum clears the top, the more the time of a revolution depends on the energy.</translation>
     </message>
     <message>
         <source>Otáčka modelu trvá o %1 % kratšie, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii trvá otáčka presne %3 s), a čím tesnejšie nad horným bodom sa kyvadlo otáča, tým viac čas otáčky od energie závisí.</source>
-        <translation>The model's revolution takes %1 % less time, because the step-by-step computation loses energy (%2 % of the energy lost since the values were set; at the present energy a revolution takes exactly %3 s), and the more narrowly the pendulum clears the top, the more the time of a revolution depends on the energy.</translation>
+        <translation>The model&apos;s revolution takes %1 % less time, because the step-by-step computation loses energy (%2 % of the energy lost since the values were set; at the present energy a revolution takes exactly %3 s), and the more narrowly the pendulum clears the top, the more the time of a revolution depends on the energy.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % dlhšia, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
-        <extracomment>%2 is the share of the energy lost since the values were set, %3 the exact period at the energy the model has now, %4 the swing's amplitude.</extracomment>
-        <translation>The model's period is %1 % longer, because the step-by-step computation loses energy (%2 % of the energy lost since the values were set; at the present energy the period is exactly %3 s), and the closer to the top the pendulum swings (θₘ = %4°), the more the period depends on the energy.</translation>
+        <extracomment>%2 is the share of the energy lost since the values were set, %3 the exact period at the energy the model has now, %4 the swing&apos;s amplitude.</extracomment>
+        <translation>The model&apos;s period is %1 % longer, because the step-by-step computation loses energy (%2 % of the energy lost since the values were set; at the present energy the period is exactly %3 s), and the closer to the top the pendulum swings (θₘ = %4°), the more the period depends on the energy.</translation>
     </message>
     <message>
         <source>Perióda modelu je o %1 % kratšia, lebo výpočet po krokoch stráca energiu (od nastavenia stratil %2 % energie; pri terajšej energii je perióda presne %3 s), a čím bližšie k hornému bodu kyvadlo kmitá (θₘ = %4°), tým viac perióda od energie závisí.</source>
-        <translation>The model's period is %1 % shorter, because the step-by-step computation loses energy (%2 % of the energy lost since the values were set; at the present energy the period is exactly %3 s), and the closer to the top the pendulum swings (θₘ = %4°), the more the period depends on the energy.</translation>
+        <translation>The model&apos;s period is %1 % shorter, because the step-by-step computation loses energy (%2 % of the energy lost since the values were set; at the present energy the period is exactly %3 s), and the closer to the top the pendulum swings (θₘ = %4°), the more the period depends on the energy.</translation>
     </message>
     <message>
         <source>Dosiahnutý limit %1 meraní v jednom behu: ďalšie sa už nezaznamenávajú.</source>
@@ -1287,7 +1535,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Energia sa zobrazí od prvého kroku behu.</source>
-        <translation>The energy is shown from the run's first step.</translation>
+        <translation>The energy is shown from the run&apos;s first step.</translation>
     </message>
     <message>
         <source>Kyvadlo visí v pokoji: nemá energiu, a tak ani čo strácať.</source>
@@ -1295,7 +1543,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>po zastavení</source>
-        <extracomment>In the table's Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
+        <extracomment>In the table&apos;s Δt column instead of a number, for a reading taken after the run stopped.</extracomment>
         <translation>after Stop</translation>
     </message>
     <message>
@@ -1316,7 +1564,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; čiarkovane presný pohyb</source>
-        <extracomment>The title line over a saved graph: %1 is the graph's tab name, then the run's values.</extracomment>
+        <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s values.</extracomment>
         <translation>%1 — L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s; dashed: exact motion</translation>
     </message>
     <message>
@@ -1325,7 +1573,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Δt z priamky [s]</source>
-        <extracomment>The copied figures: the slope of the line through the readings' times</extracomment>
+        <extracomment>The copied figures: the slope of the line through the readings&apos; times</extracomment>
         <translation>Δt from the line [s]</translation>
     </message>
     <message>
@@ -1338,21 +1586,21 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Z priamky t = t₀ + k·Δt:  Δt = %1 ± %2 s, σ merania %3 s</source>
-        <extracomment>The slope of the least-squares line through each reading's time against its number, its uncertainty, and the scatter of one reading about the line</extracomment>
+        <extracomment>The slope of the least-squares line through each reading&apos;s time against its number, its uncertainty, and the scatter of one reading about the line</extracomment>
         <translation>From the line t = t₀ + k·Δt:  Δt = %1 ± %2 s, σ of a reading %3 s</translation>
     </message>
     <message>
         <source>σ pod rozlíšením hodín: ± počíta s 10 ms/√12 = %1 s.</source>
-        <extracomment>%1: the floor the clock's 10 ms ticks set on the scatter of one reading</extracomment>
-        <translation>σ below the clock's resolution: ± uses 10 ms/√12 = %1 s.</translation>
+        <extracomment>%1: the floor the clock&apos;s 10 ms ticks set on the scatter of one reading</extracomment>
+        <translation>σ below the clock&apos;s resolution: ± uses 10 ms/√12 = %1 s.</translation>
     </message>
     <message>
         <source>Neistotou periódy je ± z priamky; s/√n je väčšia, lebo susedné intervaly zdieľajú meranie, ktorého chyba sa v ich priemere ruší.</source>
-        <translation>The period's uncertainty is the ± from the line; s/√n is larger because neighbouring intervals share a reading whose error cancels in their mean.</translation>
+        <translation>The period&apos;s uncertainty is the ± from the line; s/√n is larger because neighbouring intervals share a reading whose error cancels in their mean.</translation>
     </message>
     <message>
         <source>Neistotou periódy je ± z priamky, nie s/√n.</source>
-        <translation>The period's uncertainty is the ± from the line, not s/√n.</translation>
+        <translation>The period&apos;s uncertainty is the ± from the line, not s/√n.</translation>
     </message>
     <message>
         <source>Dĺžka  L = %1 cm</source>
@@ -1373,7 +1621,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Zmena hodnôt v čase %1 s:  L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</source>
-        <extracomment>%1: the run's clock in s when the initial values were applied while the run went on (the swing started over from them); %2 to %4: the new values</extracomment>
+        <extracomment>%1: the run&apos;s clock in s when the initial values were applied while the run went on (the swing started over from them); %2 to %4: the new values</extracomment>
         <translation>Values changed at %1 s:  L = %2 cm, θ₀ = %3°, v₀ = %4 cm/s</translation>
     </message>
     <message>
@@ -1398,7 +1646,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>%1 — L = %2 cm, pokračovanie kyvu: θ = %3°, ω = %4 rad/s pri štarte; čiarkovane presný pohyb</source>
-        <extracomment>The title line over a saved graph: %1 is the graph's tab name, then the run's length and its state at Start, as it went on from the swing before.</extracomment>
+        <extracomment>The title line over a saved graph: %1 is the graph&apos;s tab name, then the run&apos;s length and its state at Start, as it went on from the swing before.</extracomment>
         <translation>%1 — L = %2 cm, swing gone on: θ = %3°, ω = %4 rad/s at Start; dashed: the exact motion</translation>
     </message>
     <message>
@@ -1406,63 +1654,63 @@ the period is infinite.</translation>
         <translation>%1 — L = %2 cm, swing gone on: θ = %3°, ω = %4 rad/s at Start</translation>
     </message>
     <message>
-        <source>Pomer  Δt̄ / T = %1  (meriaš každú polovicu otáčky)</source>
-        <extracomment>The mean interval over the period, and what it suggests the user timed.</extracomment>
-        <translation>Ratio  Δt̄ / T = %1  (you are timing every half revolution)</translation>
-    </message>
-    <message>
-        <source>Pomer  Δt̄ / T = %1  (meriaš každú polovicu periódy)</source>
-        <translation>Ratio  Δt̄ / T = %1  (you are timing every half period)</translation>
-    </message>
-    <message>
-        <source>Pomer  Δt̄ / T = %1  (meriaš každú otáčku)</source>
-        <translation>Ratio  Δt̄ / T = %1  (you are timing every revolution)</translation>
-    </message>
-    <message>
-        <source>Pomer  Δt̄ / T = %1  (meriaš každý celý kmit)</source>
-        <translation>Ratio  Δt̄ / T = %1  (you are timing every whole swing)</translation>
-    </message>
-    <message>
         <source>Strata energie za otáčku — (ešte neprebehla celá otáčka), od nastavenia spolu %1 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</source>
         <extracomment>%1 is the share lost since the values were set, or a dash before it is known.</extracomment>
-        <translation>Energy loss per revolution: — (no whole revolution yet), %1 % in total since the values were set; the exact motion loses nothing, the loss is the step-by-step computation's.</translation>
+        <translation>Energy loss per revolution: — (no whole revolution yet), %1 % in total since the values were set; the exact motion loses nothing, the loss is the step-by-step computation&apos;s.</translation>
     </message>
     <message>
         <source>Strata energie za periódu — (ešte neprebehla celá perióda), od nastavenia spolu %1 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</source>
-        <translation>Energy loss per period: — (no whole period yet), %1 % in total since the values were set; the exact motion loses nothing, the loss is the step-by-step computation's.</translation>
+        <translation>Energy loss per period: — (no whole period yet), %1 % in total since the values were set; the exact motion loses nothing, the loss is the step-by-step computation&apos;s.</translation>
     </message>
     <message numerus="yes">
         <source>Strata energie za otáčku %1 % (priemer za %n otáčok), od nastavenia spolu %2 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</source>
         <extracomment>%1 is the mean loss a turn, %n the count of whole turns it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
         <translation>
-            <numerusform>Energy loss per revolution: %1 % (mean over %n revolution), %2 % in total since the values were set; the exact motion loses nothing, the loss is the step-by-step computation's.</numerusform>
-            <numerusform>Energy loss per revolution: %1 % (mean over %n revolutions), %2 % in total since the values were set; the exact motion loses nothing, the loss is the step-by-step computation's.</numerusform>
+            <numerusform>Energy loss per revolution: %1 % (mean over %n revolution), %2 % in total since the values were set; the exact motion loses nothing, the loss is the step-by-step computation&apos;s.</numerusform>
+            <numerusform>Energy loss per revolution: %1 % (mean over %n revolutions), %2 % in total since the values were set; the exact motion loses nothing, the loss is the step-by-step computation&apos;s.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Strata energie za periódu %1 % (priemer za %n periód), od nastavenia spolu %2 %; presný pohyb nestráca nič, stratu spôsobuje výpočet po krokoch.</source>
         <extracomment>%1 is the mean loss a period, %n the count of whole periods it is the mean of, %2 the share lost since the values were set (or a dash before it is known). One line under the graph: keep it about as long.</extracomment>
         <translation>
-            <numerusform>Energy loss per period: %1 % (mean over %n period), %2 % in total since the values were set; the exact motion loses nothing, the loss is the step-by-step computation's.</numerusform>
-            <numerusform>Energy loss per period: %1 % (mean over %n periods), %2 % in total since the values were set; the exact motion loses nothing, the loss is the step-by-step computation's.</numerusform>
+            <numerusform>Energy loss per period: %1 % (mean over %n period), %2 % in total since the values were set; the exact motion loses nothing, the loss is the step-by-step computation&apos;s.</numerusform>
+            <numerusform>Energy loss per period: %1 % (mean over %n periods), %2 % in total since the values were set; the exact motion loses nothing, the loss is the step-by-step computation&apos;s.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Pomer  Δt̄ / T = %1  (meriame každú polovicu otáčky)</source>
+        <extracomment>The mean interval over the period, and what it suggests the user timed.</extracomment>
+        <translation>Ratio  Δt̄ / T = %1  (timing every half revolution)</translation>
+    </message>
+    <message>
+        <source>Pomer  Δt̄ / T = %1  (meriame každú polovicu periódy)</source>
+        <translation>Ratio  Δt̄ / T = %1  (timing every half period)</translation>
+    </message>
+    <message>
+        <source>Pomer  Δt̄ / T = %1  (meriame každú otáčku)</source>
+        <translation>Ratio  Δt̄ / T = %1  (timing every revolution)</translation>
+    </message>
+    <message>
+        <source>Pomer  Δt̄ / T = %1  (meriame každý celý kmit)</source>
+        <translation>Ratio  Δt̄ / T = %1  (timing every whole swing)</translation>
     </message>
 </context>
 <context>
     <name>SeriesCommands</name>
     <message>
         <source>pridanie behu %1</source>
-        <extracomment>What Undo takes back, after "Undo:"; %1: the run's row</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the run&apos;s row</extracomment>
         <translation>adding run %1</translation>
     </message>
     <message>
         <source>pridanie skutočného merania (beh %1)</source>
-        <extracomment>What Undo takes back, after "Undo:"; %1: the run's row</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the run&apos;s row</extracomment>
         <translation>adding a real measurement (run %1)</translation>
     </message>
     <message numerus="yes">
         <source>pridanie behov zo súborov: %n</source>
-        <extracomment>What Undo takes back, after "Undo:"; %n: how many runs came from the files</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs came from the files</extracomment>
         <translation>
             <numerusform>adding %n run from files</numerusform>
             <numerusform>adding %n runs from files</numerusform>
@@ -1470,7 +1718,7 @@ the period is infinite.</translation>
     </message>
     <message numerus="yes">
         <source>odstránenie behov: %n</source>
-        <extracomment>What Undo takes back, after "Undo:"; %n: how many runs were deleted</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %n: how many runs were deleted</extracomment>
         <translation>
             <numerusform>deletion of %n run</numerusform>
             <numerusform>deletion of %n runs</numerusform>
@@ -1478,17 +1726,17 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>zmena p v riadku %1</source>
-        <extracomment>What Undo takes back, after "Undo:"; %1: the row whose p was chosen</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row whose p was chosen</extracomment>
         <translation>change of p in row %1</translation>
     </message>
     <message>
         <source>zaradenie riadku %1 do výpočtu</source>
-        <extracomment>What Undo takes back, after "Undo:"; %1: the row ticked in the column "vo výpočte"</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row ticked in the column &quot;vo výpočte&quot;</extracomment>
         <translation>counting row %1 in the calculation</translation>
     </message>
     <message>
         <source>vyradenie riadku %1 z výpočtu</source>
-        <extracomment>What Undo takes back, after "Undo:"; %1: the row unticked in the column "vo výpočte"</extracomment>
+        <extracomment>What Undo takes back, after &quot;Undo:&quot;; %1: the row unticked in the column &quot;vo výpočte&quot;</extracomment>
         <translation>leaving row %1 out of the calculation</translation>
     </message>
 </context>
@@ -1516,62 +1764,62 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je kladné celé číslo</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>field %1 “%2” is not a positive integer</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je celé číslo</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>field %1 “%2” is not an integer</translation>
     </message>
     <message>
         <source>pole %1 „%2“ je záporné</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>field %1 “%2” is negative</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je z ponúkaných hodnôt ½, 1, 2, 3 … 50</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>field %1 “%2” is not one of the offered values ½, 1, 2, 3 … 50</translation>
     </message>
     <message>
         <source>pole %1 „%2“ má byť 1 alebo 0</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>field %1 “%2” must be 1 or 0</translation>
     </message>
     <message>
         <source>pole %1 je prázdne</source>
-        <extracomment>%1: a column's name in the file</extracomment>
+        <extracomment>%1: a column&apos;s name in the file</extracomment>
         <translation>field %1 is empty</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo (v tomto súbore je desatinná bodka)</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>field %1 “%2” is not a number (this file uses a decimal point)</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo (v tomto súbore je desatinná čiarka)</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>field %1 “%2” is not a number (this file uses a decimal comma)</translation>
     </message>
     <message>
         <source>pole %1 „%2“ nie je číslo</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>field %1 “%2” is not a number</translation>
     </message>
     <message>
         <source>pole %1 „%2“ je mimo rozsahu</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it</extracomment>
         <translation>field %1 “%2” is out of range</translation>
     </message>
     <message>
         <source>čas merania ide späť (%1 s po %2 s)</source>
         <extracomment>%1: the time on this line, %2: the time on the line before, both as the file has them</extracomment>
-        <translation>the reading's time goes back (%1 s after %2 s)</translation>
+        <translation>the reading&apos;s time goes back (%1 s after %2 s)</translation>
     </message>
     <message>
         <source>beh %1 má viac ako %2 meraní</source>
-        <extracomment>%1: the run's number, %2: the largest number of readings a run may have (100 000)</extracomment>
+        <extracomment>%1: the run&apos;s number, %2: the largest number of readings a run may have (100 000)</extracomment>
         <translation>run %1 has more than %2 readings</translation>
     </message>
     <message>
@@ -1585,7 +1833,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>číslo behu ide späť (%1 po %2)</source>
-        <extracomment>%1: the run's number on this line, %2: the one on the line before</extracomment>
+        <extracomment>%1: the run&apos;s number on this line, %2: the one on the line before</extracomment>
         <translation>the run number goes back (%1 after %2)</translation>
     </message>
     <message>
@@ -1620,7 +1868,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>beh %1 má len jedno meranie; do série treba aspoň dve</source>
-        <extracomment>%1: the run's number</extracomment>
+        <extracomment>%1: the run&apos;s number</extracomment>
         <translation>run %1 has only one reading; a series needs at least two</translation>
     </message>
     <message>
@@ -1638,7 +1886,7 @@ the period is infinite.</translation>
     <message>
         <source>prvý riadok nie je hlavičkou súboru série (%1) ani súboru meraní jedného behu (%2)</source>
         <extracomment>%1 and %2: the first columns of the two kinds of file, as they stand in the file</extracomment>
-        <translation>the first line is the header neither of a series file (%1) nor of a file of one run's readings (%2)</translation>
+        <translation>the first line is the header neither of a series file (%1) nor of a file of one run&apos;s readings (%2)</translation>
     </message>
     <message>
         <source>počet polí je %1, má byť %2</source>
@@ -1647,16 +1895,16 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Riadok %1: %2.</source>
-        <extracomment>%1: the line's number, %2: why the file is refused (lower case, no full stop)</extracomment>
+        <extracomment>%1: the line&apos;s number, %2: why the file is refused (lower case, no full stop)</extracomment>
         <translation>Line %1: %2.</translation>
     </message>
     <message>
         <source>oneskorenie alebo rozptyl ruky sa v behu mení</source>
-        <translation>the hand's lag or scatter changes within the run</translation>
+        <translation>the hand&apos;s lag or scatter changes within the run</translation>
     </message>
     <message>
         <source>pole %1 „%2“ má byť pri behu druhu %3 prázdne</source>
-        <extracomment>%1: a column's name in the file, %2: its field as the file has it, %3: the run's kind as the file has it (model or real)</extracomment>
+        <extracomment>%1: a column&apos;s name in the file, %2: its field as the file has it, %3: the run&apos;s kind as the file has it (model or real)</extracomment>
         <translation>field %1 “%2” must be empty in a run of kind %3</translation>
     </message>
     <message>
@@ -1666,7 +1914,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>beh %1 má viac ako %2 časov</source>
-        <extracomment>%1: the run's number, %2: the most times a real pendulum's run may have (1 000)</extracomment>
+        <extracomment>%1: the run&apos;s number, %2: the most times a real pendulum&apos;s run may have (1 000)</extracomment>
         <translation>run %1 has more than %2 times</translation>
     </message>
     <message>
@@ -1679,7 +1927,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>neistota dĺžky %1 cm je väčšia ako dĺžka %2 cm</source>
-        <extracomment>%1: the length's uncertainty, %2: the length, both in cm as the file has them</extracomment>
+        <extracomment>%1: the length&apos;s uncertainty, %2: the length, both in cm as the file has them</extracomment>
         <translation>the length’s uncertainty %1 cm is greater than the length %2 cm</translation>
     </message>
     <message>
@@ -1694,7 +1942,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>skupina „%1“ je dlhšia ako %2 znakov alebo má riadiace znaky</source>
-        <extracomment>%1: the group's name as the file has it, %2: the most characters it may have</extracomment>
+        <extracomment>%1: the group&apos;s name as the file has it, %2: the most characters it may have</extracomment>
         <translation>the group “%1” is longer than %2 characters or has control characters</translation>
     </message>
     <message>
@@ -1704,7 +1952,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>skupina „%1“ sa začína znakom, ktorý tabuľkový procesor číta ako vzorec</source>
-        <extracomment>%1: the group's name as the file has it</extracomment>
+        <extracomment>%1: the group&apos;s name as the file has it</extracomment>
         <translation>the group “%1” begins with a character a spreadsheet reads as a formula</translation>
     </message>
     <message>
@@ -1717,7 +1965,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>beh %1 vynecháva všetky svoje časy</source>
-        <extracomment>%1: the run's number</extracomment>
+        <extracomment>%1: the run&apos;s number</extracomment>
         <translation>run %1 leaves out all its times</translation>
     </message>
 </context>
@@ -1778,27 +2026,27 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>beh</source>
-        <extracomment>The table's column of the runs' numbers</extracomment>
+        <extracomment>The table&apos;s column of the runs&apos; numbers</extracomment>
         <translation>run</translation>
     </message>
     <message>
         <source>odchýlka [%]</source>
-        <extracomment>The table's column of T's deviation from T(θₘ), in per cent</extracomment>
+        <extracomment>The table&apos;s column of T&apos;s deviation from T(θₘ), in per cent</extracomment>
         <translation>deviation [%]</translation>
     </message>
     <message>
         <source>vo výpočte</source>
-        <extracomment>The table's column of check boxes: the run takes part in the fits</extracomment>
+        <extracomment>The table&apos;s column of check boxes: the run takes part in the fits</extracomment>
         <translation>counted</translation>
     </message>
     <message>
         <source>áno</source>
-        <extracomment>The copied table's word for a run in the fits</extracomment>
+        <extracomment>The copied table&apos;s word for a run in the fits</extracomment>
         <translation>yes</translation>
     </message>
     <message>
         <source>nie</source>
-        <extracomment>The copied table's word for a run left out of the fits</extracomment>
+        <extracomment>The copied table&apos;s word for a run left out of the fits</extracomment>
         <translation>no</translation>
     </message>
     <message>
@@ -1823,12 +2071,12 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Beh %1: θₘ = %2°, T/T₀ = %3, od krivky %4 u</source>
-        <extracomment>%1: the run's number, %4: the point's distance from the curve in multiples of its uncertainty u</extracomment>
+        <extracomment>%1: the run&apos;s number, %4: the point&apos;s distance from the curve in multiples of its uncertainty u</extracomment>
         <translation>Run %1: θₘ = %2°, T/T₀ = %3, %4 u from the curve</translation>
     </message>
     <message>
         <source>Beh %1: θₘ = %2°, T/T₀ = %3</source>
-        <extracomment>%1: the run's number</extracomment>
+        <extracomment>%1: the run&apos;s number</extracomment>
         <translation>Run %1: θₘ = %2°, T/T₀ = %3</translation>
     </message>
     <message>
@@ -1849,7 +2097,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>Odchýlka od 9.80665 m/s²: %1 % = %2 u(g)</source>
-        <extracomment>%1: in per cent, %2: in multiples of g's uncertainty u(g)</extracomment>
+        <extracomment>%1: in per cent, %2: in multiples of g&apos;s uncertainty u(g)</extracomment>
         <translation>Deviation from 9.80665 m/s²: %1 % = %2 u(g)</translation>
     </message>
     <message>
@@ -1859,11 +2107,11 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>u(b) z neistôt behov; zhoda s priamkou χ²/ν = %1 (priemerný štvorec odchýlky bodu od priamky meranej jeho neistotou; okolo 1: neistoty vysvetľujú rozptyl bodov)</source>
-        <translation>u(b) from the runs' uncertainties; agreement with the line χ²/ν = %1 (the mean square of a point's distance from the line measured in its uncertainty; near 1: the uncertainties explain the scatter)</translation>
+        <translation>u(b) from the runs&apos; uncertainties; agreement with the line χ²/ν = %1 (the mean square of a point&apos;s distance from the line measured in its uncertainty; near 1: the uncertainties explain the scatter)</translation>
     </message>
     <message>
         <source>u(b) z neistôt behov.</source>
-        <translation>u(b) from the runs' uncertainties.</translation>
+        <translation>u(b) from the runs&apos; uncertainties.</translation>
     </message>
     <message numerus="yes">
         <source>u(b) z rozptylu bodov okolo priamky (%n stupňov voľnosti).</source>
@@ -1885,7 +2133,7 @@ the period is infinite.</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>The copied results: the fit's row and whether it is weighted
+        <extracomment>The copied results: the fit&apos;s row and whether it is weighted
 ----------
 The copied results: g from one length, g = 4π²L/T², with no line</extracomment>
         <translation>fit</translation>
@@ -1934,13 +2182,13 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>T = %1 s sa od T(θₘ) = %2 s líši o %3 %, viac ako %4 %: kyvadlo s touto dĺžkou a amplitúdou tak nekmitá. Chýba asi meranie alebo je zlé p.</source>
-        <extracomment>%1: the run's period T in s, %2: the period T(θₘ) its pendulum has, %3: how far T is from it in per cent (signed), %4: the limit in per cent</extracomment>
+        <extracomment>%1: the run&apos;s period T in s, %2: the period T(θₘ) its pendulum has, %3: how far T is from it in per cent (signed), %4: the limit in per cent</extracomment>
         <translation>T = %1 s differs from T(θₘ) = %2 s by %3 %, more than %4 %: a pendulum of this length and amplitude does not swing so. A reading is probably missing, or p is wrong.</translation>
     </message>
     <message>
         <source>Medzi dvoma meraniami je %1 dňa, dlhšie, ako hodiny behu vôbec namerajú (%2 dňa): súbor bol asi upravený.</source>
-        <extracomment>%1: the longest time between two readings in days, %2: the most the run's clock can count between two readings, in days</extracomment>
-        <translation>Two readings are %1 days apart, longer than the run's clock can count at all (%2 days): the file has probably been edited.</translation>
+        <extracomment>%1: the longest time between two readings in days, %2: the most the run&apos;s clock can count between two readings, in days</extracomment>
+        <translation>Two readings are %1 days apart, longer than the run&apos;s clock can count at all (%2 days): the file has probably been edited.</translation>
     </message>
     <message>
         <source>Priemerný interval medzi susednými meraniami.</source>
@@ -1966,40 +2214,40 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
         <source>Rozptyl jedného merania ruky σ = %1 s (z odchýlok meraní od priamky, spoločne za %n behov) dáva u(g) = %2 m/s².</source>
         <extracomment>%n: the runs the scatter is pooled over, %1: the scatter of one reading in s, %2: the uncertainty of g it gives, in m/s²</extracomment>
         <translation>
-            <numerusform>The hand's scatter of one reading, σ = %1 s (from the readings' deviations from the line, pooled over %n run), gives u(g) = %2 m/s².</numerusform>
-            <numerusform>The hand's scatter of one reading, σ = %1 s (from the readings' deviations from the line, pooled over %n runs), gives u(g) = %2 m/s².</numerusform>
+            <numerusform>The hand&apos;s scatter of one reading, σ = %1 s (from the readings&apos; deviations from the line, pooled over %n run), gives u(g) = %2 m/s².</numerusform>
+            <numerusform>The hand&apos;s scatter of one reading, σ = %1 s (from the readings&apos; deviations from the line, pooled over %n runs), gives u(g) = %2 m/s².</numerusform>
         </translation>
     </message>
     <message>
         <source>oneskorenie [s]</source>
-        <extracomment>The table's column of the hand's mean lag behind the bob's real moments</extracomment>
+        <extracomment>The table&apos;s column of the hand&apos;s mean lag behind the bob&apos;s real moments</extracomment>
         <translation>lag [s]</translation>
     </message>
     <message>
         <source>rozptyl [s]</source>
-        <extracomment>The table's column of the scatter of the hand's lag</extracomment>
+        <extracomment>The table&apos;s column of the scatter of the hand&apos;s lag</extracomment>
         <translation>scatter [s]</translation>
     </message>
     <message>
         <source>O koľko priemerne stlačenia Meraj prišli po okamihoch, keď kyvadlo naozaj prešlo (záporné: pred nimi): sústavná chyba ruky, v intervaloch sa ruší.</source>
-        <translation>How long on average the presses of Meraj came after the moments the bob really passed (negative: before them): the hand's systematic error, which cancels in the intervals.</translation>
+        <translation>How long on average the presses of Meraj came after the moments the bob really passed (negative: before them): the hand&apos;s systematic error, which cancels in the intervals.</translation>
     </message>
     <message>
         <source>Smerodajná odchýlka stlačení od ich okamihov: náhodná chyba ruky, z ktorej je u(T).</source>
-        <translation>The standard deviation of the presses from their moments: the hand's random error, which u(T) is made of.</translation>
+        <translation>The standard deviation of the presses from their moments: the hand&apos;s random error, which u(T) is made of.</translation>
     </message>
     <message>
         <source>Oneskorenie a rozptyl ruky má len beh nameraný v Torvele: z jeho záznamu pohybu sa vie, kedy kyvadlo naozaj prešlo, a súbor série ich potom uchová. Nemá ich beh zo súboru jedného behu ani zo staršieho súboru, beh s menej ako tromi meraniami a beh, ktorého merania sa nedržia prechodov ani bodov obratu.</source>
-        <translation>Only a run measured in Torvela has the hand's lag and scatter: its record of the motion tells when the bob really passed, and a series file then keeps them. A run from a one-run file or an older file has none, nor has a run with fewer than three readings or one whose readings keep to neither the passes nor the turning points.</translation>
+        <translation>Only a run measured in Torvela has the hand&apos;s lag and scatter: its record of the motion tells when the bob really passed, and a series file then keeps them. A run from a one-run file or an older file has none, nor has a run with fewer than three readings or one whose readings keep to neither the passes nor the turning points.</translation>
     </message>
     <message>
         <source>σ merania ruky [s]</source>
-        <extracomment>The copied results: the hand's scatter of one reading, pooled over the runs</extracomment>
+        <extracomment>The copied results: the hand&apos;s scatter of one reading, pooled over the runs</extracomment>
         <translation>σ of a reading by hand [s]</translation>
     </message>
     <message>
         <source>druh</source>
-        <extracomment>The table's column that says whether a run is the model's or a real pendulum's</extracomment>
+        <extracomment>The table&apos;s column that says whether a run is the model&apos;s or a real pendulum&apos;s</extracomment>
         <translation>kind</translation>
     </message>
     <message>
@@ -2012,12 +2260,12 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>N = %1</source>
-        <extracomment>A real pendulum's p cell: each time spans N periods (%1)</extracomment>
+        <extracomment>A real pendulum&apos;s p cell: each time spans N periods (%1)</extracomment>
         <translation>N = %1</translation>
     </message>
     <message>
         <source>model</source>
-        <extracomment>The kind of a run timed in the program's model</extracomment>
+        <extracomment>The kind of a run timed in the program&apos;s model</extracomment>
         <translation>model</translation>
     </message>
     <message>
@@ -2040,7 +2288,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message numerus="yes">
         <source>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</source>
-        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model's</extracomment>
+        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model&apos;s</extracomment>
         <translation>
             <numerusform>The calculation takes the model’s runs (filled dots) together with %n real measurement (hollow circle); to calculate with one kind only, untick the other in the calculation.</numerusform>
             <numerusform>The calculation takes the model’s runs (filled dots) together with %n real measurements (hollow circles); to calculate with one kind only, untick the other in the calculation.</numerusform>
@@ -2074,7 +2322,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>σ stopiek: %1, %2 [s]</source>
-        <extracomment>The copied results: a real pendulum's scatter of one time, pooled over the runs of a group timed alike; %1: the group, %2: how (N periods or laps)</extracomment>
+        <extracomment>The copied results: a real pendulum&apos;s scatter of one time, pooled over the runs of a group timed alike; %1: the group, %2: how (N periods or laps)</extracomment>
         <translation>stopwatch σ: %1, %2 [s]</translation>
     </message>
     <message>
@@ -2158,15 +2406,43 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     <message>
         <source>Rozptyl jedného času σ = %1 s je spoločný pre behy tejto skupiny merané rovnako (jedna ruka, jedny stopky), nie len z vlastných časov behu.</source>
         <extracomment>%1: the scatter of one time in s, pooled over the runs of a group timed alike</extracomment>
-        <translation>The scatter of one time σ = %1 s is shared by this group's runs timed alike (one hand, one stopwatch), not taken from the run's own times alone.</translation>
-    </message>
-    <message>
-        <source>Či platí model, priamka T² = b·L cez počiatok, ukáže až druhá dĺžka: zmeraj beh s inou dĺžkou kyvadla.</source>
-        <translation>Whether the model holds, the line T² = b·L through the origin, only a second length will show: time a run with another length of the pendulum.</translation>
+        <translation>The scatter of one time σ = %1 s is shared by this group&apos;s runs timed alike (one hand, one stopwatch), not taken from the run&apos;s own times alone.</translation>
     </message>
     <message>
         <source>Preto sa pri otváraní súboru nezaradí do výpočtu; zaškrtni ho, len ak sú jeho časy naozaj správne.</source>
-        <translation>So a file's run like this is left out of the calculation when opened; tick it only if its times are really right.</translation>
+        <translation>So a file&apos;s run like this is left out of the calculation when opened; tick it only if its times are really right.</translation>
+    </message>
+    <message>
+        <source>Či platí model, priamka T² = b·L cez počiatok, ukáže až druhá dĺžka: treba zmerať beh s inou dĺžkou kyvadla.</source>
+        <translation>Whether the model holds, the line T² = b·L through the origin, only a second length will show: a run with another length of the pendulum is needed.</translation>
+    </message>
+    <message>
+        <source>Beh %1, model, L = %2 cm: časy stlačení Meraj od prvého, t [s]</source>
+        <extracomment>%1: the run&apos;s number, %2: its length in cm</extracomment>
+        <translation>Run %1, model, L = %2 cm: the times Measure was pressed, from the first, t [s]</translation>
+    </message>
+    <message>
+        <source>Beh %1, skutočné kyvadlo, L = %2 cm: časy %3 periód zo stopiek [s]</source>
+        <extracomment>%1: the run&apos;s number, %2: its length in cm, %3: the periods one time spans (N)</extracomment>
+        <translation>Run %1, real pendulum, L = %2 cm: stopwatch times of %3 periods [s]</translation>
+    </message>
+    <message>
+        <source>Beh %1, skutočné kyvadlo, L = %2 cm: medzičasy stopiek [s]</source>
+        <extracomment>%1: the run&apos;s number, %2: its length in cm</extracomment>
+        <translation>Run %1, real pendulum, L = %2 cm: the stopwatch&apos;s lap times [s]</translation>
+    </message>
+    <message>
+        <source>(v zátvorkách čas, ktorý sme vynechali z výpočtu)</source>
+        <translation>(in brackets, a time we left out of the calculation)</translation>
+    </message>
+    <message>
+        <source>(v zátvorkách medzičas, ktorým končí interval, ktorý sme vynechali z výpočtu)</source>
+        <translation>(in brackets, the lap time that ends an interval we left out of the calculation)</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <extracomment>The column of a times table&apos;s rows: which times of the run each row holds</extracomment>
+        <translation>no.</translation>
     </message>
 </context>
 <context>
@@ -2185,7 +2461,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>g z dĺžky kyvadla</source>
-        <translation>g from the pendulum's length</translation>
+        <translation>g from the pendulum&apos;s length</translation>
     </message>
     <message>
         <source>Perióda a amplitúda</source>
@@ -2250,7 +2526,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>Séria uložená do %1.</source>
-        <extracomment>%1: the file's name</extracomment>
+        <extracomment>%1: the file&apos;s name</extracomment>
         <translation>Series saved to %1.</translation>
     </message>
     <message>
@@ -2323,7 +2599,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>Úloha g z dĺžky &amp;kyvadla</source>
-        <translation>Lesson &amp;g from the pendulum's length</translation>
+        <translation>Lesson &amp;g from the pendulum&apos;s length</translation>
     </message>
     <message>
         <source>Úloha perióda a &amp;amplitúda</source>
@@ -2348,7 +2624,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>Skutočné meranie je v sérii ako beh %1.</source>
-        <extracomment>%1: the new run's number in the table</extracomment>
+        <extracomment>%1: the new run&apos;s number in the table</extracomment>
         <translation>The real measurement is in the series as run %1.</translation>
     </message>
     <message>
@@ -2366,12 +2642,12 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     <name>SpinField</name>
     <message>
         <source>%1: zvýšiť</source>
-        <extracomment>A screen reader's name for the field's up arrow; %1 is the field's name.</extracomment>
+        <extracomment>A screen reader&apos;s name for the field&apos;s up arrow; %1 is the field&apos;s name.</extracomment>
         <translation>%1: increase</translation>
     </message>
     <message>
         <source>%1: znížiť</source>
-        <extracomment>A screen reader's name for the field's down arrow; %1 is the field's name.</extracomment>
+        <extracomment>A screen reader&apos;s name for the field&apos;s down arrow; %1 is the field&apos;s name.</extracomment>
         <translation>%1: decrease</translation>
     </message>
 </context>
@@ -2391,17 +2667,17 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>%1. čas %2 s je ďaleko od ostatných (priemer %3 s; Grubbsov test, 5 %)</source>
-        <extracomment>%1: the time's place in the list, %2: the time in s, %3: the others' mean in s</extracomment>
-        <translation>time %1, %2 s, is far from the others (mean %3 s; Grubbs' test, 5 %)</translation>
+        <extracomment>%1: the time&apos;s place in the list, %2: the time in s, %3: the others&apos; mean in s</extracomment>
+        <translation>time %1, %2 s, is far from the others (mean %3 s; Grubbs&apos; test, 5 %)</translation>
     </message>
     <message>
         <source>%1. interval %2 s je asi %3 × obvyklý %4 s: vynechané stlačenie?</source>
-        <extracomment>%1: the interval's place (1 for the first), %2: its length in s, %3: how many usual intervals it spans (2, 3 …), %4: the usual interval in s</extracomment>
+        <extracomment>%1: the interval&apos;s place (1 for the first), %2: its length in s, %3: how many usual intervals it spans (2, 3 …), %4: the usual interval in s</extracomment>
         <translation>interval %1, %2 s, is about %3 × the usual %4 s: a missed press?</translation>
     </message>
     <message>
         <source>%1. interval %2 s je kratší ako obvyklý %3 s: dvojité stlačenie?</source>
-        <extracomment>%1: the interval's place (1 for the first), %2: its length in s, %3: the usual interval in s</extracomment>
+        <extracomment>%1: the interval&apos;s place (1 for the first), %2: its length in s, %3: the usual interval in s</extracomment>
         <translation>interval %1, %2 s, is shorter than the usual %3 s: a double press?</translation>
     </message>
 </context>
@@ -2430,11 +2706,11 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     <message>
         <source>Merania zodpovedajú prechodom kyvadla dolnou polohou (jeden každých %1 s).</source>
         <extracomment>%1 is the time between two such moments in seconds.</extracomment>
-        <translation>The readings match the pendulum's passes through the bottom (one every %1 s).</translation>
+        <translation>The readings match the pendulum&apos;s passes through the bottom (one every %1 s).</translation>
     </message>
     <message>
         <source>Merania zodpovedajú bodom obratu kyvadla (jeden každých %1 s).</source>
-        <translation>The readings match the pendulum's turning points (one every %1 s).</translation>
+        <translation>The readings match the pendulum&apos;s turning points (one every %1 s).</translation>
     </message>
     <message>
         <source>Oneskorenie sa v perióde odčíta: každý interval začína aj končí o to isté neskôr. Rozptyl sa neodčíta a práve z neho je neistota u(T).</source>
@@ -2442,7 +2718,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>oneskorenie ruky [s]</source>
-        <translation>hand's lag [s]</translation>
+        <translation>hand&apos;s lag [s]</translation>
     </message>
     <message>
         <source>podiel skorých meraní</source>
@@ -2455,7 +2731,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     <message>
         <source>Odchýlky meraní od priamky t = t₀ + k·Δt dávajú σ = %1 s na meranie: ten istý rozptyl ruky, zistený bez znalosti okamihov, keď kyvadlo naozaj prešlo.</source>
         <extracomment>%1: the scatter of one reading about the least-squares line, in s</extracomment>
-        <translation>The readings' deviations from the line t = t₀ + k·Δt give σ = %1 s a reading: the same scatter of the hand, found without knowing when the bob really passed.</translation>
+        <translation>The readings&apos; deviations from the line t = t₀ + k·Δt give σ = %1 s a reading: the same scatter of the hand, found without knowing when the bob really passed.</translation>
     </message>
     <message>
         <source>Interval cez dvakrát viac periód (p = %2 namiesto %1) by pri rovnakom počte meraní znížil u(T) na polovicu.</source>
@@ -2482,7 +2758,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>rozptyl ruky σ [s]</source>
-        <translation>hand's scatter σ [s]</translation>
+        <translation>hand&apos;s scatter σ [s]</translation>
     </message>
     <message>
         <source>Ruka meria v priemere o %1 s neskôr (oneskorenie).</source>
@@ -2494,7 +2770,7 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>Merania sú okolo toho rozptýlené so smerodajnou odchýlkou σ = %1 s; %2 % z nich prišlo skôr ako kyvadlo.</source>
-        <extracomment>%1 is the standard deviation of the readings' offsets in seconds, %2 a percentage.</extracomment>
+        <extracomment>%1 is the standard deviation of the readings&apos; offsets in seconds, %2 a percentage.</extracomment>
         <translation>The readings scatter about it with a standard deviation σ = %1 s; %2 % of them came before the pendulum did.</translation>
     </message>
 </context>
@@ -2502,39 +2778,39 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     <name>TypedQuantity</name>
     <message>
         <source>%1 „%2“ nie je číslo.</source>
-        <extracomment>%1: the field's symbol (θₘ, N), %2: the text as typed</extracomment>
+        <extracomment>%1: the field&apos;s symbol (θₘ, N), %2: the text as typed</extracomment>
         <translation>%1 “%2” is not a number.</translation>
     </message>
     <message>
         <source>%1 musí byť od %2 do %3; %4 vyzerá ako metre — %5?</source>
-        <extracomment>%1: the field's symbol (L), %2 and %3: its shortest and longest length, %4: the number as typed, %5: that number in metres, as a length in cm</extracomment>
+        <extracomment>%1: the field&apos;s symbol (L), %2 and %3: its shortest and longest length, %4: the number as typed, %5: that number in metres, as a length in cm</extracomment>
         <translation>%1 must be from %2 to %3; %4 looks like metres — %5?</translation>
     </message>
     <message>
         <source>%1 musí byť od %2 do %3; zadané je %4.</source>
-        <extracomment>%1: the field's symbol (L, u(L)), %2 and %3: its shortest and longest length, %4: the length as read from the text, in cm
+        <extracomment>%1: the field&apos;s symbol (L, u(L)), %2 and %3: its shortest and longest length, %4: the length as read from the text, in cm
 ----------
-%1: the field's symbol (θₘ, N), %2 and %3: the least and the most it may be, %4: the number as typed</extracomment>
+%1: the field&apos;s symbol (θₘ, N), %2 and %3: the least and the most it may be, %4: the number as typed</extracomment>
         <translation>%1 must be from %2 to %3; %4 is given.</translation>
     </message>
     <message>
         <source>%1 musí byť celé číslo, nie %2.</source>
-        <extracomment>%1: the field's symbol (N), %2: the number as typed</extracomment>
+        <extracomment>%1: the field&apos;s symbol (N), %2: the number as typed</extracomment>
         <translation>%1 must be a whole number, not %2.</translation>
     </message>
     <message>
         <source>%1 = 0: čas nuly periód nič nemeria; %1 musí byť od 1 do %2.</source>
-        <extracomment>%1: the field's symbol (N): a count of periods, %2: the most it may be (1 000)</extracomment>
+        <extracomment>%1: the field&apos;s symbol (N): a count of periods, %2: the most it may be (1 000)</extracomment>
         <translation>%1 = 0: the time of no periods measures nothing; %1 must be from 1 to %2.</translation>
     </message>
     <message>
         <source>%1 „%2“ nie je číslo: zadaj číslo, prípadne s jednotkou mm, cm alebo m.</source>
-        <extracomment>%1: the field's symbol (L, u(L)), %2: the text as typed</extracomment>
+        <extracomment>%1: the field&apos;s symbol (L, u(L)), %2: the text as typed</extracomment>
         <translation>%1 “%2” is not a number: enter a number, with the unit mm, cm or m if you like.</translation>
     </message>
     <message>
         <source>Zadaj %1.</source>
-        <extracomment>%1: the field's symbol (L, u(L))</extracomment>
+        <extracomment>%1: the field&apos;s symbol (L, u(L))</extracomment>
         <translation>Enter %1.</translation>
     </message>
 </context>
@@ -2547,27 +2823,27 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     </message>
     <message>
         <source>%1. čas „%2“ nie je číslo</source>
-        <extracomment>%1: the time's place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
         <translation>time %1 “%2” is not a number</translation>
     </message>
     <message>
         <source>%1. čas „%2“ je mimo rozsahu</source>
-        <extracomment>%1: the time's place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
         <translation>time %1 “%2” is out of range</translation>
     </message>
     <message>
         <source>%1. čas „%2“ nie je kladný</source>
-        <extracomment>%1: the time's place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <extracomment>%1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
         <translation>time %1 “%2” is not above zero</translation>
     </message>
     <message>
         <source>%1. čas „%2“ je záporný</source>
-        <extracomment>A stopwatch's lap time below zero. %1: the time's place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
+        <extracomment>A stopwatch&apos;s lap time below zero. %1: the time&apos;s place in the list (1, 2, 3 …), %2: the time as typed</extracomment>
         <translation>time %1 “%2” is negative</translation>
     </message>
     <message>
         <source>%1. čas „%2“ nie je neskôr ako predchádzajúci „%3“</source>
-        <extracomment>Stopwatch laps, each read later than the one before. %1: the time's place in the list (2, 3, 4 …), %2: the time as typed, %3: the time before it as typed</extracomment>
+        <extracomment>Stopwatch laps, each read later than the one before. %1: the time&apos;s place in the list (2, 3, 4 …), %2: the time as typed, %3: the time before it as typed</extracomment>
         <translation>time %1 “%2” is not later than the one before, “%3”</translation>
     </message>
     <message>
@@ -2598,21 +2874,21 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
     <message>
         <source>Súbor %1 sa nepodarilo otvoriť.
 Systém hlási: %2</source>
-        <extracomment>%1: the file's path, %2: the system's reason</extracomment>
+        <extracomment>%1: the file&apos;s path, %2: the system&apos;s reason</extracomment>
         <translation>The file %1 could not be opened.
 The system reports: %2</translation>
     </message>
     <message>
         <source>Súbor %1 sa nedá otvoriť ako séria meraní.
 Súbor je príliš veľký.</source>
-        <extracomment>%1: the file's path</extracomment>
+        <extracomment>%1: the file&apos;s path</extracomment>
         <translation>The file %1 cannot be opened as a measurement series.
 The file is too large.</translation>
     </message>
     <message>
         <source>Súbor %1 sa nedá otvoriť ako séria meraní.
 %2</source>
-        <extracomment>%1: the file's path, %2: why, a sentence of its own</extracomment>
+        <extracomment>%1: the file&apos;s path, %2: why, a sentence of its own</extracomment>
         <translation>The file %1 cannot be opened as a measurement series.
 %2</translation>
     </message>

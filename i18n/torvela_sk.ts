@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="sk_SK">
 <context>
+    <name>LabProtocol</name>
+    <message numerus="yes">
+        <source>Meraním periódy pri %n dĺžkach kyvadla sme po korekcii na amplitúdu určili %1.</source>
+        <translation>
+            <numerusform>Meraním periódy pri %n dĺžke kyvadla sme po korekcii na amplitúdu určili %1.</numerusform>
+            <numerusform>Meraním periódy pri %n dĺžkach kyvadla sme po korekcii na amplitúdu určili %1.</numerusform>
+            <numerusform>Meraním periódy pri %n dĺžkach kyvadla sme po korekcii na amplitúdu určili %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meraním periódy pri %n dĺžkach kyvadla sme určili %1.</source>
+        <translation>
+            <numerusform>Meraním periódy pri %n dĺžke kyvadla sme určili %1.</numerusform>
+            <numerusform>Meraním periódy pri %n dĺžkach kyvadla sme určili %1.</numerusform>
+            <numerusform>Meraním periódy pri %n dĺžkach kyvadla sme určili %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>t̄ = %1: priemer %n časov, z ktorých každý trvá N = %2 periód</source>
+        <extracomment>t̄: the mean of the times of N periods; %1: its value with its unit, %2: N, %n: how many times were taken</extracomment>
+        <translation>
+            <numerusform>t̄ = %1: priemer %n času, ktorý trvá N = %2 periód</numerusform>
+            <numerusform>t̄ = %1: priemer %n časov, z ktorých každý trvá N = %2 periód</numerusform>
+            <numerusform>t̄ = %1: priemer %n časov, z ktorých každý trvá N = %2 periód</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>spoločný za %n behov modelu</source>
+        <extracomment>%n: the model&apos;s runs the scatter of one reading is pooled over</extracomment>
+        <translation>
+            <numerusform>spoločný za %n beh modelu</numerusform>
+            <numerusform>spoločný za %n behy modelu</numerusform>
+            <numerusform>spoločný za %n behov modelu</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Laboratory</name>
     <message numerus="yes">
         <source>Obnoviť sériu z minulého spustenia? (%n behov, naposledy zmenená %1)</source>

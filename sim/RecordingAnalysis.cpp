@@ -422,8 +422,7 @@ RecordingAnalysis refused(std::size_t steadyHalfSwings)
     RecordingAnalysis analysis;
     //: %1: how many steady half swings above the noise the recording has; %2: the fewest needed.
     analysis.refusal =
-        Phrase{SIM_TEXT("RecordingAnalysis", "záznam má len %1 ustálených polkmitov nad šumom, "
-                                             "treba aspoň %2"),
+        Phrase{SIM_TEXT("RecordingAnalysis", "ustálených polkmitov nad šumom: %1, treba aspoň %2"),
                {std::to_string(steadyHalfSwings), std::to_string(MinHalfSwings)}};
     return analysis;
 }

@@ -224,7 +224,7 @@ SignalRead recordingSignal(RecordingTable table, const RecordingLayout &layout)
         //: %1: the rows of numbers in the file; %2: the fewest the program analyses.
         return {std::nullopt,
                 fault(table.lineOfRow(rows == 0 ? 0 : rows - 1),
-                      {SIM_TEXT("RecordingSignal", "záznam má len %1 riadkov, treba aspoň %2"),
+                      {SIM_TEXT("RecordingSignal", "riadkov čísel v zázname: %1, treba aspoň %2"),
                        {std::to_string(rows), std::to_string(MinRecordingRows)}})};
 
     RecordingSignal signal;
@@ -255,7 +255,7 @@ SignalRead recordingSignal(RecordingTable table, const RecordingLayout &layout)
                 return {std::nullopt,
                         fault(0, {SIM_TEXT("RecordingSignal",
                                            "z polôh sa nedá určiť bod závesu: neležia na "
-                                           "oblúku; zadajte ho")})};
+                                           "oblúku; zadaj ho")})};
             pivot = std::array{circle->centreX, circle->centreY};
         }
         signal.pivot = pivot;

@@ -246,7 +246,7 @@ std::optional<RecordingFault> TableParser::row(std::size_t number)
     const bool trailingEmpty = fields.size() == columnCount + 1 && unquoted(fields.back()).empty();
     if (fields.size() != columnCount && !trailingEmpty)
         //: %1: how many fields this row has; %2: how many columns the table has.
-        return fault(number, {SIM_TEXT("RecordingTable", "riadok má %1 polí, tabuľka %2 stĺpcov"),
+        return fault(number, {SIM_TEXT("RecordingTable", "polí v riadku: %1, stĺpcov tabuľky: %2"),
                               {std::to_string(fields.size()), std::to_string(columnCount)}});
     const bool commaIsDecimal = table.decimalMark == ',';
     for (std::size_t i = 0; i < columnCount; ++i) {
@@ -305,7 +305,7 @@ std::optional<RecordingFault> feedLines(TableParser &parser, std::string_view te
 RecordingFault tooLarge(std::size_t bytes, std::size_t maxBytes)
 {
     //: %1: the file's size in bytes; %2: the most the program reads, in bytes.
-    return fault(0, {SIM_TEXT("RecordingTable", "súbor má %1 bajtov, viac ako najviac %2"),
+    return fault(0, {SIM_TEXT("RecordingTable", "súbor má %1 B, viac ako najviac %2 B"),
                      {groupedCount(bytes), groupedCount(maxBytes)}});
 }
 

@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "sim/seriesfile/SeriesFile.h"
 #include "tests/Program.h"
+#include "tests/Translators.h"
 #include "ui/common/Language.h"
 #include "ui/common/NumberFormat.h"
 #include "ui/common/Wording.h"
@@ -26,14 +27,6 @@ namespace {
 
 // A button's text keeps clear of its bevel on either side.
 constexpr int ButtonPadding = 4;
-
-void removeTranslators()
-{
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-}
 
 QString shown(QString text)
 {

@@ -294,10 +294,10 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addRow("a single swing")
             << SwingRecipe{.durationS = 2.5}
-            << "záznam má len 2 ustálených polkmitov nad šumom, treba aspoň 4";
+            << "ustálených polkmitov nad šumom: 2, treba aspoň 4";
         QTest::addRow("a bob at rest")
             << SwingRecipe{.amplitudeDeg = 0, .noise = 0.01}
-            << "záznam má len 0 ustálených polkmitov nad šumom, treba aspoň 4";
+            << "ustálených polkmitov nad šumom: 0, treba aspoň 4";
     }
     void tooLittleSwingRefused()
     {

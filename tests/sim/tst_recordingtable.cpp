@@ -231,7 +231,7 @@ private slots:
         QTest::addRow("not a number") << header + "0,1\n0.01,1.2.3\n"
                                       << 3 << "2. stĺpec: „1.2.3“ nie je číslo";
         QTest::addRow("a field too many") << header + "0,1\n0.01,1,7\n"
-                                          << 3 << "riadok má 3 polí, tabuľka 2 stĺpcov";
+                                          << 3 << "polí v riadku: 3, stĺpcov tabuľky: 2";
         QTest::addRow("one column") << QByteArray("t (s)\n0\n1\n") << 2
                                     << "tabuľka má len jeden stĺpec; treba čas a aspoň jednu "
                                        "meranú veličinu";
@@ -245,9 +245,9 @@ private slots:
                    QByteArray(rows).replace(',', ';')
             << 4 << "čas 0,5 nie je neskôr ako 0,5 na riadku vyššie";
         QTest::addRow("too few rows") << header + rows.left(rows.indexOf("0.05")) << 6
-                                      << "záznam má len 5 riadkov, treba aspoň 20";
+                                      << "riadkov čísel v zázname: 5, treba aspoň 20";
         QTest::addRow("too large")
-            << header + rows << 0 << "súbor má 234 bajtov, viac ako najviac 100";
+            << header + rows << 0 << "súbor má 234 B, viac ako najviac 100 B";
     }
     void badFileRefusedWithItsLine()
     {

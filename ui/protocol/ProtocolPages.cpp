@@ -302,6 +302,11 @@ void keepHeadingsWithText(QTextDocument &document)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         QTextCursor(block).setBlockFormat(format);
     }
+    // A page break set after the layout leaves the layout of what follows a
+    // figure stale: it then paints nothing below the figure. Laid out afresh,
+    // every block is where the breaks put it.
+    document.markContentsDirty(0, document.characterCount());
+    layout->documentSize();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // link of theirs leads somewhere, and its window goes back, forward and finds.
 #include "app/Application.h"
 #include "tests/Program.h"
+#include "tests/Translators.h"
 #include "ui/common/Language.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/results/ResultsWindow.h"
@@ -138,6 +139,8 @@ class TestHandbook : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { removeTranslators(); }
+
     // Every window's F1, in each language: the handbook of that language,
     // scrolled to the window's section (for the results window the view
     // shown, for the series the lesson shown).

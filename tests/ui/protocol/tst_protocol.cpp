@@ -9,6 +9,7 @@
 #include "sim/SwingTheory.h"
 #include "sim/seriesfile/SeriesFile.h"
 #include "tests/Program.h"
+#include "tests/Translators.h"
 #include "ui/common/Language.h"
 #include "ui/protocol/LabProtocol.h"
 #include "ui/protocol/ProtocolDialog.h"
@@ -92,14 +93,6 @@ SeriesRun laps(int lengthHundredthsCm, double periodMs, int lapCount)
     run.real->lengthHundredthsCm = lengthHundredthsCm;
     run.real->timing = RealTiming::SplitTimes;
     return run;
-}
-
-void removeTranslators()
-{
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
 }
 
 bool toolMissing(const QString &tool)
@@ -586,7 +579,7 @@ private slots:
                 }
             }
         }
-        QCOMPARE(tables, 2); // the runs and the real pendulum's
+        QCOMPARE(tables, 7); // the runs, the real pendulum's, and each of the five runs' times
     }
 
     // A table wider than the page: set smaller down to the floor, then split
@@ -665,10 +658,13 @@ private slots:
         QVERIFY(pages.size() > 2);
         const QStringList headings = headingsOf(*protocol.textDocument(LabProtocol::Graphs::Drawn));
         QVERIFY(headings.size() > 8);
-        // The last page may end with the discussion's heading: blank lines follow it.
+        // A page may end with the discussion's heading: the blank lines for the
+        // student's writing that follow it show no text.
+        const QString discussion = LabProtocol::tr("Diskusia");
         for (qsizetype page = 0; page < pages.size(); ++page) {
             QVERIFY2(
-                page + 1 == pages.size() || !headings.contains(pages[page].last()),
+                page + 1 == pages.size() || pages[page].last() == discussion ||
+                    !headings.contains(pages[page].last()),
                 qPrintable(
                     QStringLiteral("page %1 ends with %2").arg(page + 1).arg(pages[page].last())));
             if (page + 1 < pages.size())
