@@ -790,7 +790,8 @@ class Torvela(unittest.TestCase):
         series = self.desktop.wait_window(SERIES)
         self.desktop.wait_active(series)
         self.open_series_file(series, lesson)
-        g = self.copied_series(series)["g [m/s²]"]
+        # The protocol's result is the g corrected for the amplitude.
+        g = self.copied_series(series)["g s korekciou na amplitúdu [m/s²]"]
 
         self.desktop.key("ctrl+p")
         protocol = self.desktop.wait_window(PROTOCOL)
@@ -806,7 +807,7 @@ class Torvela(unittest.TestCase):
         self.assertIn("Určenie tiažového zrýchlenia", " ".join(first_page.split()))
         whole = " ".join(self.desktop.run("pdftotext", path, "-").split())
         # The result as schools write it, with Slovak decimal commas, is the
-        # series window's g to the uncertainty's last digit.
+        # series window's corrected g to the uncertainty's last digit.
         result = re.search(r"g = \((\d+,\d+) ± (\d+,\d+)\) m/s²", whole)
         self.assertIsNotNone(result, whole[:2000])
         value, uncertainty = (float(x.replace(",", ".")) for x in result.groups())
