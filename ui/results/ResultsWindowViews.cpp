@@ -88,6 +88,8 @@ void ResultsWindow::fitTabNames()
     for (int index = 0; index < static_cast<int>(views.size()); ++index) {
         const ResultsView &view = views[static_cast<std::size_t>(index)];
         graphViews->setTabText(index, whole ? view.tabName() : view.shortTabName());
+        // A screen reader says the whole name, whatever the window's width.
+        graphViews->tabBar()->setAccessibleTabName(index, view.tabName());
     }
 }
 
