@@ -383,10 +383,6 @@
         <translation>Závěr</translation>
     </message>
     <message>
-        <source>Zhrňte, čo meranie ukázalo.</source>
-        <translation>Shrňte, co měření ukázalo.</translation>
-    </message>
-    <message>
         <source>Meranie periódy matematického kyvadla</source>
         <translation>Měření periody matematického kyvadla</translation>
     </message>
@@ -706,6 +702,10 @@
         <source>L = %1; %2: priemer periód behov</source>
         <extracomment>%1: the length, %2: the period (and its uncertainty) of the runs at that length</extracomment>
         <translation>L = %1; %2: průměr period běhů</translation>
+    </message>
+    <message>
+        <source>Zhrň, čo meranie ukázalo.</source>
+        <translation>Shrň, co měření ukázalo.</translation>
     </message>
 </context>
 <context>
@@ -2298,15 +2298,6 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
             <numerusform>Ve výpočtu je %n skutečných měření (prázdné kroužky v grafu).</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</source>
-        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model&apos;s</extracomment>
-        <translation>
-            <numerusform>Ve výpočtu jsou spolu běhy modelu (plné body) a %n skutečné měření (prázdný kroužek); výpočet jen z jednoho druhu: odškrtněte druhý ve výpočtu.</numerusform>
-            <numerusform>Ve výpočtu jsou spolu běhy modelu (plné body) a %n skutečná měření (prázdné kroužky); výpočet jen z jednoho druhu: odškrtněte druhý ve výpočtu.</numerusform>
-            <numerusform>Ve výpočtu jsou spolu běhy modelu (plné body) a %n skutečných měření (prázdné kroužky); výpočet jen z jednoho druhu: odškrtněte druhý ve výpočtu.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Skutočné kyvadlo L = %1, odhadnutá amplitúda %2°: časy %3 periód zo stopiek. T = priemer / N, u(T) zo smerodajnej odchýlky priemeru.</source>
         <extracomment>%1: the length with its uncertainty, %2: the estimated amplitude in degrees, %3: the periods one time spans (N)</extracomment>
@@ -2460,6 +2451,15 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
         <source>č.</source>
         <extracomment>The column of a times table&apos;s rows: which times of the run each row holds</extracomment>
         <translation>č.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtni druhý vo výpočte.</source>
+        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model&apos;s</extracomment>
+        <translation>
+            <numerusform>Ve výpočtu jsou spolu běhy modelu (plné body) a %n skutečné měření (prázdný kroužek); výpočet jen z jednoho druhu: odškrtni druhý ve výpočtu.</numerusform>
+            <numerusform>Ve výpočtu jsou spolu běhy modelu (plné body) a %n skutečná měření (prázdné kroužky); výpočet jen z jednoho druhu: odškrtni druhý ve výpočtu.</numerusform>
+            <numerusform>Ve výpočtu jsou spolu běhy modelu (plné body) a %n skutečných měření (prázdné kroužky); výpočet jen z jednoho druhu: odškrtni druhý ve výpočtu.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

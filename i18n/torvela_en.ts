@@ -383,10 +383,6 @@
         <translation>Conclusion</translation>
     </message>
     <message>
-        <source>Zhrňte, čo meranie ukázalo.</source>
-        <translation>Sum up what the measurement showed.</translation>
-    </message>
-    <message>
         <source>Meranie periódy matematického kyvadla</source>
         <translation>Measuring the period of a mathematical pendulum</translation>
     </message>
@@ -702,6 +698,10 @@
         <source>L = %1; %2: priemer periód behov</source>
         <extracomment>%1: the length, %2: the period (and its uncertainty) of the runs at that length</extracomment>
         <translation>L = %1; %2: the runs&apos; mean period</translation>
+    </message>
+    <message>
+        <source>Zhrň, čo meranie ukázalo.</source>
+        <translation>Sum up what the measurement showed.</translation>
     </message>
 </context>
 <context>
@@ -2286,14 +2286,6 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
             <numerusform>The calculation takes %n real measurements (the hollow circles in the graph).</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</source>
-        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model&apos;s</extracomment>
-        <translation>
-            <numerusform>The calculation takes the model’s runs (filled dots) together with %n real measurement (hollow circle); to calculate with one kind only, untick the other in the calculation.</numerusform>
-            <numerusform>The calculation takes the model’s runs (filled dots) together with %n real measurements (hollow circles); to calculate with one kind only, untick the other in the calculation.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Skutočné kyvadlo L = %1, odhadnutá amplitúda %2°: časy %3 periód zo stopiek. T = priemer / N, u(T) zo smerodajnej odchýlky priemeru.</source>
         <extracomment>%1: the length with its uncertainty, %2: the estimated amplitude in degrees, %3: the periods one time spans (N)</extracomment>
@@ -2443,6 +2435,14 @@ The copied results: g from one length, g = 4π²L/T², with no line</extracommen
         <source>č.</source>
         <extracomment>The column of a times table&apos;s rows: which times of the run each row holds</extracomment>
         <translation>no.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtni druhý vo výpočte.</source>
+        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model&apos;s</extracomment>
+        <translation>
+            <numerusform>The calculation takes the model’s runs (filled dots) together with %n real measurement (hollow circle); to calculate with one kind only, untick the other in the calculation.</numerusform>
+            <numerusform>The calculation takes the model’s runs (filled dots) together with %n real measurements (hollow circles); to calculate with one kind only, untick the other in the calculation.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

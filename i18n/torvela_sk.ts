@@ -122,15 +122,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</source>
-        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model&apos;s</extracomment>
-        <translation>
-            <numerusform>Vo výpočte sú spolu behy modelu (plné body) a %n skutočné meranie (prázdny krúžok); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</numerusform>
-            <numerusform>Vo výpočte sú spolu behy modelu (plné body) a %n skutočné merania (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</numerusform>
-            <numerusform>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Všetkých %n behov vo výpočte má rovnakú dĺžku: T je ich priemer vážený 1/u(T)², g = 4π²L/T², bez priamky.</source>
         <extracomment>%n: the runs in the calculation, all at one length</extracomment>
         <translation>
@@ -164,6 +155,15 @@
             <numerusform>Skutočné kyvadlá (%1, medzičasy): rozptyl jedného medzičasu σ = %2 s, z odchýlok od priamky %n behu (jedna ruka, jedny stopky); beh má u(T) zo sklonu svojej priamky s týmto σ.</numerusform>
             <numerusform>Skutočné kyvadlá (%1, medzičasy): rozptyl jedného medzičasu σ = %2 s, spoločný z odchýlok od priamok %n behov (jedna ruka, jedny stopky); každý z nich má u(T) zo sklonu svojej priamky s týmto σ.</numerusform>
             <numerusform>Skutočné kyvadlá (%1, medzičasy): rozptyl jedného medzičasu σ = %2 s, spoločný z odchýlok od priamok %n behov (jedna ruka, jedny stopky); každý z nich má u(T) zo sklonu svojej priamky s týmto σ.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtni druhý vo výpočte.</source>
+        <extracomment>%n: how many runs of a real pendulum the fit takes besides the model&apos;s</extracomment>
+        <translation>
+            <numerusform>Vo výpočte sú spolu behy modelu (plné body) a %n skutočné meranie (prázdny krúžok); výpočet len jedného druhu: odškrtni druhý vo výpočte.</numerusform>
+            <numerusform>Vo výpočte sú spolu behy modelu (plné body) a %n skutočné merania (prázdne krúžky); výpočet len jedného druhu: odškrtni druhý vo výpočte.</numerusform>
+            <numerusform>Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne krúžky); výpočet len jedného druhu: odškrtni druhý vo výpočte.</numerusform>
         </translation>
     </message>
 </context>

@@ -275,7 +275,7 @@ LabProtocol LabProtocol::ofSeries(std::span<const SeriesRun> runs, const SeriesF
     }
 
     protocol.heading(tr("Záver"));
-    protocol.lines(conclusion.isEmpty() ? QStringList{tr("Zhrňte, čo meranie ukázalo.")}
+    protocol.lines(conclusion.isEmpty() ? QStringList{tr("Zhrň, čo meranie ukázalo.")}
                                         : conclusion);
     protocol.discussion();
 

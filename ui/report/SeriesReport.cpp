@@ -36,7 +36,7 @@ template <typename Point> QString SeriesReport::kindsLine(const std::vector<Poin
         return tr("Vo výpočte je %n skutočných meraní (prázdne krúžky v grafe).", nullptr, real);
     //: %n: how many runs of a real pendulum the fit takes besides the model's
     return tr("Vo výpočte sú spolu behy modelu (plné body) a %n skutočných meraní (prázdne "
-              "krúžky); výpočet len jedného druhu: odškrtnite druhý vo výpočte.",
+              "krúžky); výpočet len jedného druhu: odškrtni druhý vo výpočte.",
               nullptr, real);
 }
 
